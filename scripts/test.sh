@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything if needed and runs all tests (no display needed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh libgtest-dev locales util-linux
+
+# One test run proves the conversions ignore a German process locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  if [[ $(id -u) -eq 0 ]]; then
+    sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+    locale-gen >/dev/null
+  else
+    echo "The German locale is missing; generate it with: sudo locale-gen de_DE.UTF-8" >&2
+    exit 1
+  fi
+fi
+
+cd build
+ctest --output-on-failure --timeout 600

@@ -1,0 +1,138 @@
+// zandor-roster: copies and shows bot rosters from the command line, through the same load
+// and save code as the editor.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/key_table.h"
+#include "files/roster_file.h"
+#include "roster/charset.h"
+#include "roster/errors.h"
+#include "roster/int_text.h"
+#include "roster/roster.h"
+
+namespace {
+
+using namespace zandor;
+
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+constexpr std::string_view kUsage =
+    "Usage: zandor-roster copy SOURCE TARGET\n"
+    "       zandor-roster show [--tsv] FILE\n"
+    "       zandor-roster --help | --version\n"
+    "\n"
+    "copy   load the bot roster from SOURCE (a User.ini or .kbo file) and save it into\n"
+    "       TARGET, creating TARGET or updating its bot section in place.\n"
+    "show   print the 32 bots of FILE, one row per slot, numbers as a save writes them;\n"
+    "       --tsv prints tab-separated values for scripts. Texts are shown in UTF-8.\n";
+
+void Print(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int UsageError(std::string_view problem) {
+    Print(stderr, "zandor-roster: ");
+    Print(stderr, problem);
+    Print(stderr, "\n");
+    Print(stderr, kUsage);
+    return kUsageError;
+}
+
+std::size_t Width(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::vector<std::vector<std::string>> RosterRows(const Roster& roster) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> header = {"Slot"};
+    for (const KeyRow& row : kKeyTable) {
+        std::string_view prefix = row.prefix;
+        prefix.remove_suffix(1);  // the "["
+        header.emplace_back(prefix);
+    }
+    rows.push_back(header);
+    for (int slot = 0; slot < BotCount; ++slot) {
+        std::vector<std::string> cells = {IntToText(slot)};
+        for (const KeyRow& row : kKeyTable) {
+            cells.push_back(Cp1252ToUtf8(FileText(row, roster.BotRoster[slot])));
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+void PrintRows(const std::vector<std::vector<std::string>>& rows, bool tsv) {
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& cells : rows) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            widths[i] = std::max(widths[i], Width(cells[i]));
+        }
+    }
+    std::string out;
+    for (const auto& cells : rows) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) {
+                out += tsv ? "\t" : "  ";
+            }
+            out += cells[i];
+            if (!tsv && i + 1 < cells.size()) {
+                out.append(widths[i] - Width(cells[i]), ' ');
+            }
+        }
+        out += '\n';
+    }
+    Print(stdout, out);
+}
+
+int Run(const std::vector<std::string_view>& args) {
+    if (args.empty()) {
+        return UsageError("no command given");
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        Print(stdout, kUsage);
+        return 0;
+    }
+    if (args[0] == "--version") {
+        Print(stdout, "zandor-roster " ZANDOR_VERSION "\n");
+        return 0;
+    }
+    Roster roster;
+    InitialiseRoster(roster);
+    if (args[0] == "copy") {
+        if (args.size() != 3) {
+            return UsageError("copy takes SOURCE and TARGET");
+        }
+        LoadRosterFrom(std::string(args[1]), roster);
+        SaveRosterTo(std::string(args[2]), roster);
+        return 0;
+    }
+    if (args[0] == "show") {
+        const bool tsv = args.size() == 3 && args[1] == "--tsv";
+        if (args.size() != (tsv ? 3u : 2u)) {
+            return UsageError("show takes [--tsv] FILE");
+        }
+        LoadRosterFrom(std::string(args.back()), roster);
+        PrintRows(RosterRows(roster), tsv);
+        return 0;
+    }
+    return UsageError("unknown command '" + std::string(args[0]) + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        Print(stderr, "zandor-roster: ");
+        Print(stderr, error.what());
+        Print(stderr, "\n");
+        return kFailure;
+    }
+}

@@ -1,0 +1,193 @@
+#include "files/file_io.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/write_error.h"
+
+namespace zandor {
+
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor() { Close(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool Close() {
+        if (fd_ < 0) {
+            return true;
+        }
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        return closed;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a path finally names, following symbolic links (which may dangle).
+std::string ResolveLinks(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+        if (length < 0 || static_cast<std::size_t>(length) == sizeof target) {
+            return current;
+        }
+        const std::string link(target, static_cast<std::size_t>(length));
+        current = link.front() == '/' ? link : DirectoryOf(current) + "/" + link;
+    }
+    return current;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void SyncDirectory(const std::string& directory) {
+    FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) {
+        ::fsync(fd.get());  // best effort: the rename itself has already happened
+    }
+}
+
+// The folder takes no new file: overwrite the file itself, reserving the space first so that
+// a full disk is found before the first byte changes.
+void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes) {
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        throw WriteError(path);
+    }
+    const int reserved = bytes.empty() ? 0 : ::posix_fallocate(fd.get(), 0, static_cast<off_t>(bytes.size()));
+    if ((reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) || !WriteAll(fd.get(), bytes) ||
+        ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.get()) != 0 ||
+        !fd.Close()) {
+        throw WriteError(path);
+    }
+}
+
+}  // namespace
+
+FileContents ReadWholeFile(const std::string& path) {
+    FileContents contents;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        contents.state = errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+        return contents;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
+        contents.state = FileState::Unreadable;
+        return contents;
+    }
+    contents.bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == contents.bytes.size()) {
+            if (contents.bytes.size() > kMaxFileSize) {
+                contents.state = FileState::Unreadable;
+                contents.bytes.clear();
+                return contents;
+            }
+            contents.bytes.resize(filled + 4096);  // the file grew since fstat
+        }
+        const ssize_t got = ::read(fd.get(), contents.bytes.data() + filled, contents.bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            contents.state = FileState::Unreadable;
+            contents.bytes.clear();
+            return contents;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    contents.bytes.resize(filled);
+    contents.state = FileState::Regular;
+    return contents;
+}
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    const std::string target = ResolveLinks(path);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+        throw WriteError(path);
+    }
+
+    const std::string directory = DirectoryOf(target);
+    std::string temporary = directory + "/." + NameOf(target) + ".zandor-XXXXXX";
+    FileDescriptor fd(::mkstemp(temporary.data()));
+    if (fd.get() < 0) {
+        if (exists && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            WriteInPlace(path, target, bytes);
+            return;
+        }
+        throw WriteError(path);
+    }
+    const auto discard = [&] {
+        fd.Close();
+        ::unlink(temporary.c_str());
+        throw WriteError(path);
+    };
+    if (exists) {
+        // Keep owner and group where we may; the mode below is what matters for access.
+        [[maybe_unused]] const int ignored = ::fchown(fd.get(), existing.st_uid, existing.st_gid);
+    }
+    const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
+    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
+        !fd.Close()) {
+        discard();
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        discard();
+    }
+    SyncDirectory(directory);
+}
+
+}  // namespace zandor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+// No User.ini comes near this; anything larger is not read into memory.
+inline constexpr std::size_t kMaxFileSize = 64 * 1024 * 1024;
+
+enum class FileState {
+    Missing,     // nothing at the path: a save creates the file
+    Regular,     // read completely
+    Unreadable,  // cannot be opened or read, a folder, FIFO or device, or too large
+};
+
+struct FileContents {
+    FileState state = FileState::Missing;
+    std::string bytes;
+};
+
+// Reads the whole file with one open; never blocks on a FIFO or device.
+FileContents ReadWholeFile(const std::string& path);
+
+// Replaces the file's contents in one step: a temporary file in the same folder, flushed to
+// disk and renamed over the target. A symbolic link is followed and kept, the file's mode is
+// kept. Where the folder takes no new file but the file itself is writable, the file is
+// overwritten in place instead. Throws WriteError; on failure the file is left as it was and
+// no temporary file remains.
+void ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+}  // namespace zandor

@@ -1,0 +1,33 @@
+#include "files/profile_file.h"
+
+#include "files/write_error.h"
+
+namespace zandor {
+
+ProfileFile::ProfileFile(std::string path) : ProfileFile(path, ReadWholeFile(path)) {}
+
+ProfileFile::ProfileFile(std::string path, FileContents contents)
+    : path_(std::move(path)), state_(contents.state), document_(std::move(contents.bytes)) {}
+
+std::string ProfileFile::ReadEntry(std::string_view section, std::string_view key,
+                                   std::string_view defaultText) const {
+    if (auto value = document_.Value(section, key)) {
+        return *std::move(value);
+    }
+    return std::string(defaultText.substr(0, IniDocument::kMaxValueLength));
+}
+
+void ProfileFile::WriteEntry(std::string_view section, std::string_view key,
+                             std::string_view value) {
+    document_.SetValue(section, key, value);
+}
+
+void ProfileFile::Commit() {
+    if (state_ == FileState::Unreadable || document_.IsUtf16()) {
+        throw WriteError(path_);  // never replace what we could not read as 8-bit text
+    }
+    ReplaceFileContents(path_, document_.Bytes());
+    state_ = FileState::Regular;
+}
+
+}  // namespace zandor

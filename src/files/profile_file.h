@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "files/file_io.h"
+#include "files/ini_document.h"
+
+namespace zandor {
+
+// One INI file, opened on a path for one load or one save. The file is read once when the
+// ProfileFile is made; entries are read from and written to that copy, and Commit writes the
+// result back in one step.
+class ProfileFile {
+public:
+    explicit ProfileFile(std::string path);
+
+    const std::string& Path() const { return path_; }
+
+    // The entry's value (at most 1023 bytes), or the default when the file, the section or
+    // the entry is missing or the file cannot be read. Reports no errors.
+    std::string ReadEntry(std::string_view section, std::string_view key,
+                          std::string_view defaultText) const;
+
+    void WriteEntry(std::string_view section, std::string_view key, std::string_view value);
+
+    // Writes the file once (creating it if it did not exist). Throws WriteError
+    // for a file that could not be read whole, a UTF-16 file, or a failed write.
+    void Commit();
+
+private:
+    ProfileFile(std::string path, FileContents contents);
+
+    std::string path_;
+    FileState state_;
+    IniDocument document_;
+};
+
+}  // namespace zandor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "files/path_dialog.h"
+#include "files/profile_file.h"
+#include "roster/roster.h"
+
+namespace zandor {
+
+// Reads the 448 entries of the bot section into a new table, missing entries taking the
+// default bot's values. Throws ConversionError or FloatOverflowError at the first entry that
+// does not convert; nothing is assigned anywhere until every entry has converted.
+BotTable ReadRoster(const ProfileFile& file, const Roster& roster);
+
+// Writes the 448 entries of the table into the bot section of the file's copy in memory.
+void WriteRoster(ProfileFile& file, const BotTable& table, const std::string& section);
+
+// Runs the dialog; when confirmed, replaces BotRoster by the chosen file's roster. Returns
+// whether a roster was loaded. On an error BotRoster is left exactly as it was.
+bool LoadRoster(PathDialog& dialog, Roster& roster);
+
+// Runs the dialog; when confirmed, writes BotRoster into the chosen file in one step.
+// Returns whether a file was written. Throws WriteError, leaving the file as it was.
+bool SaveRoster(PathDialog& dialog, const Roster& roster);
+
+void LoadRosterFrom(const std::string& path, Roster& roster);
+void SaveRosterTo(const std::string& path, const Roster& roster);
+
+}  // namespace zandor

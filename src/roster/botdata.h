@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "roster/real6.h"
+
+namespace zandor {
+
+// One bot of the game's roster. Texts are 8-bit, held exactly as read or typed.
+struct botdata {
+    std::string Face;
+    std::string Name;
+    std::uint8_t Team = 0;
+    std::string BotClass;
+    std::string Skin;
+    std::string Voice;
+    Real6 Skill;
+    Real6 Accuracy;
+    Real6 CombatStyle;
+    Real6 Alertness;
+    Real6 Camping;
+    Real6 Strafing;
+    std::string FavWeapon;
+    std::uint8_t Jumpy = 0;
+
+    friend bool operator==(const botdata&, const botdata&) = default;
+};
+
+inline constexpr int BotCount = 32;
+
+using BotTable = std::array<botdata, BotCount>;
+
+}  // namespace zandor

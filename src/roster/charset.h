@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zandor {
+
+// The fixed one-byte-per-character mapping in which the program shows 8-bit texts:
+// Windows-1252, with its five unassigned bytes (81, 8D, 8F, 90, 9D) mapped to the control
+// characters of the same number, so that every byte has exactly one character and back.
+char32_t Cp1252ToUnicode(unsigned char byte);
+
+// The byte for a character, or -1 when the character has no byte in the mapping.
+int UnicodeToCp1252(char32_t character);
+
+std::string Cp1252ToUtf8(std::string_view text8bit);
+
+}  // namespace zandor

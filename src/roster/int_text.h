@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "roster/real6.h"
+
+namespace zandor {
+
+std::string IntToText(std::int32_t value);
+
+// Decimal with an optional sign (-2147483647 to 2147483647), or "$" and up to 8 significant
+// hexadecimal digits taken as a 32-bit pattern. Leading spaces only. Throws ConversionError.
+std::int32_t TextToInt(std::string_view text);
+
+// Nearest integer, ties to even. Throws FloatOperationError outside the 32-bit range.
+std::int32_t RoundToInt(WideFloat value);
+
+// Integer part, rounded toward zero. Throws FloatOperationError outside the 32-bit range.
+std::int32_t TruncToInt(WideFloat value);
+
+}  // namespace zandor

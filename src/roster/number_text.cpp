@@ -1,0 +1,205 @@
+#include "roster/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+#include "roster/errors.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kRoundingDigits = 18;
+constexpr int kShownDigits = 15;
+constexpr int kExponentLimit = 500;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+template <typename Int>
+std::string ToDecimal(Int value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// A C locale of our own, so that the process locale that Qt installs cannot change how a
+// digit string is read.
+locale_t ClassicLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// The 18 leading significant digits of |value| (rounded to nearest, ties to even) and the
+// decimal exponent k with |value| about 0.d1d2...d18 x 10^k.
+void LeadingDigits(WideFloat value, std::string& digits, int& k) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, kRoundingDigits - 1);
+    // The form is "d.ddddddddddddddddde[+-]x".
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    digits.assign(1, text[0]);
+    digits.append(text.substr(2, kRoundingDigits - 1));
+    const std::size_t e = text.find('e');
+    std::size_t exponentStart = e + 1;
+    if (text[exponentStart] == '+') {
+        ++exponentStart;
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + exponentStart, text.data() + text.size(), exponent);
+    k = exponent + 1;
+}
+
+// Rounds the 18 digits to at most 15 by the 16th digit and drops trailing zeros.
+std::string ShownDigits(const std::string& digits, int& k) {
+    std::string shown = digits.substr(0, kShownDigits);
+    if (digits[kShownDigits] >= '5') {
+        int i = kShownDigits - 1;
+        while (i >= 0 && shown[i] == '9') {
+            shown[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            shown = "1";
+            ++k;
+        } else {
+            ++shown[i];
+        }
+    }
+    const std::size_t last = shown.find_last_not_of('0');
+    shown.erase(last + 1);
+    return shown;
+}
+
+}  // namespace
+
+std::string FloatToDisplayText(WideFloat value) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    if (value == 0.0L) {
+        return "0";
+    }
+    std::string digits;
+    int k = 0;
+    LeadingDigits(value, digits, k);
+    const std::string shown = ShownDigits(digits, k);
+
+    std::string text = std::signbit(value) ? "-" : "";
+    const int count = static_cast<int>(shown.size());
+    if (k > kShownDigits || k < -3) {
+        text += shown[0];
+        if (count > 1) {
+            text += kDisplaySeparator;
+            text.append(shown, 1);
+        }
+        text += 'E';
+        text += ToDecimal(k - 1);
+    } else if (k <= 0) {
+        text += '0';
+        text += kDisplaySeparator;
+        text.append(static_cast<std::size_t>(-k), '0');
+        text += shown;
+    } else {
+        text.append(shown, 0, static_cast<std::size_t>(k));
+        if (count < k) {
+            text.append(static_cast<std::size_t>(k - count), '0');
+        } else if (count > k) {
+            text += kDisplaySeparator;
+            text.append(shown, static_cast<std::size_t>(k));
+        }
+    }
+    return text;
+}
+
+WideFloat DisplayTextToFloat(std::string_view text) {
+    const std::size_t length = text.size();
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < length && text[i] == ' ') {
+            ++i;
+        }
+    };
+
+    skipBlanks();
+    bool negative = false;
+    if (i < length && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::string digits;
+    long long decimalExponent = 0;
+    bool consumed = false;
+    while (i < length && IsDigit(text[i])) {
+        digits += text[i++];
+        consumed = true;
+    }
+    if (i < length && text[i] == kDisplaySeparator) {
+        ++i;
+        consumed = true;
+        while (i < length && IsDigit(text[i])) {
+            digits += text[i++];
+            --decimalExponent;
+        }
+    }
+    if (!consumed) {
+        throw ConversionError::NotAFloat(text);
+    }
+    if (i < length && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < length && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        long long exponent = 0;
+        while (i < length && IsDigit(text[i]) && exponent < kExponentLimit) {
+            exponent = exponent * 10 + (text[i++] - '0');
+        }
+        decimalExponent += negativeExponent ? -exponent : exponent;
+    }
+    skipBlanks();
+    if (i != length) {
+        throw ConversionError::NotAFloat(text);
+    }
+    if (digits.empty()) {
+        digits = "0";
+    }
+
+    // The text is now known to be a plain digit string and an exponent: let the C library,
+    // which rounds correctly, turn it into the nearest wide float.
+    const std::string normalised = digits + "e" + ToDecimal(decimalExponent);
+    char* end = nullptr;
+    const WideFloat value = strtold_l(normalised.c_str(), &end, ClassicLocale());
+    if (std::isinf(value)) {
+        throw ConversionError::NotAFloat(text);  // beyond the wide float's range
+    }
+    return negative ? -value : value;
+}
+
+std::string ReplaceInnerChar(std::string_view text, char from, char to) {
+    std::string result(text);
+    if (result.size() < 3) {
+        return result;
+    }
+    for (std::size_t i = 1; i + 1 < result.size(); ++i) {
+        if (result[i] == from) {
+            result[i] = to;
+        }
+    }
+    return result;
+}
+
+WideFloat FileTextToNumber(std::string_view text) {
+    return DisplayTextToFloat(ReplaceInnerChar(text, '.', kDisplaySeparator));
+}
+
+std::string NumberToFileText(WideFloat value) {
+    return ReplaceInnerChar(FloatToDisplayText(value), kDisplaySeparator, '.');
+}
+
+}  // namespace zandor

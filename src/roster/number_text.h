@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "roster/real6.h"
+
+namespace zandor {
+
+// Texts the program shows use "," as decimal separator; files use "." in its place.
+inline constexpr char kDisplaySeparator = ',';
+
+// At most 15 significant digits: the value is first rounded to 18 digits (ties to even), then
+// by its 16th digit, then laid out plainly or in exponent form ("0,5", "1500", "1,5E-5").
+std::string FloatToDisplayText(WideFloat value);
+
+// Reads the display grammar: blanks (spaces only), optional sign, digits with an optional ","
+// and fraction, optional "E"/"e" exponent (read until it reaches 500), blanks. The value is
+// rounded to the nearest wide float. Throws ConversionError naming the text.
+WideFloat DisplayTextToFloat(std::string_view text);
+
+// Replaces every `from` that is neither the first nor the last character of the text.
+std::string ReplaceInnerChar(std::string_view text, char from, char to);
+
+// A file's number text: "." or "," as separator, "." only at an inner position.
+WideFloat FileTextToNumber(std::string_view text);
+std::string NumberToFileText(WideFloat value);
+
+}  // namespace zandor

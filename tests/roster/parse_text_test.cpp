@@ -1,0 +1,124 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "roster/errors.h"
+#include "roster/number_text.h"
+#include "roster/real6.h"
+#include "real6_hex.h"
+
+namespace zandor {
+namespace {
+
+struct Accepted {
+    const char* text;
+    WideFloat value;
+};
+
+class DisplayTextAccepted : public testing::TestWithParam<Accepted> {};
+
+TEST_P(DisplayTextAccepted, GivesTheNearestWideFloat) {
+    EXPECT_EQ(DisplayTextToFloat(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisplayTextAccepted,
+    testing::Values(Accepted{"0,5", 0.5L}, Accepted{" -1,25e3 ", -1250.0L}, Accepted{"7", 7.0L},
+                    Accepted{",5", 0.5L}, Accepted{"5,", 5.0L}, Accepted{",", 0.0L},
+                    Accepted{"+,5", 0.5L}, Accepted{"1e", 1.0L}, Accepted{"1E+", 1.0L},
+                    Accepted{"2,5E-3", 0.0025L}, Accepted{"0,2", 0.2L},
+                    Accepted{"1e-40", 1e-40L},
+                    Accepted{"1e-4940", 1e-4940L},
+                    // The exponent is read until it reaches 500.
+                    Accepted{"1e0499", 1e499L}, Accepted{"0,001e502", 1e499L},
+                    Accepted{"00000000000000000000000001", 1.0L},
+                    Accepted{"1,18973149535723176502e4932", std::numeric_limits<WideFloat>::max()}));
+
+class DisplayTextRejected : public testing::TestWithParam<const char*> {};
+
+TEST_P(DisplayTextRejected, RaisesConversionErrorNamingTheText) {
+    const std::string text = GetParam();
+    try {
+        DisplayTextToFloat(text);
+        ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.what(), "'" + text + "' ist kein gültiger Fließkommawert");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DisplayTextRejected,
+                         testing::Values("", "   ", "+", "-", "1.5", "1 000", "1,5,2", "0x10", "e5",
+                                         "1e5000", "inf", "nan", "1\t", "\t1", "1e5 5", "--1",
+                                         "1,1897314953572317651e4932", "1,19e4932", "1e499e1", "-e"));
+
+// Beyond the wide float's range the text is rejected; below it, the value simply fades.
+TEST(DisplayTextToFloat, UnderflowIsNoError) {
+    const std::string tiny = "," + std::string(4600, '0') + "1e-400";
+    EXPECT_EQ(DisplayTextToFloat(tiny), 0.0L);
+    EXPECT_EQ(DisplayTextToFloat("-" + tiny), 0.0L);
+    const WideFloat subnormal = DisplayTextToFloat("1e-4945");
+    EXPECT_GT(subnormal, 0.0L);
+    EXPECT_LT(subnormal, std::numeric_limits<WideFloat>::min());
+    EXPECT_EQ(DisplayTextToFloat("1,18973149535723176503e4932"),
+              std::numeric_limits<WideFloat>::max());  // rounds down to the largest
+}
+
+TEST(DisplayTextToFloat, NegativeZeroKeepsItsSign) {
+    EXPECT_TRUE(std::signbit(DisplayTextToFloat("-0")));
+}
+
+TEST(FileTextToNumber, TakesAnInnerPointOrAComma) {
+    EXPECT_EQ(FileTextToNumber("1,5"), 1.5L);
+    EXPECT_EQ(FileTextToNumber("1.5"), 1.5L);
+    EXPECT_EQ(FileTextToNumber("-.5"), -0.5L);
+    EXPECT_EQ(FloatToReal6(FileTextToNumber("0.000000")), Real6{});
+    EXPECT_EQ(NumberToFileText(FileTextToNumber("1.000000")), "1");
+    EXPECT_EQ(NumberToFileText(FileTextToNumber("-1.000000")), "-1");
+    EXPECT_EQ(NumberToFileText(FileTextToNumber("0.000000")), "0");
+    EXPECT_EQ(FloatToReal6(FileTextToNumber("1e-40")), Real6{});
+}
+
+TEST(FileTextToNumber, NamesTheTextAfterTheExchange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {".5", "'.5' ist kein gültiger Fließkommawert"},
+        {"5.", "'5.' ist kein gültiger Fließkommawert"},
+        {"", "'' ist kein gültiger Fließkommawert"},
+        {"1.5.2", "'1,5,2' ist kein gültiger Fließkommawert"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            FileTextToNumber(text);
+            ADD_FAILURE() << text;
+        } catch (const ConversionError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+TEST(FileTextToNumber, LoadsPointTwoAndReachesAFixedFormAfterOneSave) {
+    const Real6 loaded = FloatToReal6(FileTextToNumber("0.2"));
+    EXPECT_EQ(loaded, Hex6("7E CD CC CC CC 4C"));
+    const std::string saved = NumberToFileText(Real6ToFloat(loaded));
+    EXPECT_EQ(saved, "0.200000000000045");
+    EXPECT_EQ(FloatToReal6(FileTextToNumber(saved)), loaded);
+    EXPECT_EQ(NumberToFileText(Real6ToFloat(FloatToReal6(FileTextToNumber(saved)))), saved);
+}
+
+TEST(FileTextToNumber, OverflowOfTheReal6IsAnErrorOfItsOwn) {
+    const WideFloat value = FileTextToNumber("1E39");
+    EXPECT_THROW(FloatToReal6(value), FloatOverflowError);
+}
+
+// A message quoting an 8-bit text shows each byte as its Windows-1252 character.
+TEST(ConversionError, QuotesEightBitTextThroughTheFixedMapping) {
+    try {
+        DisplayTextToFloat("\xE9\x80");
+        ADD_FAILURE();
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'é€' ist kein gültiger Fließkommawert");
+    }
+}
+
+}  // namespace
+}  // namespace zandor
