@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "roster/botdata.h"
 #include "roster/real6.h"
 
 namespace zandor {
@@ -28,6 +29,13 @@ inline void PrintTo(const Real6& value, std::ostream* out) {
     for (std::size_t i = 0; i < value.bytes.size(); ++i) {
         *out << (i ? " " : "") << kDigits[value.bytes[i] >> 4] << kDigits[value.bytes[i] & 15];
     }
+}
+
+// Keeps failure messages readable: a bot by its name and numbers rather than raw memory.
+inline void PrintTo(const botdata& bot, std::ostream* out) {
+    *out << "{" << bot.Name << ", team " << int{bot.Team} << ", jumpy " << int{bot.Jumpy} << ", skill ";
+    PrintTo(bot.Skill, out);
+    *out << "}";
 }
 
 }  // namespace zandor

@@ -1,0 +1,114 @@
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "files/ini_document.h"
+
+namespace zandor {
+namespace {
+
+using namespace std::string_literals;
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::optional<std::string> value;
+};
+
+class IniRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniRead, FollowsTheProfileRules) {
+    const IniDocument document(GetParam().file);
+    EXPECT_EQ(document.Value(GetParam().section, GetParam().key), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniRead,
+    testing::Values(
+        ReadCase{"Plain", "[S]\nk=v\n", "S", "k", "v"},
+        ReadCase{"CaseInsensitiveNames", "[bOTPACK.challengebotinfo]\nbotnames[0]=A\n",
+                 "Botpack.ChallengeBotInfo", "BotNames[0]", "A"},
+        ReadCase{"OnlyAsciiLettersFold", "[S]\nK\xC4=v\n", "S", "K\xE4", std::nullopt},
+        ReadCase{"BlanksAroundKeyAndValue", "[S]\n \t k \x1A= \v v w \f\n", "S", "k", "v w"},
+        ReadCase{"TrimmedSectionName", "  [ S ]  trailing\n k=v", "S", "k", "v"},
+        ReadCase{"NameRunsToTheLastBracket", "[a]b]\nk=v\n", "a]b", "k", "v"},
+        ReadCase{"DoubleQuotesRemoved", "[S]\nk=\"v \"\n", "S", "k", "v "},
+        ReadCase{"SingleQuotesRemoved", "[S]\nk='v'\n", "S", "k", "v"},
+        ReadCase{"UnmatchedQuotesKept", "[S]\nk=\"v'\n", "S", "k", "\"v'"},
+        ReadCase{"LoneQuoteKept", "[S]\nk=\"\n", "S", "k", "\""},
+        ReadCase{"ValueHoldsEquals", "[S]\nk=a=b\n", "S", "k", "a=b"},
+        ReadCase{"EmptyValueIsNotMissing", "[S]\nk=\n", "S", "k", ""},
+        ReadCase{"CutAtNul", "[S]\nk=ab\0cd\n"s, "S", "k", "ab"},
+        ReadCase{"CommentIsNoEntry", "[S]\n;k=v\n", "S", "k", std::nullopt},
+        ReadCase{"LineWithoutEqualsIsNoEntry", "[S]\nk\n", "S", "k", std::nullopt},
+        ReadCase{"FirstEntryWins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
+        ReadCase{"OnlyTheFirstSectionCounts", "[S]\na=1\n[T]\n[S]\nk=2\n", "S", "k", std::nullopt},
+        ReadCase{"EntryOfAnotherSection", "[T]\nk=v\n[S]\n", "S", "k", std::nullopt},
+        ReadCase{"EntryBeforeAnySection", "k=v\n[S]\n", "S", "k", std::nullopt},
+        ReadCase{"LoneCrAndCrlf", "[S]\rk=v\r\nj=w", "S", "j", "w"},
+        ReadCase{"Utf8BomSkipped", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
+        ReadCase{"Utf16NotRead", "\xFF\xFE[\0S\0]\0", "S", "k", std::nullopt},
+        ReadCase{"LongValueCut", "[S]\nk=" + std::string(2000, 'x') + "\n", "S", "k",
+                 std::string(1023, 'x')}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+struct WriteCase {
+    const char* name;
+    std::string before;
+    const char* key;
+    const char* value;
+    std::string after;
+};
+
+class IniWrite : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWrite, ChangesOnlyTheBytesItMust) {
+    IniDocument document(GetParam().before);
+    document.SetValue("S", GetParam().key, GetParam().value);
+    EXPECT_EQ(document.Bytes(), GetParam().after);
+    EXPECT_EQ(IniDocument(document.Bytes()).Value("S", GetParam().key), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniWrite,
+    testing::Values(
+        WriteCase{"ReplacesOnlyTheValue", "[S]\n  Key \t= old \n", "key", "new",
+                  "[S]\n  Key \t=new\n"},
+        WriteCase{"SameValueLeavesTheLineAlone", "[S]\nk = \"v\"  \n", "k", "v",
+                  "[S]\nk = \"v\"  \n"},
+        WriteCase{"EmptyValue", "[S]\nk=v\n", "k", "", "[S]\nk=\n"},
+        WriteCase{"ValueWrittenAsGiven", "[S]\nk=v\n", "k", "a=b", "[S]\nk=a=b\n"},
+        WriteCase{"AddedAfterTheLastEntry", "[S]\na=1\n; note\n\n[T]\n", "k", "v",
+                  "[S]\na=1\nk=v\n; note\n\n[T]\n"},
+        WriteCase{"AddedAfterAHeaderWithoutEntries", "[S]\n\n[T]\n", "k", "v",
+                  "[S]\nk=v\n\n[T]\n"},
+        WriteCase{"AddedWithTheFirstLinesEnd", "[S]\r\na=1\n", "k", "v", "[S]\r\na=1\nk=v\r\n"},
+        WriteCase{"LastLineGetsALineEndFirst", "[S]\r\na=1", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
+        WriteCase{"NewSectionAtTheEnd", "[T]\nx=1", "k", "v", "[T]\nx=1\n[S]\nk=v\n"},
+        WriteCase{"NewFileUsesCrlf", "", "k", "v", "[S]\r\nk=v\r\n"},
+        WriteCase{"AddedToTheFirstOfDuplicateSections", "[S]\na=1\n[S]\nk=old\n", "k", "v",
+                  "[S]\na=1\nk=v\n[S]\nk=old\n"},
+        WriteCase{"BomKept", "\xEF\xBB\xBF[S]\nk=1\n", "k", "2", "\xEF\xBB\xBF[S]\nk=2\n"},
+        WriteCase{"OddLinesKept", "[S]\n#x\n\0odd\n\n;c=1\nk=1\r\r\n"s, "k", "2",
+                  "[S]\n#x\n\0odd\n\n;c=1\nk=2\r\r\n"s}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(IniWrite, RepeatedWritesOfOneKeyKeepOneLine) {
+    IniDocument document("[S]\n");
+    document.SetValue("S", "k", "1");
+    document.SetValue("s", "K", "2");
+    document.SetValue("S", "j", "3");
+    EXPECT_EQ(document.Bytes(), "[S]\nk=2\nj=3\n");
+}
+
+TEST(IniWrite, Utf16FileIsLeftAlone) {
+    const std::string utf16("\xFE\xFF\0[\0S\0]", 8);
+    IniDocument document(utf16);
+    EXPECT_TRUE(document.IsUtf16());
+}
+
+}  // namespace
+}  // namespace zandor

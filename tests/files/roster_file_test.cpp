@@ -1,0 +1,291 @@
+#include <sys/stat.h>
+
+#include <random>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "files/key_table.h"
+#include "files/roster_file.h"
+#include "files/write_error.h"
+#include "roster/errors.h"
+#include "roster/int_text.h"
+#include "roster/number_text.h"
+#include "../roster/real6_hex.h"
+#include "test_files.h"
+
+namespace zandor {
+namespace {
+
+using namespace testing_support;
+
+Roster StartedRoster() {
+    Roster roster;
+    InitialiseRoster(roster);
+    return roster;
+}
+
+std::vector<std::string> Lines(const std::string& bytes, const std::string& eol) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t end = std::min(bytes.find(eol, pos), bytes.size());
+        lines.push_back(bytes.substr(pos, end - pos));
+        pos = end + eol.size();
+    }
+    return lines;
+}
+
+// The section a save writes into a new file: the header and 448 entries in key-table order.
+std::string ExpectedNewFile(const std::function<std::string(const KeyRow&)>& valueOf) {
+    std::string expected = "[Botpack.ChallengeBotInfo]\r\n";
+    for (const KeyRow& row : kKeyTable) {
+        for (int slot = 0; slot < BotCount; ++slot) {
+            expected += row.prefix + IntToText(slot) + "]=" + valueOf(row) + "\r\n";
+        }
+    }
+    return expected;
+}
+
+TEST(SaveRoster, NewFileRightAfterStartHoldsEmptyTextsAndZeros) {
+    TempDir dir;
+    SaveRosterTo(dir / "new.kbo", StartedRoster());
+    EXPECT_EQ(ReadBytes(dir / "new.kbo"), ExpectedNewFile([](const KeyRow& row) {
+                  return row.text != nullptr ? "" : "0";
+              }));
+}
+
+TEST(SaveRoster, NewFileAfterLoadingAFileWithoutBotSectionHoldsTheDefaults) {
+    TempDir dir;
+    WriteBytes(dir / "other.ini", "[Engine.Engine]\nx=1\n");
+    for (const std::string source : {"other.ini", "does-not-exist.ini"}) {
+        Roster roster = StartedRoster();
+        LoadRosterFrom(dir / source, roster);
+        for (const botdata& bot : roster.BotRoster) {
+            EXPECT_EQ(bot, roster.DefaultBot);
+        }
+        SaveRosterTo(dir / "new.kbo", roster);
+        const std::map<std::string, std::string> values = {
+            {"BotFaces[", "SoldierSkins.Tensor"}, {"BotNames[", "AnyBOTy"},
+            {"BotTeams[", "255"}, {"BotClasses[", "BotPack.TMale2Bot"},
+            {"BotSkins[", "SoldierSkins.hkil"}, {"VoiceType[", ""}, {"FavoriteWeapon[", ""}};
+        EXPECT_EQ(ReadBytes(dir / "new.kbo"), ExpectedNewFile([&](const KeyRow& row) {
+                      return values.count(row.prefix) ? values.at(row.prefix) : "0";
+                  }));
+        std::filesystem::remove(dir / "new.kbo");
+    }
+}
+
+TEST(LoadRoster, PresentEntriesLoadAndMissingOnesTakeTheDefaults) {
+    TempDir dir;
+    WriteBytes(dir / "part.ini",
+               "[botpack.challengebotinfo]\n"
+               "BotNames[0]=Archon\n"
+               "BOTTEAMS[0]=300\n"
+               "BotTeams[1]=-1\n"
+               "BotTeams[2]=256\n"
+               "BotJumpy[0]=2\n"
+               "BotSkills[0]=0.2\n"
+               "BotAccuracy[0]=1,5\n"
+               "BotNames[1]=a=b\n"
+               "BotNames[2]=" + std::string(2000, 'n') + "\n"
+               "VoiceType[3]=\n");
+    Roster roster = StartedRoster();
+    LoadRosterFrom(dir / "part.ini", roster);
+    const BotTable& bots = roster.BotRoster;
+    EXPECT_EQ(bots[0].Name, "Archon");
+    EXPECT_EQ(bots[0].Team, 44);
+    EXPECT_EQ(bots[1].Team, 255);
+    EXPECT_EQ(bots[2].Team, 0);
+    EXPECT_EQ(bots[0].Jumpy, 2);
+    EXPECT_EQ(NumberToFileText(Real6ToFloat(bots[0].Skill)), "0.200000000000045");
+    EXPECT_EQ(Real6ToFloat(bots[0].Accuracy), 1.5L);
+    EXPECT_EQ(bots[1].Name, "a=b");
+    EXPECT_EQ(bots[2].Name, std::string(1023, 'n'));
+    EXPECT_EQ(bots[3].Voice, "");
+    EXPECT_EQ(bots[0].Face, "SoldierSkins.Tensor");
+    EXPECT_EQ(bots[3].Name, "AnyBOTy");
+    EXPECT_EQ(bots[3].Team, 255);
+
+    SaveRosterTo(dir / "part.ini", roster);
+    const std::string saved = ReadBytes(dir / "part.ini");
+    for (const char* line : {"BOTTEAMS[0]=44\n", "BotTeams[1]=255\n", "BotJumpy[0]=2\n",
+                             "BotNames[1]=a=b\n", "BotSkills[0]=0.200000000000045\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+    }
+}
+
+struct BadEntry {
+    const char* line;
+    const char* message;
+};
+
+class LoadRosterFailure : public testing::TestWithParam<BadEntry> {};
+
+// A load is all or nothing: a text that does not convert leaves the roster as it was.
+TEST_P(LoadRosterFailure, LeavesTheRosterUntouched) {
+    TempDir dir;
+    WriteBytes(dir / "bad.ini", std::string("[Botpack.ChallengeBotInfo]\nBotNames[0]=New\n") +
+                                    GetParam().line + "\n");
+    Roster roster = StartedRoster();
+    roster.BotRoster[0].Name = "Old";
+    roster.BotRoster[5].Skill = FloatToReal6(2.0L);
+    const BotTable before = roster.BotRoster;
+    try {
+        LoadRosterFrom(dir / "bad.ini", roster);
+        ADD_FAILURE() << "loaded " << GetParam().line;
+    } catch (const ZandorError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+    EXPECT_EQ(roster.BotRoster, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadRosterFailure,
+    testing::Values(BadEntry{"BotTeams[3]=", "'' ist kein gültiger Integerwert"},
+                    BadEntry{"BotJumpy[31]=yes", "'yes' ist kein gültiger Integerwert"},
+                    BadEntry{"Camping[7]=.5", "'.5' ist kein gültiger Fließkommawert"},
+                    BadEntry{"StrafingAbility[0]=1.5.2", "'1,5,2' ist kein gültiger Fließkommawert"},
+                    BadEntry{"BotSkills[9]=1E39", "Überlauf bei Fließkommaoperation"}));
+
+Roster RandomRoster(std::mt19937& random) {
+    Roster roster = StartedRoster();
+    const auto text = [&] {
+        std::string value;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            value += static_cast<char>(1 + random() % 255);
+        }
+        // A read trims blanks and quotes at the ends and stops at a line end: keep those off.
+        std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
+        if (!value.empty()) {
+            value.front() = 'a';
+            value.back() = 'z';
+        }
+        return value;
+    };
+    for (botdata& bot : roster.BotRoster) {
+        for (const KeyRow& row : kKeyTable) {
+            if (row.text != nullptr) {
+                bot.*row.text = text();
+            } else if (row.byte != nullptr) {
+                bot.*row.byte = static_cast<std::uint8_t>(random());
+            } else {
+                Real6 value;
+                for (auto& byte : value.bytes) {
+                    byte = static_cast<std::uint8_t>(random());
+                }
+                bot.*row.number = FloatToReal6(Real6ToFloat(value));
+            }
+        }
+    }
+    return roster;
+}
+
+TEST(SaveRoster, SaveThenLoadGivesBackTheSameRoster) {
+    TempDir dir;
+    std::mt19937 random(7);
+    std::filesystem::copy_file(FixturePath("User.ini"), dir / "User.ini");
+    for (int round = 0; round < 5; ++round) {
+        const Roster saved = RandomRoster(random);
+        SaveRosterTo(dir / "User.ini", saved);
+        Roster loaded = StartedRoster();
+        LoadRosterFrom(dir / "User.ini", loaded);
+        ASSERT_EQ(loaded.BotRoster, saved.BotRoster) << round;
+    }
+}
+
+// Bot entries are the only lines a save may change or add.
+bool IsBotEntry(const std::string& line) {
+    for (const KeyRow& row : kKeyTable) {
+        if (line.rfind(row.prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(SaveRoster, IntoTheGamesUserIniChangesOnlyBotEntries) {
+    TempDir dir;
+    const std::string original = ReadBytes(FixturePath("User.ini"));
+    WriteBytes(dir / "User.ini", original);
+    Roster roster = StartedRoster();
+    LoadRosterFrom(dir / "User.ini", roster);
+    roster.BotRoster[3].Name = "Renamed";
+    roster.BotRoster[3].Voice = "BotPack.VoiceMaleTwo";
+    SaveRosterTo(dir / "User.ini", roster);
+    const std::string saved = ReadBytes(dir / "User.ini");
+
+    std::vector<std::string> before = Lines(original, "\n");
+    std::vector<std::string> after = Lines(saved, "\n");
+    std::erase_if(before, IsBotEntry);
+    std::vector<std::string> afterOthers = after;
+    std::erase_if(afterOthers, IsBotEntry);
+    EXPECT_EQ(afterOthers, before);
+    EXPECT_EQ(saved.back(), original.back()) << "no line end added at the end of the file";
+
+    // The section keeps its three other entries in place and gains the nine missing rows.
+    const auto header = std::find(after.begin(), after.end(), "[Botpack.ChallengeBotInfo]");
+    const auto next = std::find_if(header + 1, after.end(),
+                                   [](const std::string& line) { return line.rfind('[', 0) == 0; });
+    ASSERT_NE(next, after.end());
+    EXPECT_EQ(std::count_if(header + 1, next, IsBotEntry), 448);
+    EXPECT_EQ(std::count_if(next, after.end(), IsBotEntry), 0);
+    EXPECT_EQ(header[33], "bAdjustSkill=False");
+    EXPECT_EQ(header[132], "BotSkins[0]=" + roster.BotRoster[0].Skin) << "rows keep places";
+    EXPECT_NE(std::find(header, next, "BotNames[3]=Renamed"), next);
+    EXPECT_NE(std::find(header, next, "VoiceType[3]=BotPack.VoiceMaleTwo"), next);
+
+    Roster reloaded = StartedRoster();
+    LoadRosterFrom(dir / "User.ini", reloaded);
+    EXPECT_EQ(reloaded.BotRoster, roster.BotRoster);
+}
+
+TEST(LoadRoster, WhatCannotBeReadGivesTheDefaults) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "folder.ini");
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+    WriteBytes(dir / "utf16.ini", std::string("\xFF\xFE[\0B\0]\0", 8));
+    for (const std::filesystem::path& path :
+         {dir / "folder.ini", dir / "fifo.ini", dir / "utf16.ini", std::filesystem::path("/dev/zero")}) {
+        Roster roster = StartedRoster();
+        LoadRosterFrom(path, roster);
+        EXPECT_EQ(roster.BotRoster[31], roster.DefaultBot) << path;
+    }
+}
+
+TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "folder.ini");
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+    const std::string utf16("\xFF\xFE[\0B\0]\0", 8);
+    WriteBytes(dir / "utf16.ini", utf16);
+    const auto names = dir.Names();
+    for (const std::string name : {"folder.ini", "fifo.ini", "utf16.ini", "missing/x.ini"}) {
+        try {
+            SaveRosterTo(dir / name, StartedRoster());
+            ADD_FAILURE() << name;
+        } catch (const WriteError& error) {
+            EXPECT_EQ(error.what(), "nach " + (dir / name).string() + " kann nicht geschrieben werden");
+        }
+    }
+    EXPECT_EQ(ReadBytes(dir / "utf16.ini"), utf16);
+    EXPECT_EQ(dir.Names(), names) << "nothing left behind";
+}
+
+TEST(SaveRoster, WriteErrorNamesTheFullPath) {
+    TempDir dir;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    std::filesystem::create_directory("sub");
+    try {
+        SaveRosterTo("sub", StartedRoster());
+        ADD_FAILURE();
+    } catch (const WriteError& error) {
+        EXPECT_EQ(error.what(), "nach " + (dir / "sub").string() + " kann nicht geschrieben werden");
+    }
+    std::filesystem::current_path(cwd);
+}
+
+}  // namespace
+}  // namespace zandor

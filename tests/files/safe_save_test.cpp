@@ -1,0 +1,114 @@
+// Saves as a player's own process meets them: run through zandor-roster as an unprivileged
+// user, so that file permissions apply even when the tests run as root.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "test_files.h"
+
+namespace zandor {
+namespace {
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+class SafeSave : public testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(dir_ / "source.ini", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Fresh\n");
+        original_ = ReadBytes(FixturePath("User.ini"));
+        fs::create_directory(dir_ / "game");
+        WriteBytes(dir_ / "game" / "User.ini", original_);
+    }
+
+    ProcessResult CopyInto(const fs::path& target) {
+        HandToUnprivilegedUser(dir_.path());
+        return RunProgram({ZANDOR_ROSTER_BIN, "copy", (dir_ / "source.ini").string(), target.string()},
+                          true);
+    }
+
+    static bool HoldsFreshRoster(const fs::path& path) {
+        return ReadBytes(path).find("BotNames[0]=Fresh\n") != std::string::npos;
+    }
+
+    TempDir dir_;
+    std::string original_;
+};
+
+TEST_F(SafeSave, ReadOnlyFileGivesTheWriteErrorAndStaysUnchanged) {
+    const fs::path target = dir_ / "game" / "User.ini";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ProcessResult result = CopyInto(target);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errorOutput,
+              "zandor-roster: nach " + target.string() + " kann nicht geschrieben werden\n");
+    EXPECT_EQ(ReadBytes(target), original_);
+    EXPECT_EQ(DirNames(dir_ / "game"), std::vector<std::string>{"User.ini"});
+}
+
+TEST_F(SafeSave, KeepsPermissionsAndReplacesTheFileInOneStep) {
+    const fs::path target = dir_ / "game" / "User.ini";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    struct stat before {};
+    ::stat(target.c_str(), &before);
+    const ProcessResult result = CopyInto(target);
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_TRUE(HoldsFreshRoster(target));
+    struct stat after {};
+    ::stat(target.c_str(), &after);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file renamed over the old one";
+    EXPECT_EQ(DirNames(dir_ / "game"), std::vector<std::string>{"User.ini"});
+}
+
+TEST_F(SafeSave, ReadOnlyFolderWithAWritableFileIsSavedInPlace) {
+    const fs::path target = dir_ / "game" / "User.ini";
+    struct stat before {};
+    ::stat(target.c_str(), &before);
+    fs::permissions(dir_ / "game", fs::perms::owner_read | fs::perms::owner_exec);
+    const ProcessResult result = CopyInto(target);
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_TRUE(HoldsFreshRoster(target));
+    struct stat after {};
+    ::stat(target.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(SafeSave, ReadOnlyFolderWithoutTheFileGivesTheWriteError) {
+    fs::remove(dir_ / "game" / "User.ini");
+    fs::permissions(dir_ / "game", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path target = dir_ / "game" / "User.ini";
+    const ProcessResult result = CopyInto(target);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errorOutput,
+              "zandor-roster: nach " + target.string() + " kann nicht geschrieben werden\n");
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(SafeSave, SymbolicLinkIsKeptAndItsTargetUpdated) {
+    fs::create_symlink("game/User.ini", dir_ / "link.ini");
+    const ProcessResult result = CopyInto(dir_ / "link.ini");
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.ini"));
+    EXPECT_TRUE(HoldsFreshRoster(dir_ / "game" / "User.ini"));
+    EXPECT_EQ(DirNames(dir_ / "game"), std::vector<std::string>{"User.ini"});
+}
+
+TEST_F(SafeSave, CommandLineUsage) {
+    EXPECT_EQ(RunProgram({ZANDOR_ROSTER_BIN}).exitCode, 2);
+    EXPECT_EQ(RunProgram({ZANDOR_ROSTER_BIN, "copy", "one"}).exitCode, 2);
+    EXPECT_EQ(RunProgram({ZANDOR_ROSTER_BIN, "frobnicate"}).exitCode, 2);
+    EXPECT_EQ(RunProgram({ZANDOR_ROSTER_BIN, "--help"}).exitCode, 0);
+    EXPECT_EQ(RunProgram({ZANDOR_ROSTER_BIN, "--version"}).exitCode, 0);
+    WriteBytes(dir_ / "bad.ini", "[Botpack.ChallengeBotInfo]\nBotTeams[3]=\n");
+    const ProcessResult bad =
+        RunProgram({ZANDOR_ROSTER_BIN, "copy", (dir_ / "bad.ini").string(),
+                    (dir_ / "game" / "User.ini").string()});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.errorOutput, "zandor-roster: '' ist kein gültiger Integerwert\n");
+    EXPECT_EQ(ReadBytes(dir_ / "game" / "User.ini"), original_);
+}
+
+}  // namespace
+}  // namespace zandor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zandor::testing_support {
+
+// The names in a folder, sorted, hidden files included.
+std::vector<std::string> DirNames(const std::filesystem::path& dir);
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// A fresh folder below the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::vector<std::string> Names() const { return DirNames(path_); }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::filesystem::path FixturePath(const std::string& name);
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string errorOutput;
+};
+
+// Runs a program and waits for it. When the tests run as root, `unprivileged` runs it as
+// the user "nobody", so that file permissions apply as they do for a player.
+ProcessResult RunProgram(const std::vector<std::string>& argv, bool unprivileged = false);
+
+// Gives a folder tree to the user that RunProgram(..., true) runs as.
+void HandToUnprivilegedUser(const std::filesystem::path& path);
+
+}  // namespace zandor::testing_support
