@@ -122,18 +122,21 @@ FileContents ReadWholeFile(const std::string& path) {
         contents.state = FileState::Unreadable;
         return contents;
     }
-    contents.bytes.resize(static_cast<std::size_t>(info.st_size));
+    // One byte more than the file holds, so that the read that finds its end needs no
+    // second buffer; a file that grows meanwhile is still read whole.
+    contents.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == contents.bytes.size()) {
-            if (contents.bytes.size() > kMaxFileSize) {
+            if (filled > kMaxFileSize) {
                 contents.state = FileState::Unreadable;
                 contents.bytes.clear();
                 return contents;
             }
-            contents.bytes.resize(filled + 4096);  // the file grew since fstat
+            contents.bytes.resize(filled * 2);
         }
-        const ssize_t got = ::read(fd.get(), contents.bytes.data() + filled, contents.bytes.size() - filled);
+        const ssize_t got =
+            ::read(fd.get(), contents.bytes.data() + filled, contents.bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;

@@ -1,6 +1,7 @@
 #include "files/ini_document.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zandor {
 
@@ -47,12 +48,7 @@ bool IsEntry(std::string_view content) {
     return !text.empty() && text.front() != ';' && text.find('=') != std::string_view::npos;
 }
 
-std::string_view EntryKey(std::string_view content) {
-    return Trim(content.substr(0, content.find('=')));
-}
-
-std::string ValueAsRead(std::string_view content) {
-    std::string_view value = content.substr(content.find('=') + 1);
+std::string ValueAsRead(std::string_view value) {
     value = value.substr(0, value.find('\0'));
     value = Trim(value);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -71,57 +67,58 @@ IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
     if (all.size() >= 2 && ((all[0] == '\xFF' && all[1] == '\xFE') ||
                             (all[0] == '\xFE' && all[1] == '\xFF'))) {
         utf16_ = true;
+        scanPos_ = bytes_.size();
         return;
     }
     if (all.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
         bodyStart_ = kUtf8Bom.size();
     }
-    std::size_t pos = bodyStart_;
-    while (pos < all.size()) {
-        const std::size_t end = std::min(all.find_first_of("\r\n", pos), all.size());
-        std::size_t eol = 0;
-        if (end < all.size()) {
-            eol = (all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n') ? 2 : 1;
-        }
-        lines_.push_back(Line{pos, end - pos, eol});
-        pos = end + eol;
-    }
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view content = Content(lines_[i]);
-        // Cheap test first: most lines are entries, not headers.
-        if (content.find('[') == std::string_view::npos) {
-            continue;
-        }
-        if (const auto name = HeaderName(content)) {
-            firstHeader_.try_emplace(Fold(*name), i);
-        }
-    }
+    scanPos_ = bodyStart_;
 }
 
-std::string_view IniDocument::Content(const Line& line) const {
-    return std::string_view(bytes_).substr(line.begin, line.length);
+// A line ends at CR LF, LF or a lone CR.
+IniDocument::Line IniDocument::LineAt(std::size_t pos) const {
+    const char* const data = bytes_.data();
+    const std::size_t size = bytes_.size();
+    const void* lf = std::memchr(data + pos, '\n', size - pos);
+    const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+    const void* cr = std::memchr(data + pos, '\r', lfAt - pos);
+    if (cr == nullptr) {
+        return Line{pos, lfAt, lfAt < size ? lfAt + 1 : size};
+    }
+    const std::size_t crAt = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
+    return Line{pos, crAt, crAt + 1 < size && data[crAt + 1] == '\n' ? crAt + 2 : crAt + 1};
 }
 
 std::string_view IniDocument::LineEnd() const {
-    if (!lines_.empty() && lines_.front().eolLength > 0) {
-        const Line& first = lines_.front();
-        return std::string_view(bytes_).substr(first.begin + first.length, first.eolLength);
+    if (bodyStart_ < bytes_.size()) {
+        const Line first = LineAt(bodyStart_);
+        if (first.next > first.end) {
+            return std::string_view(bytes_).substr(first.end, first.next - first.end);
+        }
     }
     return "\r\n";
 }
 
-void IniDocument::IndexSection(Section& section, std::size_t headerLine) const {
-    section.headerLine = headerLine;
-    section.insertAfter = headerLine;
-    for (std::size_t i = headerLine + 1; i < lines_.size(); ++i) {
-        const std::string_view content = Content(lines_[i]);
+void IniDocument::IndexSection(Section& section, const Line& header) const {
+    const std::string_view all = bytes_;
+    section.inFile = true;
+    section.insertAt = header.next;
+    section.insertNeedsLineEnd = header.next == header.end;
+    for (std::size_t pos = header.next; pos < all.size();) {
+        const Line line = LineAt(pos);
+        const std::string_view content = all.substr(line.begin, line.end - line.begin);
         if (HeaderName(content)) {
             break;
         }
         if (IsEntry(content)) {
-            section.entryLines.try_emplace(Fold(EntryKey(content)), i);
-            section.insertAfter = i;
+            const std::size_t equals = content.find('=');
+            section.entries.try_emplace(Fold(Trim(content.substr(0, equals))),
+                                        Entry{line.begin + equals + 1, line.end});
+            section.insertAt = line.next;
+            section.insertNeedsLineEnd = line.next == line.end;
         }
+        pos = line.next;
     }
 }
 
@@ -130,7 +127,19 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
     if (auto it = sections_.find(folded); it != sections_.end()) {
         return &it->second;
     }
-    const auto header = firstHeader_.find(folded);
+    auto header = firstHeader_.find(folded);
+    while (header == firstHeader_.end() && scanPos_ < bytes_.size()) {
+        const Line line = LineAt(scanPos_);
+        scanPos_ = line.next;
+        const std::string_view content =
+            std::string_view(bytes_).substr(line.begin, line.end - line.begin);
+        if (const auto headerName = HeaderName(content)) {
+            const auto [it, isFirst] = firstHeader_.try_emplace(Fold(*headerName), line);
+            if (isFirst && it->first == folded) {
+                header = it;
+            }
+        }
+    }
     if (header == firstHeader_.end()) {
         return nullptr;
     }
@@ -139,35 +148,25 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
     return &section;
 }
 
-IniDocument::Section& IniDocument::SectionFor(std::string_view name) {
-    if (Section* found = FindSection(name)) {
-        return *found;
-    }
-    const std::string folded = Fold(name);
-    Section& section = sections_[folded];
-    section.name = std::string(name);
-    appendedSections_.push_back(folded);
-    return section;
-}
-
-std::optional<std::string> IniDocument::Value(std::string_view section,
+std::optional<std::string> IniDocument::Value(std::string_view sectionName,
                                               std::string_view key) const {
     if (utf16_) {
         return std::nullopt;
     }
-    const Section* found = FindSection(section);
-    if (found == nullptr) {
+    const Section* section = FindSection(sectionName);
+    if (section == nullptr) {
         return std::nullopt;
     }
     const std::string folded = Fold(key);
-    if (auto line = found->entryLines.find(folded); line != found->entryLines.end()) {
-        if (auto replaced = replacedValues_.find(line->second); replaced != replacedValues_.end()) {
-            return ValueAsRead("=" + replaced->second);
+    if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
+        if (auto value = newValues_.find(entry->second.valueBegin); value != newValues_.end()) {
+            return ValueAsRead(value->second);
         }
-        return ValueAsRead(Content(lines_[line->second]));
+        return ValueAsRead(std::string_view(bytes_).substr(
+            entry->second.valueBegin, entry->second.valueEnd - entry->second.valueBegin));
     }
-    if (auto added = found->addedIndex.find(folded); added != found->addedIndex.end()) {
-        return ValueAsRead("=" + found->added[added->second].value);
+    if (auto added = section->addedIndex.find(folded); added != section->addedIndex.end()) {
+        return ValueAsRead(section->added[added->second].value);
     }
     return std::nullopt;
 }
@@ -177,15 +176,22 @@ void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
     if (Value(sectionName, key) == value) {
         return;  // already so: leave the line exactly as it is
     }
-    Section& section = SectionFor(sectionName);
+    Section* section = FindSection(sectionName);
+    if (section == nullptr) {
+        const std::string folded = Fold(sectionName);
+        section = &sections_[folded];
+        section->name = std::string(sectionName);
+        appendedSections_.push_back(folded);
+    }
     const std::string folded = Fold(key);
-    if (auto line = section.entryLines.find(folded); line != section.entryLines.end()) {
-        replacedValues_[line->second] = std::string(value);
-    } else if (auto added = section.addedIndex.find(folded); added != section.addedIndex.end()) {
-        section.added[added->second].value = std::string(value);
+    if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
+        replaced_[entry->second.valueBegin] = entry->second;
+        newValues_[entry->second.valueBegin] = std::string(value);
+    } else if (auto added = section->addedIndex.find(folded); added != section->addedIndex.end()) {
+        section->added[added->second].value = std::string(value);
     } else {
-        section.addedIndex.emplace(folded, section.added.size());
-        section.added.push_back(AddedEntry{std::string(key), std::string(value)});
+        section->addedIndex.emplace(folded, section->added.size());
+        section->added.push_back(AddedEntry{std::string(key), std::string(value)});
     }
 }
 
@@ -194,47 +200,53 @@ std::string IniDocument::Bytes() const {
         return bytes_;
     }
     const std::string_view eol = LineEnd();
-    std::unordered_map<std::size_t, const Section*> insertions;
-    for (const auto& [name, section] : sections_) {
-        if (section.headerLine && !section.added.empty()) {
-            insertions.emplace(section.insertAfter, &section);
-        }
-    }
-    const auto appendEntries = [&](std::string& out, const Section& section) {
+    const auto addedLines = [&](const Section& section) {
+        std::string lines;
         for (const AddedEntry& entry : section.added) {
-            out.append(entry.key).append("=").append(entry.value).append(eol);
+            lines.append(entry.key).append("=").append(entry.value).append(eol);
         }
+        return lines;
     };
 
-    std::string out;
-    out.reserve(bytes_.size() + bytes_.size() / 8 + 64);
-    out.append(bytes_, 0, bodyStart_);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        const std::string_view content = Content(line);
-        if (auto replaced = replacedValues_.find(i); replaced != replacedValues_.end()) {
-            out.append(content.substr(0, content.find('=') + 1)).append(replaced->second);
-        } else {
-            out.append(content);
-        }
-        out.append(bytes_, line.begin + line.length, line.eolLength);
-        if (auto insertion = insertions.find(i); insertion != insertions.end()) {
-            if (line.eolLength == 0) {
-                out.append(eol);
-            }
-            appendEntries(out, *insertion->second);
+    // Every change is a splice: replace [from, to) of the original by text.
+    struct Splice {
+        std::size_t from;
+        std::size_t to;
+        std::string text;
+    };
+    std::vector<Splice> splices;
+    for (const auto& [begin, entry] : replaced_) {
+        splices.push_back(Splice{entry.valueBegin, entry.valueEnd, newValues_.at(begin)});
+    }
+    for (const auto& [folded, section] : sections_) {
+        if (section.inFile && !section.added.empty()) {
+            std::string text = section.insertNeedsLineEnd ? std::string(eol) : std::string();
+            splices.push_back(Splice{section.insertAt, section.insertAt, text + addedLines(section)});
         }
     }
+    // A value replaced at the end of the line that new entries follow comes first.
+    std::stable_sort(splices.begin(), splices.end(),
+                     [](const Splice& a, const Splice& b) { return a.from < b.from; });
+
+    std::string out;
+    out.reserve(bytes_.size() + 64 * 1024);
+    std::size_t copied = 0;
+    for (const Splice& splice : splices) {
+        out.append(bytes_, copied, splice.from - copied);
+        out.append(splice.text);
+        copied = splice.to;
+    }
+    out.append(bytes_, copied);
+
     for (const std::string& folded : appendedSections_) {
         const Section& section = sections_.at(folded);
         if (section.added.empty()) {
             continue;
         }
-        if (!lines_.empty() && lines_.back().eolLength == 0 && !out.ends_with(eol)) {
+        if (out.size() > bodyStart_ && out.back() != '\n' && out.back() != '\r') {
             out.append(eol);
         }
-        out.append("[").append(section.name).append("]").append(eol);
-        appendEntries(out, section);
+        out.append("[").append(section.name).append("]").append(eol).append(addedLines(section));
     }
     return out;
 }

@@ -11,8 +11,11 @@
 namespace zandor {
 
 // An INI file held as its exact bytes. Reading follows the Windows private-profile rules;
-// writing changes only the bytes of the entries written and adds new lines where they belong,
-// so every other byte of the file comes out as it went in.
+// writing changes only the bytes of the values written and inserts new lines where they
+// belong, so every other byte of the file comes out as it went in.
+//
+// The file is scanned lazily, only as far as the sections asked for, and written back by
+// splicing the changes into the original bytes: a large file costs little more than a copy.
 class IniDocument {
 public:
     static constexpr std::size_t kMaxValueLength = 1023;
@@ -22,11 +25,13 @@ public:
     // A UTF-16 file is never read or written as 8-bit text.
     bool IsUtf16() const { return utf16_; }
 
-    // The entry's value as read (unquoted, trimmed, at most 1023 bytes), or nothing when the
-    // section or the entry is missing. Only the first section of a name counts.
+    // The entry's value as read (cut at a NUL, trimmed, unquoted, at most 1023 bytes), or
+    // nothing when the section or the entry is missing. Only the first section of a name and
+    // the first entry of a key in it count.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
-    // Sets the entry's value, written exactly as given.
+    // Sets the entry's value, written exactly as given. A value that already reads the same
+    // leaves its line untouched.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole file with every change applied.
@@ -35,36 +40,44 @@ public:
 private:
     struct Line {
         std::size_t begin;
-        std::size_t length;  // without the line end
-        std::size_t eolLength;
+        std::size_t end;   // where the line end starts
+        std::size_t next;  // where the next line starts
+    };
+    struct Entry {
+        std::size_t valueBegin;  // just past the first "="
+        std::size_t valueEnd;
     };
     struct AddedEntry {
         std::string key;
         std::string value;
     };
     struct Section {
-        std::string name;  // as first written, for a section the document adds
-        std::optional<std::size_t> headerLine;  // none for a section the document adds
-        std::size_t insertAfter = 0;  // the last entry line, or the header line
-        std::unordered_map<std::string, std::size_t> entryLines;  // folded key -> line
-        std::unordered_map<std::string, std::size_t> addedIndex;  // folded key -> added
+        std::string name;              // as written, for a section this document appends
+        bool inFile = false;
+        std::size_t insertAt = 0;      // the end of its last entry line (or of its header)
+        bool insertNeedsLineEnd = false;
+        std::unordered_map<std::string, Entry> entries;  // by folded key
+        std::unordered_map<std::string, std::size_t> addedIndex;
         std::vector<AddedEntry> added;
     };
 
-    std::string_view Content(const Line& line) const;
-    std::string_view LineEnd() const;
-    Section& SectionFor(std::string_view name);
+    Line LineAt(std::size_t pos) const;
     Section* FindSection(std::string_view name) const;
-    void IndexSection(Section& section, std::size_t headerLine) const;
+    void IndexSection(Section& section, const Line& header) const;
+    std::string_view LineEnd() const;
 
     std::string bytes_;
     std::size_t bodyStart_ = 0;  // past a UTF-8 byte-order mark
     bool utf16_ = false;
-    std::vector<Line> lines_;
-    std::unordered_map<std::string, std::size_t> firstHeader_;  // folded name -> header line
-    mutable std::map<std::string, Section> sections_;           // indexed on first use
-    std::vector<std::string> appendedSections_;                 // folded names, in order
-    std::unordered_map<std::size_t, std::string> replacedValues_;  // line -> new value
+
+    // The scan for section headers, as far as it has gone.
+    mutable std::size_t scanPos_ = 0;
+    mutable std::unordered_map<std::string, Line> firstHeader_;  // by folded name
+
+    mutable std::map<std::string, Section> sections_;  // by folded name, indexed on first use
+    std::vector<std::string> appendedSections_;        // folded names, in order of adding
+    std::map<std::size_t, Entry> replaced_;            // by valueBegin: the old range
+    std::map<std::size_t, std::string> newValues_;     // by valueBegin
 };
 
 }  // namespace zandor

@@ -1,0 +1,22 @@
+// Any bytes as a file: reading the 448 bot entries never crashes and never yields a value
+// longer than 1023 bytes.
+#include <cstdlib>
+#include <string>
+
+#include "files/ini_document.h"
+#include "files/key_table.h"
+#include "roster/roster.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace zandor;
+    const IniDocument document(std::string(reinterpret_cast<const char*>(data), size));
+    for (const KeyRow& row : kKeyTable) {
+        for (int slot = 0; slot < BotCount; ++slot) {
+            const auto value = document.Value(kBotSectionName, EntryKey(row, slot));
+            if (value && value->size() > IniDocument::kMaxValueLength) {
+                std::abort();
+            }
+        }
+    }
+    return 0;
+}

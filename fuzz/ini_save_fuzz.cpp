@@ -1,0 +1,98 @@
+// Any bytes as a file: saving a roster into it and reading it back gives the same roster, and
+// every line that is not a bot entry comes through unchanged and in order.
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/ini_document.h"
+#include "files/key_table.h"
+#include "roster/number_text.h"
+#include "roster/roster.h"
+
+namespace {
+
+using namespace zandor;
+
+BotTable SampleRoster() {
+    BotTable table{};
+    for (int slot = 0; slot < BotCount; ++slot) {
+        botdata& bot = table[slot];
+        bot.Face = "SoldierSkins.Face" + std::to_string(slot);
+        bot.Name = slot % 3 == 0 ? "" : "Name=" + std::to_string(slot) + "\xE9";
+        bot.Team = static_cast<std::uint8_t>(slot * 37);
+        bot.Skill = FloatToReal6(slot / 7.0L - 2);
+        bot.Camping = FloatToReal6(0.01L * slot);
+        bot.Jumpy = static_cast<std::uint8_t>(slot % 3);
+    }
+    return table;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
+
+bool IsBotLine(std::string_view line) {
+    while (!line.empty() && IsBlank(line.front())) {
+        line.remove_prefix(1);
+    }
+    if (line == std::string("[") + kBotSectionName + "]") {
+        return true;  // a save may append the section
+    }
+    for (const KeyRow& row : kKeyTable) {
+        const std::string_view prefix = row.prefix;
+        if (line.size() >= prefix.size()) {
+            bool same = true;
+            for (std::size_t i = 0; i < prefix.size() && same; ++i) {
+                same = (line[i] | 0x20) == (prefix[i] | 0x20);
+            }
+            if (same) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<std::string_view> OtherLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
+        if (!IsBotLine(bytes.substr(pos, end - pos))) {
+            lines.push_back(bytes.substr(pos, end - pos));
+        }
+        pos = end + (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+                             bytes[end + 1] == '\n'
+                         ? 2
+                         : 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const BotTable roster = SampleRoster();
+    const std::string original(reinterpret_cast<const char*>(data), size);
+    IniDocument document(original);
+    if (document.IsUtf16()) {
+        return 0;
+    }
+    for (const KeyRow& row : kKeyTable) {
+        for (int slot = 0; slot < BotCount; ++slot) {
+            document.SetValue(kBotSectionName, EntryKey(row, slot), FileText(row, roster[slot]));
+        }
+    }
+    const std::string saved = document.Bytes();
+    const IniDocument reread(saved);
+    for (const KeyRow& row : kKeyTable) {
+        for (int slot = 0; slot < BotCount; ++slot) {
+            if (reread.Value(kBotSectionName, EntryKey(row, slot)) != FileText(row, roster[slot])) {
+                std::abort();
+            }
+        }
+    }
+    if (OtherLines(original) != OtherLines(saved)) {
+        std::abort();
+    }
+    return 0;
+}

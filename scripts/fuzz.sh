@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for SECONDS (default 60).
+# Usage: scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+scripts/setup.sh clang libclang-rt-dev >/dev/null
+CXX=clang++ cmake -S . -B build-fuzz -DZANDOR_BUILD_FUZZERS=ON -DZANDOR_BUILD_GUI=OFF \
+  -DZANDOR_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)" --target number_text_fuzz ini_read_fuzz ini_save_fuzz
+for target in number_text_fuzz ini_read_fuzz ini_save_fuzz; do
+  mkdir -p "build-fuzz/corpus/$target"
+  echo "== $target: ${seconds}s"
+  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 "build-fuzz/corpus/$target" \
+    ../shared/fixtures 2>&1 | tail -n 3
+done
