@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "roster/roster.h"
+#include "ui/error_box.h"
+#include "ui/rwbots.h"
+
+int main(int argc, char** argv) {
+    // The roster lives longer than the window: it is released after the window is gone.
+    zandor::Roster roster;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(zandor::kApplicationTitle);
+    QApplication::setApplicationVersion(ZANDOR_VERSION);
+    QApplication::setOrganizationName("Zandor");
+
+    zandor::TZandor window(roster);
+    window.showMaximized();
+    return QApplication::exec();
+}

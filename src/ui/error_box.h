@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <exception>
+#include <memory>
+
+namespace zandor {
+
+inline constexpr const char* kApplicationTitle = "Zandor Alpha";
+
+// The message as the error box shows it: a full stop is added when the last character sorts
+// after "." (a letter, a digit, ":", "?" ...), none after ".", "!", ")" or a blank.
+QString WithFullStop(const QString& message);
+
+// Where every error that ends an event handler is shown.
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    virtual void Show(const QString& message) = 0;
+};
+
+// The modal message box: caption "Zandor Alpha", the critical icon and one OK button.
+class MessageErrorBox : public ErrorBox {
+public:
+    explicit MessageErrorBox(QWidget* parent) : parent_(parent) {}
+    void Show(const QString& message) override;
+
+private:
+    QWidget* parent_;
+};
+
+// Runs an event handler; an error it raises ends it and reaches the error box, so that no
+// exception ever crosses Qt's event loop.
+template <typename Handler>
+void RunHandler(ErrorBox& errorBox, Handler&& handler) noexcept {
+    try {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            errorBox.Show(QString::fromUtf8(error.what()));
+        }
+    } catch (...) {
+        // The error box itself failed (out of memory, say): nothing more can be shown.
+    }
+}
+
+}  // namespace zandor

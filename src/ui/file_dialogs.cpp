@@ -1,0 +1,28 @@
+#include "ui/file_dialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+
+namespace zandor {
+
+FileDialog::FileDialog(QWidget* parent, Kind kind, QString filter, QString defaultSuffix)
+    : parent_(parent), kind_(kind), filter_(std::move(filter)), defaultSuffix_(std::move(defaultSuffix)) {}
+
+std::optional<std::string> FileDialog::Run() {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(filter_);
+    dialog.setDefaultSuffix(defaultSuffix_);
+    if (!lastPath_.isEmpty()) {
+        dialog.selectFile(lastPath_);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    lastPath_ = dialog.selectedFiles().constFirst();
+    return QFile::encodeName(lastPath_).toStdString();
+}
+
+}  // namespace zandor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "files/path_dialog.h"
+
+namespace zandor {
+
+// One of the four file dialogs. Each remembers the last path confirmed in it during this run
+// and offers it the next time; open dialogs accept names of files that do not exist, save
+// dialogs replace existing files without asking.
+class FileDialog : public PathDialog {
+public:
+    enum class Kind { Open, Save };
+
+    FileDialog(QWidget* parent, Kind kind, QString filter, QString defaultSuffix);
+    std::optional<std::string> Run() override;
+
+private:
+    QWidget* parent_;
+    Kind kind_;
+    QString filter_;
+    QString defaultSuffix_;
+    QString lastPath_;
+};
+
+inline constexpr const char* kUserIniFilter = "User.ini (User.ini)";
+inline constexpr const char* kBotFileFilter = "Kervan Botfile (*.kbo)";
+
+}  // namespace zandor

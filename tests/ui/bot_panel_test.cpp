@@ -1,0 +1,333 @@
+#include <QtTest>
+
+#include "roster/number_text.h"
+#include "window_fixture.h"
+
+Q_DECLARE_METATYPE(zandor::botdata)
+
+namespace zandor {
+
+namespace {
+
+Real6 R(WideFloat value) { return FloatToReal6(value); }
+
+// The Real6 the editor stores for slider position p.
+Real6 Hundredths(int p) {
+    const WideFloat hundredth = 0.01L;
+    return FloatToReal6(p * hundredth);
+}
+
+struct PanelState {
+    QString team;
+    QString style;
+    bool jumpy;
+    int skill;
+    int accuracy;
+    int camping;
+};
+
+
+}  // namespace
+
+class TestBotPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsEmptyWithNothingToAccept() {
+        WindowFixture f;
+        BotPanel& p = *f.window.Panel1;
+        QCOMPARE(p.Label0->text(), QString("Bot"));
+        QCOMPARE(p.ComboBox1->currentText(), QString("None"));
+        QCOMPARE(p.ComboBox1->currentIndex(), -1);
+        QCOMPARE(p.ComboBox2->currentText(), QString("Normal"));
+        QCOMPARE(p.ComboBox2->currentIndex(), -1);
+        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.Button1->isEnabled());
+        QVERIFY(!p.Button2->isEnabled());
+        QCOMPARE(p.TrackBar5->minimum(), 0);
+        QCOMPARE(p.TrackBar2->minimum(), -100);
+        QCOMPARE(p.TrackBar1->maximum(), 3);
+        QCOMPARE(p.TrackBar2->tickInterval(), 5);
+        QCOMPARE(p.TrackBar2->pageStep(), 2);
+        QCOMPARE(p.TrackBar2->tickPosition(), QSlider::TicksBelow);
+    }
+
+    void focusMovesThroughThePanelThenTheList() {
+        WindowFixture f;
+        BotPanel& p = *f.window.Panel1;
+        const QList<QWidget*> expected = {p.CheckBox1, p.Edit1,     p.Edit2,     p.ComboBox1,
+                                          p.Edit3,     p.Edit4,     p.Edit5,     p.Edit6,
+                                          p.TrackBar1, p.TrackBar2, p.TrackBar4, p.TrackBar5,
+                                          p.TrackBar6, p.ComboBox2, p.Button1,   p.Button2,
+                                          f.window.ListBox1};
+        QWidget* widget = expected.front();
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            do {
+                widget = widget->nextInFocusChain();
+            } while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() == p.ComboBox1 ||
+                     widget->parentWidget() == p.ComboBox2);
+            QCOMPARE(widget, expected[i]);
+        }
+    }
+
+    void showsAndStoresEachValue_data() {
+        QTest::addColumn<botdata>("bot");
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("jumpy");
+        QTest::addColumn<int>("skill");
+        QTest::addColumn<int>("accuracy");
+        QTest::addColumn<int>("camping");
+        QTest::addColumn<botdata>("stored");
+
+        const auto row = [](const char* name, auto change, PanelState shown, auto expect) {
+            botdata bot;
+            change(bot);
+            botdata stored;
+            stored.CombatStyle = R(0);
+            expect(stored);
+            QTest::newRow(name) << bot << shown.team << shown.style << shown.jumpy << shown.skill
+                                << shown.accuracy << shown.camping << stored;
+        };
+        const auto none = [](botdata&) {};
+        row("initial slot", none, {"Red", "Normal", false, 0, 0, 0}, none);
+        row("default bot", [](botdata& b) { b = MakeDefaultBot(); },
+            {"None", "Normal", false, 0, 0, 0},
+            [](botdata& b) { b = MakeDefaultBot(); });
+        row("team 7", [](botdata& b) { b.Team = 7; }, {"None", "Normal", false, 0, 0, 0},
+            [](botdata& b) { b.Team = 255; });
+        row("jumpy 2", [](botdata& b) { b.Jumpy = 2; }, {"Red", "Normal", false, 0, 0, 0}, none);
+        row("jumpy 1", [](botdata& b) { b.Jumpy = 1; }, {"Red", "Normal", true, 0, 0, 0},
+            [](botdata& b) { b.Jumpy = 1; });
+        row("style 0.3", [](botdata& b) { b.CombatStyle = R(0.3L); },
+            {"Red", "Normal", false, 0, 0, 0}, none);
+        row("style 0.75", [](botdata& b) { b.CombatStyle = R(0.75L); },
+            {"Red", "Aggressive", false, 0, 0, 0}, [](botdata& b) { b.CombatStyle = R(0.5L); });
+        row("style 1.5", [](botdata& b) { b.CombatStyle = R(1.5L); },
+            {"Red", "Normal", false, 0, 0, 0}, none);
+        row("style -1", [](botdata& b) { b.CombatStyle = R(-1.0L); },
+            {"Red", "Avoidant", false, 0, 0, 0}, [](botdata& b) { b.CombatStyle = R(-1.0L); });
+        row("style -1.5", [](botdata& b) { b.CombatStyle = R(-1.5L); },
+            {"Red", "Normal", false, 0, 0, 0}, none);
+        row("skill 2.5", [](botdata& b) { b.Skill = R(2.5L); }, {"Red", "Normal", false, 2, 0, 0},
+            [](botdata& b) { b.Skill = R(2); });
+        row("skill 1.5", [](botdata& b) { b.Skill = R(1.5L); }, {"Red", "Normal", false, 2, 0, 0},
+            [](botdata& b) { b.Skill = R(2); });
+        row("skill 5", [](botdata& b) { b.Skill = R(5); }, {"Red", "Normal", false, 3, 0, 0},
+            [](botdata& b) { b.Skill = R(3); });
+        row("accuracy 0.125", [](botdata& b) { b.Accuracy = R(0.125L); },
+            {"Red", "Normal", false, 0, 12, 0}, [](botdata& b) { b.Accuracy = Hundredths(12); });
+        row("accuracy 0.375", [](botdata& b) { b.Accuracy = R(0.375L); },
+            {"Red", "Normal", false, 0, 38, 0}, [](botdata& b) { b.Accuracy = Hundredths(38); });
+        row("camping -0.5", [](botdata& b) { b.Camping = R(-0.5L); },
+            {"Red", "Normal", false, 0, 0, 0}, none);
+        row("camping 0.37", [](botdata& b) { b.Camping = R(0.37L); },
+            {"Red", "Normal", false, 0, 0, 37}, [](botdata& b) { b.Camping = Hundredths(37); });
+    }
+
+    // Showing a bot sets each control; accepting it stores the editor's own values back.
+    void showsAndStoresEachValue() {
+        QFETCH(botdata, bot);
+        QFETCH(QString, team);
+        QFETCH(QString, style);
+        QFETCH(bool, jumpy);
+        QFETCH(int, skill);
+        QFETCH(int, accuracy);
+        QFETCH(int, camping);
+        QFETCH(botdata, stored);
+        WindowFixture f;
+        f.roster.BotRoster[5] = bot;
+        f.ClickEntry(5);
+        const BotPanel& p = *f.window.Panel1;
+        QCOMPARE(p.Label0->text(), QString("Bot #5"));
+        QCOMPARE(p.ComboBox1->currentText(), team);
+        QCOMPARE(p.ComboBox2->currentText(), style);
+        QCOMPARE(p.CheckBox1->isChecked(), jumpy);
+        QCOMPARE(p.TrackBar1->value(), skill);
+        QCOMPARE(p.TrackBar2->value(), accuracy);
+        QCOMPARE(p.TrackBar5->value(), camping);
+        QVERIFY(!p.IsMarked());
+        QVERIFY(f.roster.BotRoster[5] == bot);  // showing changes nothing
+
+        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QVERIFY2(f.roster.BotRoster[5] == stored, qPrintable(QString::fromStdString(
+                     NumberToFileText(Real6ToFloat(f.roster.BotRoster[5].Accuracy)))));
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // Every position of the four fine sliders stores the nearest Real6 and shows itself again.
+    void everySliderPositionComesBack() {
+        WindowFixture f;
+        f.ClickEntry(0);
+        BotPanel& p = *f.window.Panel1;
+        for (int position = -100; position <= 100; ++position) {
+            p.TrackBar2->setValue(position);
+            p.TrackBar5->setValue(position);
+            botdata bot;
+            p.StoreBot(bot);
+            QCOMPARE(bot.Accuracy, Hundredths(position));
+            p.ShowBot(bot, 0);
+            QCOMPARE(p.TrackBar2->value(), position);
+            QCOMPARE(p.TrackBar5->value(), std::max(position, 0));
+        }
+    }
+
+    void theMarkFollowsTheUser() {
+        WindowFixture f;
+        f.roster.BotRoster[1].Name = "One";
+        f.roster.BotRoster[2].Name = "Two";
+        f.roster.BotRoster[2].Jumpy = 1;
+        f.ClickEntry(1);
+        BotPanel& p = *f.window.Panel1;
+        QVERIFY(!p.IsMarked());
+
+        QTest::keyClick(p.Edit2, Qt::Key_X);
+        QTest::keyClick(p.Edit2, Qt::Key_Backspace);
+        QCOMPARE(p.Edit2->text(), QString("One"));
+        QVERIFY(p.IsMarked());  // activity, not difference
+        QVERIFY(p.Button1->font().bold());
+
+        f.ClickEntry(2);  // another bot: edits dropped, mark cleared
+        QVERIFY(!p.IsMarked());
+        QCOMPARE(p.Edit2->text(), QString("Two"));
+
+        p.TrackBar2->setFocus();
+        QTest::keyClick(p.TrackBar2, Qt::Key_Right);
+        QCOMPARE(p.TrackBar2->value(), 1);
+        QTest::keyClick(p.TrackBar2, Qt::Key_PageUp);
+        QCOMPARE(p.TrackBar2->value(), 3);
+        QVERIFY(p.IsMarked());
+
+        QTest::mouseClick(p.Button2, Qt::LeftButton);  // reset
+        QVERIFY(!p.IsMarked());
+        QCOMPARE(p.TrackBar2->value(), 0);
+
+        QTest::mouseClick(p.CheckBox1, Qt::LeftButton);
+        QVERIFY(p.IsMarked());
+    }
+
+    // Typing into a list's text field leaves no entry selected, and only a selection counts.
+    void typedListTextIsNotASelection() {
+        WindowFixture f;
+        f.roster.BotRoster[0].Team = 1;
+        f.ClickEntry(0);
+        BotPanel& p = *f.window.Panel1;
+        QCOMPARE(p.ComboBox1->currentText(), QString("Blue"));
+        p.ComboBox1->lineEdit()->selectAll();
+        QTest::keyClicks(p.ComboBox1->lineEdit(), "Gold");
+        QCOMPARE(p.ComboBox1->currentText(), QString("Gold"));
+        QVERIFY(p.IsMarked());
+        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[0].Team, 255);
+    }
+
+    void acceptUpdatesTheListAndLeavesNothingSelected() {
+        WindowFixture f;
+        f.ClickEntry(7);
+        BotPanel& p = *f.window.Panel1;
+        QVERIFY(p.Button1->isEnabled());
+        p.Edit2->setText("Renamed");
+        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[7].Name, std::string("Renamed"));
+        QCOMPARE(f.window.ListBox1->item(7)->text(), QString("Bot #7: Renamed"));
+        QCOMPARE(f.window.SelectedSlot(), -1);
+        QVERIFY(!p.IsMarked());
+        QCOMPARE(p.Label0->text(), QString("Bot #7"));
+        QCOMPARE(p.Edit2->text(), QString("Renamed"));
+        // With nothing selected, neither button can act on any slot.
+        QVERIFY(!p.Button1->isEnabled());
+        QVERIFY(!p.Button2->isEnabled());
+        const BotTable before = f.roster.BotRoster;
+        p.Button1->click();
+        p.Button2->click();
+        QVERIFY(f.roster.BotRoster == before);
+        f.ClickEntry(3);
+        QVERIFY(p.Button1->isEnabled());
+        QVERIFY(p.Button2->isEnabled());
+    }
+
+    // A value whose hundredfold does not fit an integer stops the showing at that slider.
+    void hugeAccuracyStopsTheShowingAtItsSlider() {
+        WindowFixture f;
+        f.roster.BotRoster[1].Accuracy = R(0.5L);
+        f.roster.BotRoster[1].Camping = R(0.25L);
+        f.ClickEntry(1);
+        BotPanel& p = *f.window.Panel1;
+        QCOMPARE(p.TrackBar2->value(), 50);
+
+        botdata& huge = f.roster.BotRoster[2];
+        huge.Name = "Huge";
+        huge.Team = 3;
+        huge.CombatStyle = R(1.0L);
+        huge.Jumpy = 1;
+        huge.Skill = R(-2);
+        huge.Accuracy = R(30000000.0L);
+        f.ClickEntry(2);
+
+        QCOMPARE(f.errors, QStringList{"Fehler bei Fließkommaoperation"});
+        QCOMPARE(WithFullStop(f.errors.front()), QString("Fehler bei Fließkommaoperation."));
+        QCOMPARE(p.Label0->text(), QString("Bot #2"));
+        QCOMPARE(p.Edit2->text(), QString("Huge"));
+        QCOMPARE(p.ComboBox1->currentText(), QString("Gold"));
+        QCOMPARE(p.ComboBox2->currentText(), QString("Berserk"));
+        QVERIFY(p.CheckBox1->isChecked());
+        QCOMPARE(p.TrackBar1->value(), -2);
+        QCOMPARE(p.TrackBar2->value(), 50);
+        QCOMPARE(p.TrackBar5->value(), 25);
+        QVERIFY(p.IsMarked());  // the step that clears the mark did not run
+    }
+
+    // After a load the panel shows the loaded slot 0, so accepting cannot store an older bot.
+    void loadShowsSlotZero() {
+        WindowFixture f;
+        f.roster.BotRoster[9].Name = "Before";
+        f.ClickEntry(9);
+        QTest::keyClicks(f.window.Panel1->Edit2, " edited");
+        QVERIFY(f.window.Panel1->IsMarked());
+
+        const std::string path = f.PathOf("User.ini");
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Botpack.ChallengeBotInfo]\nBotNames[0]=Loaded\n");
+        file.close();
+        f.Load(path);
+
+        BotPanel& p = *f.window.Panel1;
+        QCOMPARE(f.window.SelectedSlot(), 0);
+        QCOMPARE(p.Label0->text(), QString("Bot #0"));
+        QCOMPARE(p.Edit2->text(), QString("Loaded"));
+        QVERIFY(!p.IsMarked());
+        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Loaded"));
+    }
+
+    // Texts are 8-bit: every byte a value can hold comes back unchanged.
+    void eightBitTextsComeBackByteForByte() {
+        std::string all;
+        for (int byte = 1; byte <= 255; ++byte) {
+            if (byte != '\r' && byte != '\n') {
+                all += static_cast<char>(byte);
+            }
+        }
+        WindowFixture f;
+        f.roster.BotRoster[0].Face = "a" + all + "z";
+        f.roster.BotRoster[0].Voice = "\xC4\x80\x9D\xFF";
+        f.ClickEntry(0);
+        QCOMPARE(f.window.Panel1->Edit5->text(), QString::fromUtf8("Ä€\u009Dÿ"));
+        f.window.Panel1->Edit2->setText(QString::fromUtf8("Zoë €"));
+        QTest::mouseClick(f.window.Panel1->Button1, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[0].Face, "a" + all + "z");
+        QCOMPARE(f.roster.BotRoster[0].Voice, std::string("\xC4\x80\x9D\xFF"));
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Zo\xEB \x80"));
+    }
+};
+
+int RunBotPanelTests(int argc, char** argv) {
+    TestBotPanel tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+
+#include "bot_panel_test.moc"

@@ -1,0 +1,94 @@
+// Load the game's User.ini through the window, edit one bot as a player would, save it back.
+#include <QFile>
+#include <QtTest>
+
+#include "files/key_table.h"
+#include "files/roster_file.h"
+#include "roster/number_text.h"
+#include "window_fixture.h"
+
+namespace zandor {
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsBotEntry(const QByteArray& line) {
+    for (const KeyRow& row : kKeyTable) {
+        if (line.startsWith(row.prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<QByteArray> OtherLines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeIf(IsBotEntry);
+    return lines;
+}
+
+}  // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editOneBotOfTheGamesUserIni() {
+        WindowFixture f;
+        const QString path = QString::fromStdString(f.PathOf("User.ini"));
+        QVERIFY(QFile::copy(ZANDOR_FIXTURES_DIR "/User.ini", path));
+        const QByteArray original = ReadAll(path);
+
+        f.Load(path.toStdString());
+        QVERIFY(f.errors.isEmpty());
+        f.ClickEntry(3);
+        BotPanel& p = *f.window.Panel1;
+        QCOMPARE(p.Edit2->text(), QString("Dessloch"));
+
+        p.Edit2->selectAll();
+        QTest::keyClicks(p.Edit2, "Zo");
+        QTest::sendKeyEvent(QTest::Click, p.Edit2, Qt::Key_unknown, QString::fromUtf8("ë"),
+                            Qt::NoModifier);
+        p.ComboBox1->setFocus();
+        QTest::keyClick(p.ComboBox1, Qt::Key_Up);  // Blue -> Red
+        p.TrackBar4->setFocus();
+        QTest::keyClick(p.TrackBar4, Qt::Key_PageUp);
+        p.ComboBox2->setFocus();
+        QTest::keyClick(p.ComboBox2, Qt::Key_Down);  // Normal -> Aggressive
+        QVERIFY(p.IsMarked());
+        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QCOMPARE(f.window.ListBox1->item(3)->text(), QString::fromUtf8("Bot #3: Zoë"));
+
+        f.Save(path.toStdString());
+        QVERIFY(f.errors.isEmpty());
+        const QByteArray saved = ReadAll(path);
+
+        QCOMPARE(OtherLines(saved), OtherLines(original));
+        const std::string alertness =
+            "Alertness[3]=" + NumberToFileText(Real6ToFloat(FloatToReal6(2 * 0.01L)));
+        for (const std::string& line :
+             {std::string("BotNames[3]=Zo\xEB"), std::string("BotTeams[3]=0"), alertness,
+              std::string("CombatStyle[3]=0.5"), std::string("BotFaces[3]=CommandoSkins.Luthor"),
+              std::string("BotNames[4]=Cryss")}) {
+            QVERIFY2(saved.split('\n').contains(QByteArray::fromStdString(line)), line.c_str());
+        }
+
+        Roster reloaded;
+        InitialiseRoster(reloaded);
+        LoadRosterFrom(path.toStdString(), reloaded);
+        QVERIFY(reloaded.BotRoster == f.roster.BotRoster);
+    }
+};
+
+int RunEndToEndTests(int argc, char** argv) {
+    TestEndToEnd tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "end_to_end_test.moc"

@@ -1,0 +1,299 @@
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "files/roster_file.h"
+#include "ui/file_dialogs.h"
+#include "window_fixture.h"
+
+namespace zandor {
+
+namespace {
+
+void WriteFile(const std::string& path, const QByteArray& bytes) {
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList ListTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts << list->item(row)->text();
+    }
+    return texts;
+}
+
+// Runs `action` on the next modal widget of the kind, again every few milliseconds until that
+// very widget has closed (a file dialog may still be busy when first asked to accept).
+template <typename Widget, typename Action>
+void WhenModalOpens(Action action) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    auto target = std::make_shared<QPointer<Widget>>();
+    auto found = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, target, found] {
+        if (!*found) {
+            *target = qobject_cast<Widget*>(QApplication::activeModalWidget());
+            *found = !target->isNull();
+            if (!*found) {
+                return;
+            }
+        }
+        if (Widget* widget = target->data(); widget != nullptr && widget->isVisible()) {
+            action(widget);
+        } else {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithCaptionEmptyListAndFixedLayout() {
+        WindowFixture f;
+        TZandor& w = f.window;
+        QCOMPARE(w.windowTitle(), QString("Zandor"));
+        QCOMPARE(ListTexts(w.ListBox1), QStringList(32, "Bot"));
+        QCOMPARE(w.SelectedSlot(), -1);
+        QCOMPARE(w.ToolBar1->height(), 42);
+        QCOMPARE(w.StatusBar1->height(), 25);
+        QCOMPARE(w.ListBox1->width(), 153);
+        QCOMPARE(w.LoadIni->size(), QSize(36, 36));
+        QCOMPARE(w.Label14->text(), QString("Alpha Version!!! Use at your very own risk!!!"));
+        QCOMPARE(w.Label14->size(), QSize(520, 36));
+        QVERIFY(w.Label14->font().bold());
+        QCOMPARE(w.Label14->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(w.Quit1->text(), QString("&Quit"));
+        QCOMPARE(w.ImportUTUserini1->text(), QString("&Import ini, import bots"));
+        QCOMPARE(w.ExportUTUserini1->text(), QString("Export user.ini"));
+        QVERIFY(w.N2->isSeparator());
+        QCOMPARE(w.Bots1->actions().size(), 5);
+        QCOMPARE(f.roster.BotSection, std::string("Botpack.ChallengeBotInfo"));
+
+        const auto panels = w.StatusBar1->findChildren<QLabel*>();
+        QCOMPARE(panels.size(), 3);
+        QCOMPARE(panels[0]->width(), 250);
+        QCOMPARE(panels[1]->width(), 300);
+        for (const QLabel* panel : panels) {
+            QVERIFY(panel->alignment() & Qt::AlignHCenter);
+            QVERIFY(panel->text().contains("README") || panel->text().contains("2000"));
+        }
+        // The window resizes around a list of fixed width and a panel that takes the rest.
+        w.resize(1000, 700);
+        QApplication::processEvents();
+        QCOMPARE(w.ListBox1->width(), 153);
+        QCOMPARE(w.Panel1->Button1->pos(), QPoint(8, 248));
+    }
+
+    void menuItemsClickTheirButtons_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Import") << "ImportUTUserini1" << "LoadIni";
+        QTest::newRow("Export") << "ExportUTUserini1" << "WriteIni";
+        QTest::newRow("OpenBots") << "OpenBotPreselection1" << "LoadBots";
+        QTest::newRow("WriteBots") << "WriteBotPreselection1" << "WriteBots";
+    }
+
+    // With the dialog cancelled, nothing is read or written and nothing changes on screen.
+    void menuItemsClickTheirButtons() {
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        WindowFixture f;
+        f.roster.BotRoster[2].Name = "Kept";
+        auto* action = f.window.findChild<QAction*>(item);
+        auto* toolButton = f.window.findChild<QToolButton*>(button);
+        QVERIFY(action && toolButton);
+        QSignalSpy clicked(toolButton, &QToolButton::clicked);
+        const BotTable before = f.roster.BotRoster;
+
+        action->trigger();
+
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(f.openIniRuns + f.saveIniRuns + f.openBotRuns + f.saveBotRuns, 1);
+        const int* runs = button == "LoadIni" ? &f.openIniRuns
+                          : button == "WriteIni" ? &f.saveIniRuns
+                          : button == "LoadBots" ? &f.openBotRuns
+                                                 : &f.saveBotRuns;
+        QCOMPARE(*runs, 1);
+        QVERIFY(f.roster.BotRoster == before);
+        QCOMPARE(ListTexts(f.window.ListBox1), QStringList(32, "Bot"));
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+    }
+
+    void loadListsTheBotsWithEntryZeroSelected() {
+        WindowFixture f;
+        const std::string path = f.PathOf("bots.kbo");
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Archon\r\nBotNames[1]=\r\n"
+                        "BotNames[31]=Last \xE9\r\n");
+        f.openBot->Answer(path);
+        QTest::mouseClick(f.window.LoadBots, Qt::LeftButton);
+        QVERIFY(f.errors.isEmpty());
+        const QStringList labels = ListTexts(f.window.ListBox1);
+        QCOMPARE(labels.size(), 32);
+        QCOMPARE(labels[0], QString("Bot #0: Archon"));
+        QCOMPARE(labels[1], QString("Bot #1: "));
+        QCOMPARE(labels[2], QString("Bot #2: AnyBOTy"));
+        QCOMPARE(labels[31], QString("Bot #31: Last é"));
+        QCOMPARE(f.window.SelectedSlot(), 0);
+    }
+
+    void saveWritesTheRosterIntoTheChosenFile() {
+        WindowFixture f;
+        f.roster.BotRoster[4].Name = "Saved";
+        const std::string path = f.PathOf("User.ini");
+        f.Save(path);
+        f.saveBot->Answer(f.PathOf("bots.kbo"));
+        QTest::mouseClick(f.window.WriteBots, Qt::LeftButton);
+        QVERIFY(f.errors.isEmpty());
+        for (const std::string& written : {path, f.PathOf("bots.kbo")}) {
+            Roster loaded;
+            InitialiseRoster(loaded);
+            LoadRosterFrom(written, loaded);
+            QCOMPARE(QString::fromStdString(loaded.BotRoster[4].Name), QString("Saved"));
+        }
+    }
+
+    void fullStopRule_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "abc" << "abc.";
+        QTest::newRow("full stop") << "abc." << "abc.";
+        QTest::newRow("exclamation") << "abc!" << "abc!";
+        QTest::newRow("parenthesis") << "(abc)" << "(abc)";
+        QTest::newRow("blank") << "abc " << "abc ";
+        QTest::newRow("digit") << "abc 1" << "abc 1.";
+        QTest::newRow("colon") << "abc:" << "abc:.";
+        QTest::newRow("umlaut") << "Überlauf bei Fließkommaoperation"
+                                << "Überlauf bei Fließkommaoperation.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void fullStopRule() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFullStop(message), shown);
+    }
+
+    // A load is all or nothing: the error reaches the box and nothing changes.
+    void failedLoadChangesNothingAndReportsTheError() {
+        WindowFixture f;
+        const std::string path = f.PathOf("bad.ini");
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\nBotNames[0]=New\nBotTeams[3]=\n");
+        f.roster.BotRoster[0].Name = "Old";
+        const BotTable before = f.roster.BotRoster;
+        f.Load(path);
+        QCOMPARE(f.errors, QStringList{"'' ist kein gültiger Integerwert"});
+        QVERIFY(f.roster.BotRoster == before);
+        QCOMPARE(ListTexts(f.window.ListBox1), QStringList(32, "Bot"));
+        QCOMPARE(f.window.Panel1->Label0->text(), QString("Bot"));
+    }
+
+    void theRealErrorBoxShowsTheMessage() {
+        Roster roster;
+        TZandor window(roster);
+        window.show();
+        auto dialog = std::make_unique<FakeDialog>();
+        dialog->Answer("/proc/version/cannot-be-written.ini");
+        window.SetDialog(TZandor::DialogRole::SaveIni, std::move(dialog));
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = static_cast<int>(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(window.WriteIni, Qt::LeftButton);
+        QCOMPARE(title, QString("Zandor Alpha"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(text, QString("nach /proc/version/cannot-be-written.ini kann nicht geschrieben werden."));
+    }
+
+    void fileDialogsFilterAndRememberTheirPath() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("User.ini");
+        FileDialog open(nullptr, FileDialog::Kind::Open, kUserIniFilter, "ini");
+        QStringList filters;
+        QString suffix;
+        bool confirmsOverwrite = true;
+        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            // The user types the name of a file that does not exist: an open dialog takes it.
+            dialog->setDirectory(dir.path());
+            auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(nameBox != nullptr);
+            nameBox->setText("User.ini");
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(open.Run(), std::optional<std::string>(first.toStdString()));
+        QCOMPARE(filters, QStringList{"User.ini (User.ini)"});
+        QCOMPARE(suffix, QString("ini"));
+        QVERIFY(!confirmsOverwrite);
+
+        QStringList offered;
+        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+            offered = dialog->selectedFiles();
+            dialog->reject();
+        });
+        QCOMPARE(open.Run(), std::nullopt);
+        QCOMPARE(offered, QStringList{first});
+
+        FileDialog save(nullptr, FileDialog::Kind::Save, kBotFileFilter, "kbo");
+        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+            offered = dialog->selectedFiles();
+            filters = dialog->nameFilters();
+            dialog->reject();
+        });
+        QCOMPARE(save.Run(), std::nullopt);
+        QVERIFY(!offered.contains(first));  // the dialogs keep their own paths
+        QCOMPARE(filters, QStringList{"Kervan Botfile (*.kbo)"});
+    }
+
+    void quitEndsTheProgramWithExitCodeZero() {
+        Roster roster;
+        auto* window = new TZandor(roster);
+        window->show();
+        QTimer::singleShot(0, window->Quit1, &QAction::trigger);
+        QCOMPARE(QApplication::exec(), 0);
+        delete window;
+    }
+
+    void closingTheWindowEndsTheProgramWithExitCodeZero() {
+        Roster roster;
+        auto* window = new TZandor(roster);
+        window->show();
+        QTimer::singleShot(0, window, &QWidget::close);
+        QCOMPARE(QApplication::exec(), 0);
+        delete window;
+    }
+};
+
+int RunMainWindowTests(int argc, char** argv) {
+    TestMainWindow tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "main_window_test.moc"

@@ -1,0 +1,18 @@
+#include <QApplication>
+
+namespace zandor {
+int RunMainWindowTests(int argc, char** argv);
+int RunBotPanelTests(int argc, char** argv);
+int RunEndToEndTests(int argc, char** argv);
+}  // namespace zandor
+
+// One application for all window tests, as the editor has one.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Zandor Alpha");
+    int failed = 0;
+    failed += zandor::RunMainWindowTests(argc, argv);
+    failed += zandor::RunBotPanelTests(argc, argv);
+    failed += zandor::RunEndToEndTests(argc, argv);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "roster/roster.h"
+#include "test_doubles.h"
+#include "ui/rwbots.h"
+
+namespace zandor {
+
+// A shown main window whose dialogs and error box the test answers.
+struct WindowFixture {
+    WindowFixture() : window(roster) {
+        auto install = [this](TZandor::DialogRole role, FakeDialog*& dialog, int* runs) {
+            auto fake = std::make_unique<FakeDialog>(runs);
+            dialog = fake.get();
+            window.SetDialog(role, std::move(fake));
+        };
+        install(TZandor::DialogRole::OpenIni, openIni, &openIniRuns);
+        install(TZandor::DialogRole::SaveIni, saveIni, &saveIniRuns);
+        install(TZandor::DialogRole::OpenBot, openBot, &openBotRuns);
+        install(TZandor::DialogRole::SaveBot, saveBot, &saveBotRuns);
+        window.SetErrorBox(std::make_unique<RecordingErrorBox>(&errors));
+        window.show();
+    }
+
+    std::string PathOf(const QString& name) const {
+        return QDir(dir.path()).filePath(name).toStdString();
+    }
+
+    // A click on a list entry, as the user makes it.
+    void ClickEntry(int row) {
+        QListWidget* list = window.ListBox1;
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    void Load(const std::string& path) {
+        openIni->Answer(path);
+        QTest::mouseClick(window.LoadIni, Qt::LeftButton);
+    }
+
+    void Save(const std::string& path) {
+        saveIni->Answer(path);
+        QTest::mouseClick(window.WriteIni, Qt::LeftButton);
+    }
+
+    Roster roster;
+    TZandor window;
+    QStringList errors;
+    QTemporaryDir dir;
+    FakeDialog* openIni = nullptr;
+    FakeDialog* saveIni = nullptr;
+    FakeDialog* openBot = nullptr;
+    FakeDialog* saveBot = nullptr;
+    int openIniRuns = 0, saveIniRuns = 0, openBotRuns = 0, saveBotRuns = 0;
+};
+
+}  // namespace zandor
