@@ -23,7 +23,8 @@ std::string Fixture() {
 
 // The game's file (scale 1) or a file 100 times larger: the bot section among many others.
 fs::path PrepareFile(int scale) {
-    const fs::path path = fs::temp_directory_path() / ("zandor-bench-" + std::to_string(scale) + ".ini");
+    const fs::path path =
+        fs::temp_directory_path() / ("zandor-bench-" + std::to_string(scale) + ".ini");
     std::string bytes = Fixture();
     const std::string others = bytes.substr(0, bytes.find("[Botpack.ChallengeBotInfo]"));
     for (int i = 1; i < scale; ++i) {

@@ -28,7 +28,9 @@ BotTable SampleRoster() {
     return table;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+}
 
 bool IsBotLine(std::string_view line) {
     while (!line.empty() && IsBlank(line.front())) {

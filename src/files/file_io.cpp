@@ -1,10 +1,10 @@
 #include "files/file_io.h"
 
-#include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
 
 #include "files/write_error.h"
 
@@ -99,8 +99,10 @@ void WriteInPlace(const std::string& path, const std::string& target, std::strin
     if (fd.get() < 0) {
         throw WriteError(path);
     }
-    const int reserved = bytes.empty() ? 0 : ::posix_fallocate(fd.get(), 0, static_cast<off_t>(bytes.size()));
-    if ((reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) || !WriteAll(fd.get(), bytes) ||
+    const int reserved =
+        bytes.empty() ? 0 : ::posix_fallocate(fd.get(), 0, static_cast<off_t>(bytes.size()));
+    if ((reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) ||
+        !WriteAll(fd.get(), bytes) ||
         ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.get()) != 0 ||
         !fd.Close()) {
         throw WriteError(path);
@@ -159,7 +161,8 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     const std::string target = ResolveLinks(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+    if (exists && (!S_ISREG(existing.st_mode) ||
+                   ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
         throw WriteError(path);
     }
 

@@ -7,7 +7,9 @@ namespace zandor {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -64,8 +66,8 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
     const std::string_view all = bytes_;
-    if (all.size() >= 2 && ((all[0] == '\xFF' && all[1] == '\xFE') ||
-                            (all[0] == '\xFE' && all[1] == '\xFF'))) {
+    if (all.size() >= 2 &&
+        ((all[0] == '\xFF' && all[1] == '\xFE') || (all[0] == '\xFE' && all[1] == '\xFF'))) {
         utf16_ = true;
         scanPos_ = bytes_.size();
         return;
@@ -81,7 +83,8 @@ IniDocument::Line IniDocument::LineAt(std::size_t pos) const {
     const char* const data = bytes_.data();
     const std::size_t size = bytes_.size();
     const void* lf = std::memchr(data + pos, '\n', size - pos);
-    const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+    const std::size_t lfAt =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
     const void* cr = std::memchr(data + pos, '\r', lfAt - pos);
     if (cr == nullptr) {
         return Line{pos, lfAt, lfAt < size ? lfAt + 1 : size};
@@ -221,7 +224,8 @@ std::string IniDocument::Bytes() const {
     for (const auto& [folded, section] : sections_) {
         if (section.inFile && !section.added.empty()) {
             std::string text = section.insertNeedsLineEnd ? std::string(eol) : std::string();
-            splices.push_back(Splice{section.insertAt, section.insertAt, text + addedLines(section)});
+            splices.push_back(
+                Splice{section.insertAt, section.insertAt, text + addedLines(section)});
         }
     }
     // A value replaced at the end of the line that new entries follow comes first.

@@ -52,9 +52,9 @@ private:
         std::string value;
     };
     struct Section {
-        std::string name;              // as written, for a section this document appends
+        std::string name;  // as written, for a section this document appends
         bool inFile = false;
-        std::size_t insertAt = 0;      // the end of its last entry line (or of its header)
+        std::size_t insertAt = 0;  // the end of its last entry line (or of its header)
         bool insertNeedsLineEnd = false;
         std::unordered_map<std::string, Entry> entries;  // by folded key
         std::unordered_map<std::string, std::size_t> addedIndex;

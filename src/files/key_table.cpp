@@ -5,7 +5,9 @@
 
 namespace zandor {
 
-std::string EntryKey(const KeyRow& row, int slot) { return row.prefix + IntToText(slot) + "]"; }
+std::string EntryKey(const KeyRow& row, int slot) {
+    return row.prefix + IntToText(slot) + "]";
+}
 
 std::string FileText(const KeyRow& row, const botdata& bot) {
     if (row.text != nullptr) {

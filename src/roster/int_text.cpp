@@ -99,6 +99,8 @@ std::int32_t RoundToInt(WideFloat value) {
     return ToInt32(integral);
 }
 
-std::int32_t TruncToInt(WideFloat value) { return ToInt32(std::trunc(value)); }
+std::int32_t TruncToInt(WideFloat value) {
+    return ToInt32(std::trunc(value));
+}
 
 }  // namespace zandor

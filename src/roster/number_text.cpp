@@ -1,9 +1,9 @@
 #include "roster/number_text.h"
 
+#include <locale.h>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 #include "roster/errors.h"
 
@@ -15,7 +15,9 @@ constexpr int kRoundingDigits = 18;
 constexpr int kShownDigits = 15;
 constexpr int kExponentLimit = 500;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 template <typename Int>
 std::string ToDecimal(Int value) {

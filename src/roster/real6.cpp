@@ -23,8 +23,8 @@ WideFloat Real6ToFloat(Real6 value) {
         fraction = (fraction << 8) | b[i];
     }
     fraction &= kFractionMask;
-    const WideFloat magnitude = std::ldexp(static_cast<WideFloat>(kHiddenBit | fraction),
-                                           b[0] - kBias - kFractionBits);
+    const WideFloat magnitude =
+        std::ldexp(static_cast<WideFloat>(kHiddenBit | fraction), b[0] - kBias - kFractionBits);
     return (b[5] & 0x80) != 0 ? -magnitude : magnitude;
 }
 

@@ -26,11 +26,16 @@ constexpr WideFloat kCombatStyles[] = {0.0L, 0.5L, 1.0L, -0.5L, -1.0L};
 
 int CombatStyleEntry(WideFloat value) {
     switch (TruncToInt(2 * value)) {
-        case 1: return 1;
-        case 2: return 2;
-        case -1: return 3;
-        case -2: return 4;
-        default: return 0;
+        case 1:
+            return 1;
+        case 2:
+            return 2;
+        case -1:
+            return 3;
+        case -2:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -106,9 +111,8 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
 }
 
 QList<QWidget*> BotPanel::FocusChain() const {
-    return {CheckBox1, Edit1,     Edit2,     ComboBox1, Edit3,     Edit4,
-            Edit5,     Edit6,     TrackBar1, TrackBar2, TrackBar4, TrackBar5,
-            TrackBar6, ComboBox2, Button1,   Button2};
+    return {CheckBox1, Edit1,     Edit2,     ComboBox1, Edit3,     Edit4,     Edit5,   Edit6,
+            TrackBar1, TrackBar2, TrackBar4, TrackBar5, TrackBar6, ComboBox2, Button1, Button2};
 }
 
 QLabel* BotPanel::AddLabel(const char* name, const char* text, int left, int top) {

@@ -6,7 +6,10 @@
 namespace zandor {
 
 FileDialog::FileDialog(QWidget* parent, Kind kind, QString filter, QString defaultSuffix)
-    : parent_(parent), kind_(kind), filter_(std::move(filter)), defaultSuffix_(std::move(defaultSuffix)) {}
+    : parent_(parent),
+      kind_(kind),
+      filter_(std::move(filter)),
+      defaultSuffix_(std::move(defaultSuffix)) {}
 
 std::optional<std::string> FileDialog::Run() {
     QFileDialog dialog(parent_);

@@ -14,10 +14,14 @@ namespace zandor {
 namespace {
 const char* const* Source(Picture picture) {
     switch (picture) {
-        case Picture::LoadIni: return load_ini_xpm;
-        case Picture::WriteIni: return write_ini_xpm;
-        case Picture::LoadBots: return load_bots_xpm;
-        case Picture::WriteBots: return write_bots_xpm;
+        case Picture::LoadIni:
+            return load_ini_xpm;
+        case Picture::WriteIni:
+            return write_ini_xpm;
+        case Picture::LoadBots:
+            return load_bots_xpm;
+        case Picture::WriteBots:
+            return write_bots_xpm;
     }
     return load_ini_xpm;
 }
@@ -31,6 +35,8 @@ QPixmap ButtonPicture(Picture picture) {
     return pixmap;
 }
 
-QIcon ApplicationIcon() { return QIcon(QPixmap(zandor_xpm)); }
+QIcon ApplicationIcon() {
+    return QIcon(QPixmap(zandor_xpm));
+}
 
 }  // namespace zandor

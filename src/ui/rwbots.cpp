@@ -51,10 +51,14 @@ TZandor::TZandor(Roster& roster, QWidget* parent)
     setWindowIcon(ApplicationIcon());
     setFont(WindowFont());
 
-    OpenIniDialog = std::make_unique<FileDialog>(this, FileDialog::Kind::Open, kUserIniFilter, "ini");
-    SaveIniDialog = std::make_unique<FileDialog>(this, FileDialog::Kind::Save, kUserIniFilter, "ini");
-    OpenBotDialog = std::make_unique<FileDialog>(this, FileDialog::Kind::Open, kBotFileFilter, "kbo");
-    SaveBotDialog = std::make_unique<FileDialog>(this, FileDialog::Kind::Save, kBotFileFilter, "kbo");
+    OpenIniDialog =
+        std::make_unique<FileDialog>(this, FileDialog::Kind::Open, kUserIniFilter, "ini");
+    SaveIniDialog =
+        std::make_unique<FileDialog>(this, FileDialog::Kind::Save, kUserIniFilter, "ini");
+    OpenBotDialog =
+        std::make_unique<FileDialog>(this, FileDialog::Kind::Open, kBotFileFilter, "kbo");
+    SaveBotDialog =
+        std::make_unique<FileDialog>(this, FileDialog::Kind::Save, kBotFileFilter, "kbo");
 
     BuildMenu();
     BuildToolBar();
@@ -67,7 +71,9 @@ TZandor::TZandor(Roster& roster, QWidget* parent)
 
 TZandor::~TZandor() = default;
 
-void TZandor::FormCreate() { InitialiseRoster(roster_); }
+void TZandor::FormCreate() {
+    InitialiseRoster(roster_);
+}
 
 void TZandor::BuildMenu() {
     MainMenu1 = menuBar();
@@ -184,14 +190,24 @@ void TZandor::BuildClientArea() {
 
 void TZandor::SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog) {
     switch (role) {
-        case DialogRole::OpenIni: OpenIniDialog = std::move(dialog); break;
-        case DialogRole::SaveIni: SaveIniDialog = std::move(dialog); break;
-        case DialogRole::OpenBot: OpenBotDialog = std::move(dialog); break;
-        case DialogRole::SaveBot: SaveBotDialog = std::move(dialog); break;
+        case DialogRole::OpenIni:
+            OpenIniDialog = std::move(dialog);
+            break;
+        case DialogRole::SaveIni:
+            SaveIniDialog = std::move(dialog);
+            break;
+        case DialogRole::OpenBot:
+            OpenBotDialog = std::move(dialog);
+            break;
+        case DialogRole::SaveBot:
+            SaveBotDialog = std::move(dialog);
+            break;
     }
 }
 
-void TZandor::SetErrorBox(std::unique_ptr<ErrorBox> errorBox) { errorBox_ = std::move(errorBox); }
+void TZandor::SetErrorBox(std::unique_ptr<ErrorBox> errorBox) {
+    errorBox_ = std::move(errorBox);
+}
 
 int TZandor::SelectedSlot() const {
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
@@ -231,10 +247,18 @@ void TZandor::LoadFrom(PathDialog& dialog) {
     Panel1->SetMark(false);
 }
 
-void TZandor::LoadIniClick() { LoadFrom(*OpenIniDialog); }
-void TZandor::LoadBotsClick() { LoadFrom(*OpenBotDialog); }
-void TZandor::WriteIniClick() { SaveRoster(*SaveIniDialog, roster_); }
-void TZandor::WriteBotsClick() { SaveRoster(*SaveBotDialog, roster_); }
+void TZandor::LoadIniClick() {
+    LoadFrom(*OpenIniDialog);
+}
+void TZandor::LoadBotsClick() {
+    LoadFrom(*OpenBotDialog);
+}
+void TZandor::WriteIniClick() {
+    SaveRoster(*SaveIniDialog, roster_);
+}
+void TZandor::WriteBotsClick() {
+    SaveRoster(*SaveBotDialog, roster_);
+}
 
 void TZandor::ListBox1Click() {
     UpdatePanelButtons();
@@ -265,6 +289,8 @@ void TZandor::Button2Click() {
     Panel1->SetMark(false);
 }
 
-void TZandor::Quit1Click() { QCoreApplication::exit(0); }
+void TZandor::Quit1Click() {
+    QCoreApplication::exit(0);
+}
 
 }  // namespace zandor

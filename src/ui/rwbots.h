@@ -79,7 +79,8 @@ private:
     // Connects a signal to a handler that runs through the error box.
     template <typename Sender, typename Signal, typename Handler>
     void Bind(Sender* sender, Signal signal, Handler handler) {
-        connect(sender, signal, this, [this, handler] { RunHandler(*errorBox_, [&] { (this->*handler)(); }); });
+        connect(sender, signal, this,
+                [this, handler] { RunHandler(*errorBox_, [&] { (this->*handler)(); }); });
     }
 
     Roster& roster_;

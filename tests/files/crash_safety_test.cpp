@@ -78,8 +78,7 @@ TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
             }
         }
     }
-    std::cout << "killed saves: " << sawOld << " left the old file, " << sawNew
-              << " the new one\n";
+    std::cout << "killed saves: " << sawOld << " left the old file, " << sawNew << " the new one\n";
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../roster/real6_hex.h"
 #include "files/key_table.h"
 #include "files/roster_file.h"
 #include "files/write_error.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
 #include "roster/number_text.h"
-#include "../roster/real6_hex.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -50,9 +50,8 @@ std::string ExpectedNewFile(const std::function<std::string(const KeyRow&)>& val
 TEST(SaveRoster, NewFileRightAfterStartHoldsEmptyTextsAndZeros) {
     TempDir dir;
     SaveRosterTo(dir / "new.kbo", StartedRoster());
-    EXPECT_EQ(ReadBytes(dir / "new.kbo"), ExpectedNewFile([](const KeyRow& row) {
-                  return row.text != nullptr ? "" : "0";
-              }));
+    EXPECT_EQ(ReadBytes(dir / "new.kbo"),
+              ExpectedNewFile([](const KeyRow& row) { return row.text != nullptr ? "" : "0"; }));
 }
 
 TEST(SaveRoster, NewFileAfterLoadingAFileWithoutBotSectionHoldsTheDefaults) {
@@ -65,10 +64,13 @@ TEST(SaveRoster, NewFileAfterLoadingAFileWithoutBotSectionHoldsTheDefaults) {
             EXPECT_EQ(bot, roster.DefaultBot);
         }
         SaveRosterTo(dir / "new.kbo", roster);
-        const std::map<std::string, std::string> values = {
-            {"BotFaces[", "SoldierSkins.Tensor"}, {"BotNames[", "AnyBOTy"},
-            {"BotTeams[", "255"}, {"BotClasses[", "BotPack.TMale2Bot"},
-            {"BotSkins[", "SoldierSkins.hkil"}, {"VoiceType[", ""}, {"FavoriteWeapon[", ""}};
+        const std::map<std::string, std::string> values = {{"BotFaces[", "SoldierSkins.Tensor"},
+                                                           {"BotNames[", "AnyBOTy"},
+                                                           {"BotTeams[", "255"},
+                                                           {"BotClasses[", "BotPack.TMale2Bot"},
+                                                           {"BotSkins[", "SoldierSkins.hkil"},
+                                                           {"VoiceType[", ""},
+                                                           {"FavoriteWeapon[", ""}};
         EXPECT_EQ(ReadBytes(dir / "new.kbo"), ExpectedNewFile([&](const KeyRow& row) {
                       return values.count(row.prefix) ? values.at(row.prefix) : "0";
                   }));
@@ -88,8 +90,10 @@ TEST(LoadRoster, PresentEntriesLoadAndMissingOnesTakeTheDefaults) {
                "BotSkills[0]=0.2\n"
                "BotAccuracy[0]=1,5\n"
                "BotNames[1]=a=b\n"
-               "BotNames[2]=" + std::string(2000, 'n') + "\n"
-               "VoiceType[3]=\n");
+               "BotNames[2]=" +
+                   std::string(2000, 'n') +
+                   "\n"
+                   "VoiceType[3]=\n");
     Roster roster = StartedRoster();
     LoadRosterFrom(dir / "part.ini", roster);
     const BotTable& bots = roster.BotRoster;
@@ -145,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadEntry{"BotTeams[3]=", "'' ist kein gültiger Integerwert"},
                     BadEntry{"BotJumpy[31]=yes", "'yes' ist kein gültiger Integerwert"},
                     BadEntry{"Camping[7]=.5", "'.5' ist kein gültiger Fließkommawert"},
-                    BadEntry{"StrafingAbility[0]=1.5.2", "'1,5,2' ist kein gültiger Fließkommawert"},
+                    BadEntry{"StrafingAbility[0]=1.5.2",
+                             "'1,5,2' ist kein gültiger Fließkommawert"},
                     BadEntry{"BotSkills[9]=1E39", "Überlauf bei Fließkommaoperation"}));
 
 Roster RandomRoster(std::mt19937& random) {
@@ -247,7 +252,8 @@ TEST(LoadRoster, WhatCannotBeReadGivesTheDefaults) {
     ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
     WriteBytes(dir / "utf16.ini", std::string("\xFF\xFE[\0B\0]\0", 8));
     for (const std::filesystem::path& path :
-         {dir / "folder.ini", dir / "fifo.ini", dir / "utf16.ini", std::filesystem::path("/dev/zero")}) {
+         {dir / "folder.ini", dir / "fifo.ini", dir / "utf16.ini",
+          std::filesystem::path("/dev/zero")}) {
         Roster roster = StartedRoster();
         LoadRosterFrom(path, roster);
         EXPECT_EQ(roster.BotRoster[31], roster.DefaultBot) << path;
@@ -266,7 +272,8 @@ TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {
             SaveRosterTo(dir / name, StartedRoster());
             ADD_FAILURE() << name;
         } catch (const WriteError& error) {
-            EXPECT_EQ(error.what(), "nach " + (dir / name).string() + " kann nicht geschrieben werden");
+            EXPECT_EQ(error.what(),
+                      "nach " + (dir / name).string() + " kann nicht geschrieben werden");
         }
     }
     EXPECT_EQ(ReadBytes(dir / "utf16.ini"), utf16);
@@ -282,7 +289,8 @@ TEST(SaveRoster, WriteErrorNamesTheFullPath) {
         SaveRosterTo("sub", StartedRoster());
         ADD_FAILURE();
     } catch (const WriteError& error) {
-        EXPECT_EQ(error.what(), "nach " + (dir / "sub").string() + " kann nicht geschrieben werden");
+        EXPECT_EQ(error.what(),
+                  "nach " + (dir / "sub").string() + " kann nicht geschrieben werden");
     }
     std::filesystem::current_path(cwd);
 }

@@ -24,8 +24,8 @@ protected:
 
     ProcessResult CopyInto(const fs::path& target) {
         HandToUnprivilegedUser(dir_.path());
-        return RunProgram({ZANDOR_ROSTER_BIN, "copy", (dir_ / "source.ini").string(), target.string()},
-                          true);
+        return RunProgram(
+            {ZANDOR_ROSTER_BIN, "copy", (dir_ / "source.ini").string(), target.string()}, true);
     }
 
     static bool HoldsFreshRoster(const fs::path& path) {
@@ -102,9 +102,8 @@ TEST_F(SafeSave, CommandLineUsage) {
     EXPECT_EQ(RunProgram({ZANDOR_ROSTER_BIN, "--help"}).exitCode, 0);
     EXPECT_EQ(RunProgram({ZANDOR_ROSTER_BIN, "--version"}).exitCode, 0);
     WriteBytes(dir_ / "bad.ini", "[Botpack.ChallengeBotInfo]\nBotTeams[3]=\n");
-    const ProcessResult bad =
-        RunProgram({ZANDOR_ROSTER_BIN, "copy", (dir_ / "bad.ini").string(),
-                    (dir_ / "game" / "User.ini").string()});
+    const ProcessResult bad = RunProgram({ZANDOR_ROSTER_BIN, "copy", (dir_ / "bad.ini").string(),
+                                          (dir_ / "game" / "User.ini").string()});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_EQ(bad.errorOutput, "zandor-roster: '' ist kein gültiger Integerwert\n");
     EXPECT_EQ(ReadBytes(dir_ / "game" / "User.ini"), original_);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "real6_hex.h"
 #include "roster/int_text.h"
 #include "roster/number_text.h"
 #include "roster/real6.h"
-#include "real6_hex.h"
 
 namespace zandor {
 namespace {
@@ -25,9 +25,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DisplayText,
     testing::Values(Shown{0.0L, "0"}, Shown{-0.0L, "0"}, Shown{0.5L, "0,5"}, Shown{1500.0L, "1500"},
                     Shown{-2.5L, "-2,5"}, Shown{1e15L, "1E15"}, Shown{1.5e15L, "1,5E15"},
-                    Shown{0.0001L, "0,0001"}, Shown{0.00001L, "1E-5"},
-                    Shown{0.000015L, "1,5E-5"}, Shown{999999999999999.0L, "999999999999999"},
-                    Shown{999999999999999.5L, "1E15"}, Shown{2.0L / 3.0L, "0,666666666666667"},
+                    Shown{0.0001L, "0,0001"}, Shown{0.00001L, "1E-5"}, Shown{0.000015L, "1,5E-5"},
+                    Shown{999999999999999.0L, "999999999999999"}, Shown{999999999999999.5L, "1E15"},
+                    Shown{2.0L / 3.0L, "0,666666666666667"},
                     Shown{100000000000000.5L, "100000000000001"}, Shown{1.0L, "1"},
                     Shown{-1.0L, "-1"}, Shown{123456.0L, "123456"}, Shown{0.001L, "0,001"},
                     Shown{1e14L, "100000000000000"}, Shown{-1e-300L, "-1E-300"}));
@@ -67,7 +67,9 @@ TEST(SliderValues, EveryPositionShowsItselfAgain) {
         EXPECT_EQ(FloatToReal6(FileTextToNumber(NumberToFileText(Real6ToFloat(stored)))), stored)
             << p;
     }
-    const auto fileText = [&](int p) { return NumberToFileText(Real6ToFloat(FloatToReal6(p * c))); };
+    const auto fileText = [&](int p) {
+        return NumberToFileText(Real6ToFloat(FloatToReal6(p * c)));
+    };
     EXPECT_EQ(fileText(0), "0");
     EXPECT_EQ(fileText(1), "0.0100000000000051");
     EXPECT_EQ(fileText(25), "0.25");

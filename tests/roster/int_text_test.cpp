@@ -24,7 +24,9 @@ struct IntCase {
 
 class TextToIntAccepted : public testing::TestWithParam<IntCase> {};
 
-TEST_P(TextToIntAccepted, Reads) { EXPECT_EQ(TextToInt(GetParam().text), GetParam().value); }
+TEST_P(TextToIntAccepted, Reads) {
+    EXPECT_EQ(TextToInt(GetParam().text), GetParam().value);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TextToIntAccepted,
@@ -46,9 +48,9 @@ TEST_P(TextToIntRejected, RaisesConversionErrorNamingTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextToIntRejected,
-                         testing::Values("7 ", "", "  ", "+", "-", "$", "-$1", "+$1",
-                                         "$123456789", "2147483648", "-2147483648", "1.0", "1e3",
-                                         "$g", "\t7", "99999999999999999999"));
+                         testing::Values("7 ", "", "  ", "+", "-", "$", "-$1", "+$1", "$123456789",
+                                         "2147483648", "-2147483648", "1.0", "1e3", "$g", "\t7",
+                                         "99999999999999999999"));
 
 struct Rounded {
     long double value;
@@ -63,13 +65,14 @@ TEST_P(IntegerRounding, RoundsTiesToEvenAndTruncatesTowardZero) {
     EXPECT_EQ(TruncToInt(GetParam().value), GetParam().trunc);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IntegerRounding,
-    testing::Values(Rounded{0.5L, 0, 0}, Rounded{1.5L, 2, 1}, Rounded{2.5L, 2, 2},
-                    Rounded{-2.5L, -2, -2}, Rounded{12.5L, 12, 12}, Rounded{37.5L, 38, 37},
-                    Rounded{1.9L, 2, 1}, Rounded{-1.9L, -2, -1}, Rounded{-0.5L, 0, 0},
-                    Rounded{0.49999999999999999L, 0, 0}, Rounded{-2147483648.5L, INT32_MIN, INT32_MIN},
-                    Rounded{2147483647.4L, 2147483647, 2147483647}));
+INSTANTIATE_TEST_SUITE_P(Table, IntegerRounding,
+                         testing::Values(Rounded{0.5L, 0, 0}, Rounded{1.5L, 2, 1},
+                                         Rounded{2.5L, 2, 2}, Rounded{-2.5L, -2, -2},
+                                         Rounded{12.5L, 12, 12}, Rounded{37.5L, 38, 37},
+                                         Rounded{1.9L, 2, 1}, Rounded{-1.9L, -2, -1},
+                                         Rounded{-0.5L, 0, 0}, Rounded{0.49999999999999999L, 0, 0},
+                                         Rounded{-2147483648.5L, INT32_MIN, INT32_MIN},
+                                         Rounded{2147483647.4L, 2147483647, 2147483647}));
 
 TEST(IntegerRounding, FailsOutsideTheThirtyTwoBitRange) {
     const long double outside[][2] = {

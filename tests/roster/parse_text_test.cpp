@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "real6_hex.h"
 #include "roster/errors.h"
 #include "roster/number_text.h"
 #include "roster/real6.h"
-#include "real6_hex.h"
 
 namespace zandor {
 namespace {
@@ -22,18 +22,19 @@ TEST_P(DisplayTextAccepted, GivesTheNearestWideFloat) {
     EXPECT_EQ(DisplayTextToFloat(GetParam().text), GetParam().value) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DisplayTextAccepted,
-    testing::Values(Accepted{"0,5", 0.5L}, Accepted{" -1,25e3 ", -1250.0L}, Accepted{"7", 7.0L},
-                    Accepted{",5", 0.5L}, Accepted{"5,", 5.0L}, Accepted{",", 0.0L},
-                    Accepted{"+,5", 0.5L}, Accepted{"1e", 1.0L}, Accepted{"1E+", 1.0L},
-                    Accepted{"2,5E-3", 0.0025L}, Accepted{"0,2", 0.2L},
-                    Accepted{"1e-40", 1e-40L},
-                    Accepted{"1e-4940", 1e-4940L},
-                    // The exponent is read until it reaches 500.
-                    Accepted{"1e0499", 1e499L}, Accepted{"0,001e502", 1e499L},
-                    Accepted{"00000000000000000000000001", 1.0L},
-                    Accepted{"1,18973149535723176502e4932", std::numeric_limits<WideFloat>::max()}));
+INSTANTIATE_TEST_SUITE_P(Table, DisplayTextAccepted,
+                         testing::Values(Accepted{"0,5", 0.5L}, Accepted{" -1,25e3 ", -1250.0L},
+                                         Accepted{"7", 7.0L}, Accepted{",5", 0.5L},
+                                         Accepted{"5,", 5.0L}, Accepted{",", 0.0L},
+                                         Accepted{"+,5", 0.5L}, Accepted{"1e", 1.0L},
+                                         Accepted{"1E+", 1.0L}, Accepted{"2,5E-3", 0.0025L},
+                                         Accepted{"0,2", 0.2L}, Accepted{"1e-40", 1e-40L},
+                                         Accepted{"1e-4940", 1e-4940L},
+                                         // The exponent is read until it reaches 500.
+                                         Accepted{"1e0499", 1e499L}, Accepted{"0,001e502", 1e499L},
+                                         Accepted{"00000000000000000000000001", 1.0L},
+                                         Accepted{"1,18973149535723176502e4932",
+                                                  std::numeric_limits<WideFloat>::max()}));
 
 class DisplayTextRejected : public testing::TestWithParam<const char*> {};
 
@@ -50,7 +51,8 @@ TEST_P(DisplayTextRejected, RaisesConversionErrorNamingTheText) {
 INSTANTIATE_TEST_SUITE_P(Table, DisplayTextRejected,
                          testing::Values("", "   ", "+", "-", "1.5", "1 000", "1,5,2", "0x10", "e5",
                                          "1e5000", "inf", "nan", "1\t", "\t1", "1e5 5", "--1",
-                                         "1,1897314953572317651e4932", "1,19e4932", "1e499e1", "-e"));
+                                         "1,1897314953572317651e4932", "1,19e4932", "1e499e1",
+                                         "-e"));
 
 // Beyond the wide float's range the text is rejected; below it, the value simply fades.
 TEST(DisplayTextToFloat, UnderflowIsNoError) {

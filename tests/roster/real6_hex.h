@@ -33,7 +33,8 @@ inline void PrintTo(const Real6& value, std::ostream* out) {
 
 // Keeps failure messages readable: a bot by its name and numbers rather than raw memory.
 inline void PrintTo(const botdata& bot, std::ostream* out) {
-    *out << "{" << bot.Name << ", team " << int{bot.Team} << ", jumpy " << int{bot.Jumpy} << ", skill ";
+    *out << "{" << bot.Name << ", team " << int{bot.Team} << ", jumpy " << int{bot.Jumpy}
+         << ", skill ";
     PrintTo(bot.Skill, out);
     *out << "}";
 }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "real6_hex.h"
 #include "roster/errors.h"
 #include "roster/real6.h"
-#include "real6_hex.h"
 
 namespace zandor {
 namespace {
@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rounding{"RoundsUpToSmallest", std::ldexp(2.0L - std::ldexp(1.0L, -41), -129),
                  "01 00 00 00 00 00"},
         Rounding{"NegativeZero", -0.0L, "00 00 00 00 00 00"},
-        Rounding{"Subnormal", std::numeric_limits<WideFloat>::denorm_min(),
-                 "00 00 00 00 00 00"}),
+        Rounding{"Subnormal", std::numeric_limits<WideFloat>::denorm_min(), "00 00 00 00 00 00"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(FloatToReal6, FailsWhenTheValueRoundsToTwoToThe127) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "real6_hex.h"
 #include "roster/number_text.h"
 #include "roster/real6.h"
-#include "real6_hex.h"
 
 namespace zandor {
 namespace {

@@ -9,7 +9,9 @@ namespace zandor {
 
 namespace {
 
-Real6 R(WideFloat value) { return FloatToReal6(value); }
+Real6 R(WideFloat value) {
+    return FloatToReal6(value);
+}
 
 // The Real6 the editor stores for slider position p.
 Real6 Hundredths(int p) {
@@ -25,7 +27,6 @@ struct PanelState {
     int accuracy;
     int camping;
 };
-
 
 }  // namespace
 
@@ -55,16 +56,16 @@ private slots:
     void focusMovesThroughThePanelThenTheList() {
         WindowFixture f;
         BotPanel& p = *f.window.Panel1;
-        const QList<QWidget*> expected = {p.CheckBox1, p.Edit1,     p.Edit2,     p.ComboBox1,
-                                          p.Edit3,     p.Edit4,     p.Edit5,     p.Edit6,
-                                          p.TrackBar1, p.TrackBar2, p.TrackBar4, p.TrackBar5,
-                                          p.TrackBar6, p.ComboBox2, p.Button1,   p.Button2,
-                                          f.window.ListBox1};
+        const QList<QWidget*> expected = {
+            p.CheckBox1, p.Edit1,     p.Edit2,     p.ComboBox1, p.Edit3,          p.Edit4,
+            p.Edit5,     p.Edit6,     p.TrackBar1, p.TrackBar2, p.TrackBar4,      p.TrackBar5,
+            p.TrackBar6, p.ComboBox2, p.Button1,   p.Button2,   f.window.ListBox1};
         QWidget* widget = expected.front();
         for (qsizetype i = 1; i < expected.size(); ++i) {
             do {
                 widget = widget->nextInFocusChain();
-            } while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() == p.ComboBox1 ||
+            } while (widget->focusPolicy() == Qt::NoFocus ||
+                     widget->parentWidget() == p.ComboBox1 ||
                      widget->parentWidget() == p.ComboBox2);
             QCOMPARE(widget, expected[i]);
         }
@@ -91,37 +92,52 @@ private slots:
         };
         const auto none = [](botdata&) {};
         row("initial slot", none, {"Red", "Normal", false, 0, 0, 0}, none);
-        row("default bot", [](botdata& b) { b = MakeDefaultBot(); },
-            {"None", "Normal", false, 0, 0, 0},
-            [](botdata& b) { b = MakeDefaultBot(); });
-        row("team 7", [](botdata& b) { b.Team = 7; }, {"None", "Normal", false, 0, 0, 0},
+        row(
+            "default bot", [](botdata& b) { b = MakeDefaultBot(); },
+            {"None", "Normal", false, 0, 0, 0}, [](botdata& b) { b = MakeDefaultBot(); });
+        row(
+            "team 7", [](botdata& b) { b.Team = 7; }, {"None", "Normal", false, 0, 0, 0},
             [](botdata& b) { b.Team = 255; });
-        row("jumpy 2", [](botdata& b) { b.Jumpy = 2; }, {"Red", "Normal", false, 0, 0, 0}, none);
-        row("jumpy 1", [](botdata& b) { b.Jumpy = 1; }, {"Red", "Normal", true, 0, 0, 0},
+        row(
+            "jumpy 2", [](botdata& b) { b.Jumpy = 2; }, {"Red", "Normal", false, 0, 0, 0}, none);
+        row(
+            "jumpy 1", [](botdata& b) { b.Jumpy = 1; }, {"Red", "Normal", true, 0, 0, 0},
             [](botdata& b) { b.Jumpy = 1; });
-        row("style 0.3", [](botdata& b) { b.CombatStyle = R(0.3L); },
+        row(
+            "style 0.3", [](botdata& b) { b.CombatStyle = R(0.3L); },
             {"Red", "Normal", false, 0, 0, 0}, none);
-        row("style 0.75", [](botdata& b) { b.CombatStyle = R(0.75L); },
+        row(
+            "style 0.75", [](botdata& b) { b.CombatStyle = R(0.75L); },
             {"Red", "Aggressive", false, 0, 0, 0}, [](botdata& b) { b.CombatStyle = R(0.5L); });
-        row("style 1.5", [](botdata& b) { b.CombatStyle = R(1.5L); },
+        row(
+            "style 1.5", [](botdata& b) { b.CombatStyle = R(1.5L); },
             {"Red", "Normal", false, 0, 0, 0}, none);
-        row("style -1", [](botdata& b) { b.CombatStyle = R(-1.0L); },
+        row(
+            "style -1", [](botdata& b) { b.CombatStyle = R(-1.0L); },
             {"Red", "Avoidant", false, 0, 0, 0}, [](botdata& b) { b.CombatStyle = R(-1.0L); });
-        row("style -1.5", [](botdata& b) { b.CombatStyle = R(-1.5L); },
+        row(
+            "style -1.5", [](botdata& b) { b.CombatStyle = R(-1.5L); },
             {"Red", "Normal", false, 0, 0, 0}, none);
-        row("skill 2.5", [](botdata& b) { b.Skill = R(2.5L); }, {"Red", "Normal", false, 2, 0, 0},
+        row(
+            "skill 2.5", [](botdata& b) { b.Skill = R(2.5L); }, {"Red", "Normal", false, 2, 0, 0},
             [](botdata& b) { b.Skill = R(2); });
-        row("skill 1.5", [](botdata& b) { b.Skill = R(1.5L); }, {"Red", "Normal", false, 2, 0, 0},
+        row(
+            "skill 1.5", [](botdata& b) { b.Skill = R(1.5L); }, {"Red", "Normal", false, 2, 0, 0},
             [](botdata& b) { b.Skill = R(2); });
-        row("skill 5", [](botdata& b) { b.Skill = R(5); }, {"Red", "Normal", false, 3, 0, 0},
+        row(
+            "skill 5", [](botdata& b) { b.Skill = R(5); }, {"Red", "Normal", false, 3, 0, 0},
             [](botdata& b) { b.Skill = R(3); });
-        row("accuracy 0.125", [](botdata& b) { b.Accuracy = R(0.125L); },
+        row(
+            "accuracy 0.125", [](botdata& b) { b.Accuracy = R(0.125L); },
             {"Red", "Normal", false, 0, 12, 0}, [](botdata& b) { b.Accuracy = Hundredths(12); });
-        row("accuracy 0.375", [](botdata& b) { b.Accuracy = R(0.375L); },
+        row(
+            "accuracy 0.375", [](botdata& b) { b.Accuracy = R(0.375L); },
             {"Red", "Normal", false, 0, 38, 0}, [](botdata& b) { b.Accuracy = Hundredths(38); });
-        row("camping -0.5", [](botdata& b) { b.Camping = R(-0.5L); },
+        row(
+            "camping -0.5", [](botdata& b) { b.Camping = R(-0.5L); },
             {"Red", "Normal", false, 0, 0, 0}, none);
-        row("camping 0.37", [](botdata& b) { b.Camping = R(0.37L); },
+        row(
+            "camping 0.37", [](botdata& b) { b.Camping = R(0.37L); },
             {"Red", "Normal", false, 0, 0, 37}, [](botdata& b) { b.Camping = Hundredths(37); });
     }
 
@@ -150,7 +166,8 @@ private slots:
         QVERIFY(f.roster.BotRoster[5] == bot);  // showing changes nothing
 
         QTest::mouseClick(p.Button1, Qt::LeftButton);
-        QVERIFY2(f.roster.BotRoster[5] == stored, qPrintable(QString::fromStdString(
+        QVERIFY2(f.roster.BotRoster[5] == stored,
+                 qPrintable(QString::fromStdString(
                      NumberToFileText(Real6ToFloat(f.roster.BotRoster[5].Accuracy)))));
         QVERIFY(f.errors.isEmpty());
     }
@@ -328,6 +345,5 @@ int RunBotPanelTests(int argc, char** argv) {
 }
 
 }  // namespace zandor
-
 
 #include "bot_panel_test.moc"

@@ -103,10 +103,14 @@ private slots:
     void menuItemsClickTheirButtons_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("button");
-        QTest::newRow("Import") << "ImportUTUserini1" << "LoadIni";
-        QTest::newRow("Export") << "ExportUTUserini1" << "WriteIni";
-        QTest::newRow("OpenBots") << "OpenBotPreselection1" << "LoadBots";
-        QTest::newRow("WriteBots") << "WriteBotPreselection1" << "WriteBots";
+        QTest::newRow("Import") << "ImportUTUserini1"
+                                << "LoadIni";
+        QTest::newRow("Export") << "ExportUTUserini1"
+                                << "WriteIni";
+        QTest::newRow("OpenBots") << "OpenBotPreselection1"
+                                  << "LoadBots";
+        QTest::newRow("WriteBots") << "WriteBotPreselection1"
+                                   << "WriteBots";
     }
 
     // With the dialog cancelled, nothing is read or written and nothing changes on screen.
@@ -125,7 +129,7 @@ private slots:
 
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(f.openIniRuns + f.saveIniRuns + f.openBotRuns + f.saveBotRuns, 1);
-        const int* runs = button == "LoadIni" ? &f.openIniRuns
+        const int* runs = button == "LoadIni"    ? &f.openIniRuns
                           : button == "WriteIni" ? &f.saveIniRuns
                           : button == "LoadBots" ? &f.openBotRuns
                                                  : &f.saveBotRuns;
@@ -139,8 +143,9 @@ private slots:
     void loadListsTheBotsWithEntryZeroSelected() {
         WindowFixture f;
         const std::string path = f.PathOf("bots.kbo");
-        WriteFile(path, "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Archon\r\nBotNames[1]=\r\n"
-                        "BotNames[31]=Last \xE9\r\n");
+        WriteFile(path,
+                  "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Archon\r\nBotNames[1]=\r\n"
+                  "BotNames[31]=Last \xE9\r\n");
         f.openBot->Answer(path);
         QTest::mouseClick(f.window.LoadBots, Qt::LeftButton);
         QVERIFY(f.errors.isEmpty());
@@ -172,16 +177,24 @@ private slots:
     void fullStopRule_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "abc" << "abc.";
-        QTest::newRow("full stop") << "abc." << "abc.";
-        QTest::newRow("exclamation") << "abc!" << "abc!";
-        QTest::newRow("parenthesis") << "(abc)" << "(abc)";
-        QTest::newRow("blank") << "abc " << "abc ";
-        QTest::newRow("digit") << "abc 1" << "abc 1.";
-        QTest::newRow("colon") << "abc:" << "abc:.";
+        QTest::newRow("letter") << "abc"
+                                << "abc.";
+        QTest::newRow("full stop") << "abc."
+                                   << "abc.";
+        QTest::newRow("exclamation") << "abc!"
+                                     << "abc!";
+        QTest::newRow("parenthesis") << "(abc)"
+                                     << "(abc)";
+        QTest::newRow("blank") << "abc "
+                               << "abc ";
+        QTest::newRow("digit") << "abc 1"
+                               << "abc 1.";
+        QTest::newRow("colon") << "abc:"
+                               << "abc:.";
         QTest::newRow("umlaut") << "Überlauf bei Fließkommaoperation"
                                 << "Überlauf bei Fließkommaoperation.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStopRule() {
@@ -225,7 +238,9 @@ private slots:
         QCOMPARE(title, QString("Zandor Alpha"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
-        QCOMPARE(text, QString("nach /proc/version/cannot-be-written.ini kann nicht geschrieben werden."));
+        QCOMPARE(
+            text,
+            QString("nach /proc/version/cannot-be-written.ini kann nicht geschrieben werden."));
     }
 
     void fileDialogsFilterAndRememberTheirPath() {

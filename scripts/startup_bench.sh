@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Start-up time (launch to a visible window) and peak memory of the editor next to a bare Qt
+# main window, alternating the two. Runs under Xvfb when there is no display.
+# Usage: scripts/startup_bench.sh [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-15}
+scripts/setup.sh xvfb xdotool time >/dev/null
+cmake --build build --target bare_window zandor --parallel "$(nproc)" >/dev/null
+
+if [[ -z "${DISPLAY:-}" ]]; then
+  export DISPLAY=:97
+  Xvfb "$DISPLAY" -screen 0 1280x800x24 >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb' EXIT
+  sleep 1
+fi
+
+# Prints "milliseconds-to-visible peak-kilobytes" for one launch.
+measure() {
+  local program=$1 title=$2 log
+  log=$(mktemp)
+  local start=$(date +%s%N)
+  /usr/bin/time -f %M -o "$log" "$program" >/dev/null 2>&1 &
+  local timer=$!
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.002; done
+  local visible=$(date +%s%N)
+  sleep 0.3  # let it settle so the peak includes the first paint
+  pkill -TERM -P "$timer" || true
+  wait "$timer" 2>/dev/null || true
+  echo "$(( (visible - start) / 1000000 )) $(tail -n 1 "$log")"
+  rm -f "$log"
+}
+
+declare -a editor_ms bare_ms editor_kb bare_kb
+for ((i = 0; i < rounds; i++)); do
+  read -r ms kb < <(measure build/bench/bare_window Bare); bare_ms+=("$ms"); bare_kb+=("$kb")
+  read -r ms kb < <(measure build/src/zandor Zandor); editor_ms+=("$ms"); editor_kb+=("$kb")
+done
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+em=$(median "${editor_ms[@]}"); bm=$(median "${bare_ms[@]}")
+ek=$(median "${editor_kb[@]}"); bk=$(median "${bare_kb[@]}")
+echo "rounds: $rounds (alternating)"
+echo "start-up to visible window, median: editor ${em} ms, bare window ${bm} ms, ratio $(awk "BEGIN {printf \"%.2f\", $em/$bm}")"
+echo "peak memory, median:                 editor ${ek} KiB, bare window ${bk} KiB, ratio $(awk "BEGIN {printf \"%.2f\", $ek/$bk}")"
