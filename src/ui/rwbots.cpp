@@ -243,8 +243,7 @@ void TZandor::LoadFrom(PathDialog& dialog) {
     RefreshBotList(true);
     // Show the freshly loaded slot 0, so that "Accept changes" cannot store a bot from
     // before the load over it.
-    Panel1->ShowBot(roster_.BotRoster[0], 0);
-    Panel1->SetMark(false);
+    ShowSlot(0);
 }
 
 void TZandor::LoadIniClick() {
@@ -260,14 +259,17 @@ void TZandor::WriteBotsClick() {
     SaveRoster(*SaveBotDialog, roster_);
 }
 
-void TZandor::ListBox1Click() {
-    UpdatePanelButtons();
-    const int slot = SelectedSlot();
-    if (slot < 0) {
-        return;
-    }
+// Shows the slot and clears the mark afterwards, since filling the controls may set it.
+void TZandor::ShowSlot(int slot) {
     Panel1->ShowBot(roster_.BotRoster[slot], slot);
     Panel1->SetMark(false);
+}
+
+void TZandor::ListBox1Click() {
+    UpdatePanelButtons();
+    if (const int slot = SelectedSlot(); slot >= 0) {
+        ShowSlot(slot);
+    }
 }
 
 void TZandor::Button1Click() {
@@ -281,12 +283,9 @@ void TZandor::Button1Click() {
 }
 
 void TZandor::Button2Click() {
-    const int slot = SelectedSlot();
-    if (slot < 0) {
-        return;
+    if (const int slot = SelectedSlot(); slot >= 0) {
+        ShowSlot(slot);
     }
-    Panel1->ShowBot(roster_.BotRoster[slot], slot);
-    Panel1->SetMark(false);
 }
 
 void TZandor::Quit1Click() {

@@ -70,6 +70,7 @@ private:
     void LoadBotsClick();
     void WriteBotsClick();
     void LoadFrom(PathDialog& dialog);
+    void ShowSlot(int slot);
     void ListBox1Click();
     void Button1Click();
     void Button2Click();

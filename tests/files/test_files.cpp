@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -85,8 +86,14 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, bool unprivileged
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
     }
+    // Standard output goes to a file, so that neither stream can block the other.
+    std::FILE* outputFile = std::tmpfile();
+    if (outputFile == nullptr) {
+        throw std::runtime_error("tmpfile failed");
+    }
     const pid_t child = ::fork();
     if (child == 0) {
+        ::dup2(::fileno(outputFile), STDOUT_FILENO);
         ::dup2(pipeFds[1], STDERR_FILENO);
         ::execvp(args[0], args.data());
         ::_exit(127);
@@ -102,6 +109,11 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, bool unprivileged
     int status = 0;
     ::waitpid(child, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::rewind(outputFile);
+    while ((got = static_cast<ssize_t>(std::fread(buffer, 1, sizeof buffer, outputFile))) > 0) {
+        result.output.append(buffer, static_cast<std::size_t>(got));
+    }
+    std::fclose(outputFile);
     return result;
 }
 

@@ -32,6 +32,7 @@ std::filesystem::path FixturePath(const std::string& name);
 
 struct ProcessResult {
     int exitCode = -1;
+    std::string output;
     std::string errorOutput;
 };
 

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "test_files.h"
+
+namespace zandor {
+namespace {
+
+using namespace testing_support;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t pos = 0;
+    for (std::size_t end; (end = text.find(separator, pos)) != std::string::npos; pos = end + 1) {
+        parts.push_back(text.substr(pos, end - pos));
+    }
+    parts.push_back(text.substr(pos));
+    return parts;
+}
+
+TEST(RosterCli, ShowPrintsOneRowPerSlot) {
+    const ProcessResult result =
+        RunProgram({ZANDOR_ROSTER_BIN, "show", "--tsv", FixturePath("User.ini").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+    const std::vector<std::string> lines = Split(result.output, '\n');
+    ASSERT_EQ(lines.size(), 34u);  // header, 32 slots, and the empty rest after the last end
+    EXPECT_EQ(lines[0],
+              "Slot\tBotFaces\tBotNames\tBotTeams\tBotClasses\tBotSkins\tVoiceType\tBotSkills\t"
+              "BotAccuracy\tCombatStyle\tAlertness\tCamping\tStrafingAbility\tFavoriteWeapon\t"
+              "BotJumpy");
+    EXPECT_EQ(
+        lines[4],
+        "3\tCommandoSkins.Luthor\tDessloch\t1\tBotPack.TMale1Bot\tCommandoSkins.daco\t\t0\t0\t"
+        "0\t0\t0\t0\t\t0");
+
+    const ProcessResult table =
+        RunProgram({ZANDOR_ROSTER_BIN, "show", FixturePath("User.ini").string()});
+    ASSERT_EQ(table.exitCode, 0);
+    EXPECT_NE(table.output.find("Dessloch"), std::string::npos);
+}
+
+TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {
+    TempDir dir;
+    WriteBytes(dir / "bad.ini", "[Botpack.ChallengeBotInfo]\nBotTeams[3]=\n");
+    WriteBytes(dir / "User.ini", "[Other]\nkey=value\n");
+    const ProcessResult bad = RunProgram(
+        {ZANDOR_ROSTER_BIN, "copy", (dir / "bad.ini").string(), (dir / "User.ini").string()});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.errorOutput, "zandor-roster: '' ist kein gültiger Integerwert\n");
+    EXPECT_EQ(ReadBytes(dir / "User.ini"), "[Other]\nkey=value\n");
+}
+
+TEST(RosterCli, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> wrong = {
+        {}, {"copy", "one"}, {"show"}, {"show", "--csv", "x"}, {"frobnicate"}};
+    for (std::vector<std::string> args : wrong) {
+        args.insert(args.begin(), ZANDOR_ROSTER_BIN);
+        const ProcessResult result = RunProgram(args);
+        EXPECT_EQ(result.exitCode, 2) << args.size();
+        EXPECT_NE(result.errorOutput.find("Usage: zandor-roster"), std::string::npos);
+    }
+    EXPECT_EQ(RunProgram({ZANDOR_ROSTER_BIN, "--help"}).exitCode, 0);
+    const ProcessResult version = RunProgram({ZANDOR_ROSTER_BIN, "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "zandor-roster 0.1.1.30\n");
+}
+
+}  // namespace
+}  // namespace zandor
