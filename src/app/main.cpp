@@ -10,7 +10,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(zandor::kApplicationTitle);
     QApplication::setApplicationVersion(ZANDOR_VERSION);
-    QApplication::setOrganizationName("Zandor");
 
     zandor::TZandor window(roster);
     window.showMaximized();

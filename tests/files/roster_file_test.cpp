@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../roster/real6_hex.h"
+#include "files/file_io.h"
 #include "files/key_table.h"
 #include "files/roster_file.h"
 #include "files/write_error.h"
@@ -251,8 +252,10 @@ TEST(LoadRoster, WhatCannotBeReadGivesTheDefaults) {
     std::filesystem::create_directory(dir / "folder.ini");
     ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
     WriteBytes(dir / "utf16.ini", std::string("\xFF\xFE[\0B\0]\0", 8));
+    WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Huge\n");
+    std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);  // sparse: costs no disk
     for (const std::filesystem::path& path :
-         {dir / "folder.ini", dir / "fifo.ini", dir / "utf16.ini",
+         {dir / "folder.ini", dir / "fifo.ini", dir / "utf16.ini", dir / "huge.ini",
           std::filesystem::path("/dev/zero")}) {
         Roster roster = StartedRoster();
         LoadRosterFrom(path, roster);
@@ -266,8 +269,11 @@ TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {
     ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
     const std::string utf16("\xFF\xFE[\0B\0]\0", 8);
     WriteBytes(dir / "utf16.ini", utf16);
+    WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\n");
+    std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);
     const auto names = dir.Names();
-    for (const std::string name : {"folder.ini", "fifo.ini", "utf16.ini", "missing/x.ini"}) {
+    for (const std::string name :
+         {"folder.ini", "fifo.ini", "utf16.ini", "huge.ini", "missing/x.ini"}) {
         try {
             SaveRosterTo(dir / name, StartedRoster());
             ADD_FAILURE() << name;
