@@ -82,9 +82,14 @@ IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
 IniDocument::Line IniDocument::LineAt(std::size_t pos) const {
     const char* const data = bytes_.data();
     const std::size_t size = bytes_.size();
-    const void* lf = std::memchr(data + pos, '\n', size - pos);
-    const std::size_t lfAt =
-        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+    // The next LF is remembered, so that a file of lone CRs is not searched to its end for
+    // every line.
+    if (pos < lfSearchedFrom_ || pos > nextLf_) {
+        const void* lf = std::memchr(data + pos, '\n', size - pos);
+        nextLf_ = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+        lfSearchedFrom_ = pos;
+    }
+    const std::size_t lfAt = nextLf_;
     const void* cr = std::memchr(data + pos, '\r', lfAt - pos);
     if (cr == nullptr) {
         return Line{pos, lfAt, lfAt < size ? lfAt + 1 : size};

@@ -70,6 +70,10 @@ private:
     std::size_t bodyStart_ = 0;  // past a UTF-8 byte-order mark
     bool utf16_ = false;
 
+    // The first LF at or after any position from lfSearchedFrom_ to nextLf_.
+    mutable std::size_t lfSearchedFrom_ = 1;
+    mutable std::size_t nextLf_ = 0;
+
     // The scan for section headers, as far as it has gone.
     mutable std::size_t scanPos_ = 0;
     mutable std::unordered_map<std::string, Line> firstHeader_;  // by folded name

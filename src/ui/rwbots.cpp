@@ -157,7 +157,7 @@ void TZandor::BuildStatusBar() {
     StatusBar1->setFixedHeight(kStatusBarHeight);
     StatusBar1->setToolTip("Status Bar");
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->addWidget(StatusPanel("Zandor, the bot roster editor - 2000", 250));
+    StatusBar1->addWidget(StatusPanel("Zandor \u00A9 2000 the Zandor developers", 250));
     StatusBar1->addWidget(StatusPanel("More downloads: see the project's README", 300));
     StatusBar1->addWidget(StatusPanel("Feedback: see the project's README", 0), 1);
     setStatusBar(StatusBar1);
