@@ -79,6 +79,8 @@ std::string ResolveLinks(const std::string& path) {
     return current;
 }
 
+// What open() would give a new file. umask can only be read by setting it, so it is set back
+// at once; the editor does all its file work on one thread.
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);

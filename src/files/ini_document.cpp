@@ -193,7 +193,6 @@ void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
     }
     const std::string folded = Fold(key);
     if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
-        replaced_[entry->second.valueBegin] = entry->second;
         newValues_[entry->second.valueBegin] = std::string(value);
     } else if (auto added = section->addedIndex.find(folded); added != section->addedIndex.end()) {
         section->added[added->second].value = std::string(value);
@@ -223,8 +222,12 @@ std::string IniDocument::Bytes() const {
         std::string text;
     };
     std::vector<Splice> splices;
-    for (const auto& [begin, entry] : replaced_) {
-        splices.push_back(Splice{entry.valueBegin, entry.valueEnd, newValues_.at(begin)});
+    for (const auto& [folded, section] : sections_) {
+        for (const auto& [key, entry] : section.entries) {
+            if (auto value = newValues_.find(entry.valueBegin); value != newValues_.end()) {
+                splices.push_back(Splice{entry.valueBegin, entry.valueEnd, value->second});
+            }
+        }
     }
     for (const auto& [folded, section] : sections_) {
         if (section.inFile && !section.added.empty()) {

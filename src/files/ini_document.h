@@ -80,8 +80,7 @@ private:
 
     mutable std::map<std::string, Section> sections_;  // by folded name, indexed on first use
     std::vector<std::string> appendedSections_;        // folded names, in order of adding
-    std::map<std::size_t, Entry> replaced_;            // by valueBegin: the old range
-    std::map<std::size_t, std::string> newValues_;     // by valueBegin
+    std::unordered_map<std::size_t, std::string> newValues_;  // by the entry's valueBegin
 };
 
 }  // namespace zandor
