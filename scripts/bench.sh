@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks (number conversions; load and save against the file floor).
+# Builds and runs the benchmarks (number conversions; load and save against the file floor;
+# a whole-process save against its floor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh libbenchmark-dev
 cmake -S . -B build -DZANDOR_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build --target zandor_bench --parallel "$(nproc)"
 build/bench/zandor_bench "$@"
+
+# The whole process, as a player's script runs it, next to a minimal C program that does
+# only the unavoidable: one read, one safe replace.
+cmake --build build --target zandor-roster --parallel "$(nproc)"
+cc -O2 -o build/bench/save_floor bench/save_floor.c
+python3 bench/whole_process_save.py build/src/zandor-roster build/bench/save_floor \
+  ../shared/fixtures/User.ini 60

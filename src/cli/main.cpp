@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/set_command.h"
 #include "files/key_table.h"
 #include "files/roster_file.h"
 #include "roster/charset.h"
@@ -24,12 +25,27 @@ constexpr int kUsageError = 2;
 constexpr std::string_view kUsage =
     "Usage: zandor-roster copy SOURCE TARGET\n"
     "       zandor-roster show [--tsv] FILE\n"
+    "       zandor-roster set FILE SLOT FIELD=VALUE...\n"
     "       zandor-roster --help | --version\n"
     "\n"
     "copy   load the bot roster from SOURCE (a User.ini or .kbo file) and save it into\n"
     "       TARGET, creating TARGET or updating its bot section in place.\n"
     "show   print the 32 bots of FILE, one row per slot, numbers as a save writes them;\n"
-    "       --tsv prints tab-separated values for scripts. Texts are shown in UTF-8.\n";
+    "       --tsv prints tab-separated values for scripts. Texts are shown in UTF-8.\n"
+    "set    change named fields of one slot (0-31) of FILE and save it the same safe way;\n"
+    "       only those entries change, every other byte stays. Values are stored as the\n"
+    "       editor's \"Accept changes\" stores them. FIELD (letter case ignored) and VALUE:\n"
+    "         Face, Name, Class, Skin, Voice, FavWeapon   any text without a line break\n"
+    "         Team          Red, Blue, Green, Gold, None, or 0-3, 255 (None)\n"
+    "         CombatStyle   Normal, Aggressive, Berserk, Cautious, Avoidant\n"
+    "         Jumpy         0 or 1\n"
+    "         Skills        a whole number from -3 to 3\n"
+    "         Accuracy, Alertness, Strafing   hundredths from -1 to 1 (0.25, -0,5, 1)\n"
+    "         Camping       hundredths from 0 to 1\n"
+    "       Every field is checked first; on any problem nothing is written.\n"
+    "\n"
+    "Exit status: 0 done; 1 a file could not be read or written, or a value was refused;\n"
+    "2 the command line is malformed.\n";
 
 void Print(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
@@ -119,6 +135,18 @@ int Run(const std::vector<std::string_view>& args) {
         }
         LoadRosterFrom(std::string(args.back()), roster);
         PrintRows(RosterRows(roster), tsv);
+        return 0;
+    }
+    if (args[0] == "set") {
+        if (args.size() < 4) {
+            return UsageError("set takes FILE SLOT FIELD=VALUE...");
+        }
+        try {
+            SetFields(std::string(args[1]), args[2],
+                      std::vector<std::string_view>(args.begin() + 3, args.end()));
+        } catch (const UsageProblem& problem) {
+            return UsageError(problem.what());
+        }
         return 0;
     }
     return UsageError("unknown command '" + std::string(args[0]) + "'");

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <numeric>
+#include <vector>
 
 #include "files/write_error.h"
 
@@ -33,18 +37,42 @@ private:
     int fd_;
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+// Writes the pieces in order, as few writev calls as the system allows.
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+    std::vector<iovec> vectors;
+    vectors.reserve(pieces.size());
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty()) {
+            vectors.push_back(iovec{const_cast<char*>(piece.data()), piece.size()});
+        }
+    }
+    std::span<iovec> left(vectors);
+    while (!left.empty()) {
+        const int count = static_cast<int>(std::min<std::size_t>(left.size(), IOV_MAX));
+        const ssize_t written = ::writev(fd, left.data(), count);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return false;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        auto done = static_cast<std::size_t>(written);
+        while (!left.empty() && done >= left.front().iov_len) {
+            done -= left.front().iov_len;
+            left = left.subspan(1);
+        }
+        if (done > 0) {  // a short write ended inside this piece
+            left.front().iov_base = static_cast<char*>(left.front().iov_base) + done;
+            left.front().iov_len -= done;
+        }
     }
     return true;
+}
+
+std::size_t TotalSize(std::span<const std::string_view> pieces) {
+    return std::accumulate(
+        pieces.begin(), pieces.end(), std::size_t{0},
+        [](std::size_t sum, std::string_view piece) { return sum + piece.size(); });
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -96,16 +124,16 @@ void SyncDirectory(const std::string& directory) {
 
 // The folder takes no new file: overwrite the file itself, reserving the space first so that
 // a full disk is found before the first byte changes.
-void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes) {
+void WriteInPlace(const std::string& path, const std::string& target,
+                  std::span<const std::string_view> pieces) {
     FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         throw WriteError(path);
     }
-    const int reserved =
-        bytes.empty() ? 0 : ::posix_fallocate(fd.get(), 0, static_cast<off_t>(bytes.size()));
+    const auto size = static_cast<off_t>(TotalSize(pieces));
+    const int reserved = size == 0 ? 0 : ::posix_fallocate(fd.get(), 0, size);
     if ((reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) ||
-        !WriteAll(fd.get(), bytes) ||
-        ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.get()) != 0 ||
+        !WriteAll(fd.get(), pieces) || ::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0 ||
         !fd.Close()) {
         throw WriteError(path);
     }
@@ -128,38 +156,41 @@ FileContents ReadWholeFile(const std::string& path) {
     }
     // One byte more than the file holds, so that the read that finds its end needs no
     // second buffer; a file that grows meanwhile is still read whole.
-    contents.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t filled = 0;
+    ByteBuffer& bytes = contents.bytes;
+    bytes = ByteBuffer::WithCapacity(static_cast<std::size_t>(info.st_size) + 1);
     for (;;) {
-        if (filled == contents.bytes.size()) {
-            if (filled > kMaxFileSize) {
+        if (bytes.Size() == bytes.Capacity()) {
+            if (bytes.Size() > kMaxFileSize) {
                 contents.state = FileState::Unreadable;
-                contents.bytes.clear();
+                bytes.Clear();
                 return contents;
             }
-            contents.bytes.resize(filled * 2);
+            bytes.Grow(bytes.Size() * 2);
         }
         const ssize_t got =
-            ::read(fd.get(), contents.bytes.data() + filled, contents.bytes.size() - filled);
+            ::read(fd.get(), bytes.Data() + bytes.Size(), bytes.Capacity() - bytes.Size());
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
             contents.state = FileState::Unreadable;
-            contents.bytes.clear();
+            bytes.Clear();
             return contents;
         }
         if (got == 0) {
             break;
         }
-        filled += static_cast<std::size_t>(got);
+        bytes.SetSize(bytes.Size() + static_cast<std::size_t>(got));
     }
-    contents.bytes.resize(filled);
     contents.state = FileState::Regular;
     return contents;
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    ReplaceFileContents(path, std::span<const std::string_view>(&bytes, 1));
+}
+
+void ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces) {
     const std::string target = ResolveLinks(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -173,7 +204,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0) {
         if (exists && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-            WriteInPlace(path, target, bytes);
+            WriteInPlace(path, target, pieces);
             return;
         }
         throw WriteError(path);
@@ -188,7 +219,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
         [[maybe_unused]] const int ignored = ::fchown(fd.get(), existing.st_uid, existing.st_gid);
     }
     const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
-    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
+    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), pieces) || ::fsync(fd.get()) != 0 ||
         !fd.Close()) {
         discard();
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "files/byte_buffer.h"
 
 namespace zandor {
 
@@ -17,7 +20,7 @@ enum class FileState {
 
 struct FileContents {
     FileState state = FileState::Missing;
-    std::string bytes;
+    ByteBuffer bytes;
 };
 
 // Reads the whole file with one open; never blocks on a FIFO or device.
@@ -28,6 +31,10 @@ FileContents ReadWholeFile(const std::string& path);
 // kept. Where the folder takes no new file but the file itself is writable, the file is
 // overwritten in place instead. Throws WriteError; on failure the file is left as it was and
 // no temporary file remains.
+//
+// The new contents are given as pieces written one after the other (one writev), so that a
+// file made of the old bytes and a few changed values needs no second whole-file copy.
+void ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces);
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 }  // namespace zandor

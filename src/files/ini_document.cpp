@@ -1,6 +1,8 @@
 #include "files/ini_document.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace zandor {
@@ -64,7 +66,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
+IniDocument::IniDocument(ByteBuffer bytes) : buffer_(std::move(bytes)), bytes_(buffer_.View()) {
     const std::string_view all = bytes_;
     if (all.size() >= 2 &&
         ((all[0] == '\xFF' && all[1] == '\xFE') || (all[0] == '\xFE' && all[1] == '\xFF'))) {
@@ -98,11 +100,13 @@ IniDocument::Line IniDocument::LineAt(std::size_t pos) const {
     return Line{pos, crAt, crAt + 1 < size && data[crAt + 1] == '\n' ? crAt + 2 : crAt + 1};
 }
 
-std::string_view IniDocument::LineEnd() const {
+// Added lines take the line end of the line they follow, so that a lone CR never meets a
+// following LF; this one serves only where that line has none (the file's last line).
+std::string_view IniDocument::FirstLineEnd() const {
     if (bodyStart_ < bytes_.size()) {
         const Line first = LineAt(bodyStart_);
         if (first.next > first.end) {
-            return std::string_view(bytes_).substr(first.end, first.next - first.end);
+            return bytes_.substr(first.end, first.next - first.end);
         }
     }
     return "\r\n";
@@ -112,7 +116,7 @@ void IniDocument::IndexSection(Section& section, const Line& header) const {
     const std::string_view all = bytes_;
     section.inFile = true;
     section.insertAt = header.next;
-    section.insertNeedsLineEnd = header.next == header.end;
+    section.insertFollows = all.substr(header.end, header.next - header.end);
     for (std::size_t pos = header.next; pos < all.size();) {
         const Line line = LineAt(pos);
         const std::string_view content = all.substr(line.begin, line.end - line.begin);
@@ -124,10 +128,62 @@ void IniDocument::IndexSection(Section& section, const Line& header) const {
             section.entries.try_emplace(Fold(Trim(content.substr(0, equals))),
                                         Entry{line.begin + equals + 1, line.end});
             section.insertAt = line.next;
-            section.insertNeedsLineEnd = line.next == line.end;
+            section.insertFollows = all.substr(line.end, line.next - line.end);
         }
         pos = line.next;
     }
+}
+
+namespace {
+
+// 0x80 in every byte of `word` that equals `c`, 0 in every other byte.
+std::uint64_t BytesEqualTo(std::uint64_t word, char c) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+}  // namespace
+
+bool IniDocument::OpensWithBracket(std::size_t lineStart) const {
+    std::size_t pos = lineStart;
+    while (pos < bytes_.size() && IsBlank(bytes_[pos])) {
+        ++pos;
+    }
+    return pos < bytes_.size() && bytes_[pos] == '[';
+}
+
+// The start of the first line at or after `from` (itself a line start) whose first byte other
+// than blanks is "[": only such a line can be a section header. The line ends are found eight
+// bytes at a time, so that looking for a section near the end of a large file stays cheap.
+std::size_t IniDocument::NextBracketLine(std::size_t from) const {
+    if (OpensWithBracket(from)) {
+        return from;
+    }
+    const char* const data = bytes_.data();
+    const std::size_t size = bytes_.size();
+    std::size_t pos = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; pos + 8 <= size; pos += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + pos, sizeof word);
+            // A line starts after every CR and LF; after the CR of a CR LF pair that "line"
+            // is the LF, which never opens with a bracket.
+            for (std::uint64_t ends = BytesEqualTo(word, '\n') | BytesEqualTo(word, '\r');
+                 ends != 0; ends &= ends - 1) {
+                const std::size_t start = pos + std::countr_zero(ends) / 8 + 1;
+                if (OpensWithBracket(start)) {
+                    return start;
+                }
+            }
+        }
+    }
+    for (; pos < size; ++pos) {
+        if ((data[pos] == '\n' || data[pos] == '\r') && OpensWithBracket(pos + 1)) {
+            return pos + 1;
+        }
+    }
+    return std::string_view::npos;
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
@@ -137,7 +193,12 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
     }
     auto header = firstHeader_.find(folded);
     while (header == firstHeader_.end() && scanPos_ < bytes_.size()) {
-        const Line line = LineAt(scanPos_);
+        const std::size_t start = NextBracketLine(scanPos_);
+        if (start == std::string_view::npos) {
+            scanPos_ = bytes_.size();
+            break;
+        }
+        const Line line = LineAt(start);
         scanPos_ = line.next;
         const std::string_view content =
             std::string_view(bytes_).substr(line.begin, line.end - line.begin);
@@ -202,24 +263,41 @@ void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
     }
 }
 
-std::string IniDocument::Bytes() const {
-    if (utf16_) {
-        return bytes_;
-    }
-    const std::string_view eol = LineEnd();
-    const auto addedLines = [&](const Section& section) {
-        std::string lines;
-        for (const AddedEntry& entry : section.added) {
-            lines.append(entry.key).append("=").append(entry.value).append(eol);
-        }
-        return lines;
-    };
+namespace {
 
+// The line end that the pieces end in, or nothing when their last line has none.
+std::string_view TrailingLineEnd(const std::vector<std::string_view>& pieces) {
+    char last[2] = {};
+    int found = 0;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend() && found < 2; ++piece) {
+        for (auto c = piece->rbegin(); c != piece->rend() && found < 2; ++c) {
+            last[found++] = *c;
+        }
+    }
+    if (found > 0 && last[0] == '\n') {
+        return found == 2 && last[1] == '\r' ? "\r\n" : "\n";
+    }
+    return found > 0 && last[0] == '\r' ? "\r" : "";
+}
+
+}  // namespace
+
+void IniDocument::AppendAddedLines(std::string& text, const Section& section,
+                                   std::string_view eol) const {
+    for (const AddedEntry& entry : section.added) {
+        text.append(entry.key).append("=").append(entry.value).append(eol);
+    }
+}
+
+std::vector<std::string_view> IniDocument::Pieces(std::deque<std::string>& storage) const {
+    if (utf16_) {
+        return {bytes_};
+    }
     // Every change is a splice: replace [from, to) of the original by text.
     struct Splice {
         std::size_t from;
         std::size_t to;
-        std::string text;
+        std::string_view text;
     };
     std::vector<Splice> splices;
     for (const auto& [folded, section] : sections_) {
@@ -231,34 +309,58 @@ std::string IniDocument::Bytes() const {
     }
     for (const auto& [folded, section] : sections_) {
         if (section.inFile && !section.added.empty()) {
-            std::string text = section.insertNeedsLineEnd ? std::string(eol) : std::string();
-            splices.push_back(
-                Splice{section.insertAt, section.insertAt, text + addedLines(section)});
+            // The last line of the file has no line end: give it the file's own first.
+            const bool atEnd = section.insertFollows.empty();
+            const std::string_view eol = atEnd ? FirstLineEnd() : section.insertFollows;
+            std::string& text = storage.emplace_back(atEnd ? eol : std::string_view());
+            AppendAddedLines(text, section, eol);
+            splices.push_back(Splice{section.insertAt, section.insertAt, text});
         }
     }
     // A value replaced at the end of the line that new entries follow comes first.
     std::stable_sort(splices.begin(), splices.end(),
                      [](const Splice& a, const Splice& b) { return a.from < b.from; });
 
-    std::string out;
-    out.reserve(bytes_.size() + 64 * 1024);
+    std::vector<std::string_view> pieces;
+    pieces.reserve(2 * splices.size() + 1 + appendedSections_.size());
     std::size_t copied = 0;
+    std::size_t size = 0;
+    const auto add = [&](std::string_view piece) {
+        pieces.push_back(piece);
+        size += piece.size();
+    };
     for (const Splice& splice : splices) {
-        out.append(bytes_, copied, splice.from - copied);
-        out.append(splice.text);
+        add(bytes_.substr(copied, splice.from - copied));
+        add(splice.text);
         copied = splice.to;
     }
-    out.append(bytes_, copied);
+    add(bytes_.substr(copied));
 
     for (const std::string& folded : appendedSections_) {
         const Section& section = sections_.at(folded);
         if (section.added.empty()) {
             continue;
         }
-        if (out.size() > bodyStart_ && out.back() != '\n' && out.back() != '\r') {
-            out.append(eol);
+        std::string& text = storage.emplace_back();
+        std::string_view eol = TrailingLineEnd(pieces);
+        if (eol.empty()) {
+            eol = FirstLineEnd();
+            if (size > bodyStart_) {
+                text.append(eol);
+            }
         }
-        out.append("[").append(section.name).append("]").append(eol).append(addedLines(section));
+        text.append("[").append(section.name).append("]").append(eol);
+        AppendAddedLines(text, section, eol);
+        add(text);
+    }
+    return pieces;
+}
+
+std::string IniDocument::Bytes() const {
+    std::deque<std::string> storage;
+    std::string out;
+    for (const std::string_view piece : Pieces(storage)) {
+        out.append(piece);
     }
     return out;
 }

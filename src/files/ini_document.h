@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "files/byte_buffer.h"
 
 namespace zandor {
 
@@ -20,7 +23,8 @@ class IniDocument {
 public:
     static constexpr std::size_t kMaxValueLength = 1023;
 
-    explicit IniDocument(std::string bytes);
+    explicit IniDocument(ByteBuffer bytes);
+    explicit IniDocument(std::string_view bytes) : IniDocument(ByteBuffer(bytes)) {}
 
     // A UTF-16 file is never read or written as 8-bit text.
     bool IsUtf16() const { return utf16_; }
@@ -34,7 +38,12 @@ public:
     // leaves its line untouched.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
-    // The whole file with every change applied.
+    // The whole file with every change applied, as pieces to be written one after the other:
+    // slices of the original bytes and the new texts between them. The pieces point into
+    // this document and into `storage`; they stay valid while neither changes.
+    std::vector<std::string_view> Pieces(std::deque<std::string>& storage) const;
+
+    // The same, joined.
     std::string Bytes() const;
 
 private:
@@ -54,19 +63,23 @@ private:
     struct Section {
         std::string name;  // as written, for a section this document appends
         bool inFile = false;
-        std::size_t insertAt = 0;  // the end of its last entry line (or of its header)
-        bool insertNeedsLineEnd = false;
+        std::size_t insertAt = 0;        // the end of its last entry line (or of its header)
+        std::string_view insertFollows;  // the line end of that line; empty at the file's end
         std::unordered_map<std::string, Entry> entries;  // by folded key
         std::unordered_map<std::string, std::size_t> addedIndex;
         std::vector<AddedEntry> added;
     };
 
     Line LineAt(std::size_t pos) const;
+    std::size_t NextBracketLine(std::size_t from) const;
+    bool OpensWithBracket(std::size_t lineStart) const;
     Section* FindSection(std::string_view name) const;
     void IndexSection(Section& section, const Line& header) const;
-    std::string_view LineEnd() const;
+    std::string_view FirstLineEnd() const;
+    void AppendAddedLines(std::string& text, const Section& section, std::string_view eol) const;
 
-    std::string bytes_;
+    ByteBuffer buffer_;
+    std::string_view bytes_;     // all of buffer_
     std::size_t bodyStart_ = 0;  // past a UTF-8 byte-order mark
     bool utf16_ = false;
 

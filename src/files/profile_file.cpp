@@ -19,6 +19,10 @@ std::string ProfileFile::ReadEntry(std::string_view section, std::string_view ke
 
 void ProfileFile::WriteEntry(std::string_view section, std::string_view key,
                              std::string_view value) {
+    // Such a value would end its line early or be cut when read back: it cannot be stored.
+    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+        throw WriteError(path_);
+    }
     document_.SetValue(section, key, value);
 }
 
@@ -26,7 +30,8 @@ void ProfileFile::Commit() {
     if (state_ == FileState::Unreadable || document_.IsUtf16()) {
         throw WriteError(path_);  // never replace what we could not read as 8-bit text
     }
-    ReplaceFileContents(path_, document_.Bytes());
+    std::deque<std::string> storage;
+    ReplaceFileContents(path_, document_.Pieces(storage));
     state_ = FileState::Regular;
 }
 

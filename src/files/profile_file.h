@@ -22,6 +22,8 @@ public:
     std::string ReadEntry(std::string_view section, std::string_view key,
                           std::string_view defaultText) const;
 
+    // Sets the entry in the copy in memory. Throws WriteError for a value holding CR, LF or
+    // NUL, which no entry can hold; nothing has been written to the file then.
     void WriteEntry(std::string_view section, std::string_view key, std::string_view value);
 
     // Writes the file once (creating it if it did not exist). Throws WriteError

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "roster/control_values.h"
 #include "roster/int_text.h"
 #include "ui/text8.h"
 
@@ -18,32 +19,6 @@ constexpr int kSliderHeight = 33;
 constexpr int kSliderLabelLeft = 280;
 constexpr int kLabelLeft = 8;
 constexpr int kLabelHeight = 13;
-constexpr int kNoTeam = 255;
-constexpr int kNoneEntry = 4;
-
-// The combat styles in list order and the value each stores.
-constexpr WideFloat kCombatStyles[] = {0.0L, 0.5L, 1.0L, -0.5L, -1.0L};
-
-int CombatStyleEntry(WideFloat value) {
-    switch (TruncToInt(2 * value)) {
-        case 1:
-            return 1;
-        case 2:
-            return 2;
-        case -1:
-            return 3;
-        case -2:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-// The slot holds p / 100 as the Real6 nearest to p times the wide float nearest to 0.01.
-Real6 SliderValue(int position) {
-    const WideFloat hundredth = 0.01L;
-    return FloatToReal6(position * hundredth);
-}
 
 void SetSlider(QSlider* slider, int position) {
     const QSignalBlocker quiet(slider);  // showing a bot is no movement by the user
@@ -98,11 +73,11 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     Button2->setObjectName("Button2");
     Button2->setGeometry(136, 248, 121, 25);
 
-    TrackBar1 = AddSlider("TrackBar1", "Skills", "Label7", 16, -3, 3, 1);
-    TrackBar2 = AddSlider("TrackBar2", "Accuracy", "Label8", 64, -100, 100, 5);
-    TrackBar4 = AddSlider("TrackBar4", "Alertness", "Label10", 112, -100, 100, 5);
-    TrackBar5 = AddSlider("TrackBar5", "Camping", "Label11", 160, 0, 100, 5);
-    TrackBar6 = AddSlider("TrackBar6", "Strafing", "Label12", 208, -100, 100, 5);
+    TrackBar1 = AddSlider("TrackBar1", "Skills", "Label7", 16, kSkillRange, 1);
+    TrackBar2 = AddSlider("TrackBar2", "Accuracy", "Label8", 64, kHundredthsRange, 5);
+    TrackBar4 = AddSlider("TrackBar4", "Alertness", "Label10", 112, kHundredthsRange, 5);
+    TrackBar5 = AddSlider("TrackBar5", "Camping", "Label11", 160, kCampingRange, 5);
+    TrackBar6 = AddSlider("TrackBar6", "Strafing", "Label12", 208, kHundredthsRange, 5);
 
     const QList<QWidget*> chain = FocusChain();
     for (qsizetype i = 1; i < chain.size(); ++i) {
@@ -153,12 +128,12 @@ QComboBox* BotPanel::AddComboBox(const char* name, const char* label, const char
 }
 
 QSlider* BotPanel::AddSlider(const char* name, const char* label, const char* labelName, int top,
-                             int minimum, int maximum, int tickInterval) {
+                             SliderRange range, int tickInterval) {
     AddLabel(labelName, label, kSliderLabelLeft, top + 8);
     auto* slider = new QSlider(Qt::Horizontal, this);
     slider->setObjectName(name);
     slider->setGeometry(kSliderLeft, top, kSliderWidth, kSliderHeight);
-    slider->setRange(minimum, maximum);
+    slider->setRange(range.minimum, range.maximum);
     slider->setValue(0);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(tickInterval);
@@ -185,7 +160,7 @@ void BotPanel::ShowBot(const botdata& bot, int slot) {
     Edit4->setText(Text8ToQString(bot.Skin));
     Edit5->setText(Text8ToQString(bot.Voice));
     Edit6->setText(Text8ToQString(bot.FavWeapon));
-    SelectEntry(ComboBox1, bot.Team <= 3 ? bot.Team : kNoneEntry);
+    SelectEntry(ComboBox1, TeamEntry(bot.Team));
     SelectEntry(ComboBox2, CombatStyleEntry(Real6ToFloat(bot.CombatStyle)));
     CheckBox1->setChecked(bot.Jumpy == 1);
     SetSlider(TrackBar1, RoundToInt(Real6ToFloat(bot.Skill)));
@@ -202,16 +177,14 @@ void BotPanel::StoreBot(botdata& bot) const {
     bot.Skin = QStringToText8(Edit4->text());
     bot.Voice = QStringToText8(Edit5->text());
     bot.FavWeapon = QStringToText8(Edit6->text());
-    const int team = ComboBox1->currentIndex();
-    bot.Team = static_cast<std::uint8_t>(team >= 0 && team <= 3 ? team : kNoTeam);
-    const int style = ComboBox2->currentIndex();
-    bot.CombatStyle = FloatToReal6(style >= 0 ? kCombatStyles[style] : 0.0L);
+    bot.Team = TeamOfEntry(ComboBox1->currentIndex());
+    bot.CombatStyle = CombatStyleOfEntry(ComboBox2->currentIndex());
     bot.Jumpy = CheckBox1->isChecked() ? 1 : 0;
-    bot.Skill = FloatToReal6(TrackBar1->value());
-    bot.Accuracy = SliderValue(TrackBar2->value());
-    bot.Alertness = SliderValue(TrackBar4->value());
-    bot.Camping = SliderValue(TrackBar5->value());
-    bot.Strafing = SliderValue(TrackBar6->value());
+    bot.Skill = SkillOfPosition(TrackBar1->value());
+    bot.Accuracy = HundredthsOfPosition(TrackBar2->value());
+    bot.Alertness = HundredthsOfPosition(TrackBar4->value());
+    bot.Camping = HundredthsOfPosition(TrackBar5->value());
+    bot.Strafing = HundredthsOfPosition(TrackBar6->value());
 }
 
 }  // namespace zandor

@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "roster/botdata.h"
+#include "roster/control_values.h"
 
 namespace zandor {
 
@@ -60,7 +61,7 @@ private:
     QComboBox* AddComboBox(const char* name, const char* label, const char* labelName, int top,
                            const QStringList& entries, const QString& initialText);
     QSlider* AddSlider(const char* name, const char* label, const char* labelName, int top,
-                       int minimum, int maximum, int tickInterval);
+                       SliderRange range, int tickInterval);
     QLabel* AddLabel(const char* name, const char* text, int left, int top);
 };
 

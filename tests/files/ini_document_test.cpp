@@ -84,9 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"AddedAfterTheLastEntry", "[S]\na=1\n; note\n\n[T]\n", "k", "v",
                   "[S]\na=1\nk=v\n; note\n\n[T]\n"},
         WriteCase{"AddedAfterAHeaderWithoutEntries", "[S]\n\n[T]\n", "k", "v", "[S]\nk=v\n\n[T]\n"},
-        WriteCase{"AddedWithTheFirstLinesEnd", "[S]\r\na=1\n", "k", "v", "[S]\r\na=1\nk=v\r\n"},
-        WriteCase{"LastLineGetsALineEndFirst", "[S]\r\na=1", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
+        WriteCase{"AddedWithTheLineEndOfTheLineBefore", "[S]\r\na=1\n", "k", "v",
+                  "[S]\r\na=1\nk=v\n"},
+        WriteCase{"AddedAfterALoneCrEndsInACr", "[S]\na=1\r[T]\n", "k", "v",
+                  "[S]\na=1\rk=v\r[T]\n"},
+        WriteCase{"LastLineGetsTheFirstLinesEnd", "[S]\r\na=1", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
         WriteCase{"NewSectionAtTheEnd", "[T]\nx=1", "k", "v", "[T]\nx=1\n[S]\nk=v\n"},
+        WriteCase{"NewSectionAfterTheLastLinesEnd", "[T]\r\nx=1\r", "k", "v",
+                  "[T]\r\nx=1\r[S]\rk=v\r"},
         WriteCase{"NewFileUsesCrlf", "", "k", "v", "[S]\r\nk=v\r\n"},
         WriteCase{"AddedToTheFirstOfDuplicateSections", "[S]\na=1\n[S]\nk=old\n", "k", "v",
                   "[S]\na=1\nk=v\n[S]\nk=old\n"},
@@ -101,6 +106,17 @@ TEST(IniWrite, RepeatedWritesOfOneKeyKeepOneLine) {
     document.SetValue("s", "K", "2");
     document.SetValue("S", "j", "3");
     EXPECT_EQ(document.Bytes(), "[S]\nk=2\nj=3\n");
+}
+
+// Found by fuzzing: entries added after a line that ends in a lone CR took the file's first
+// line end (CR), and the last of them merged with the blank line's LF into one CRLF.
+TEST(IniWrite, BlankLineAfterTheSectionSurvivesMixedLineEnds) {
+    IniDocument document("[A]\rx=1\n[Botpack.ChallengeBotInfo]\nBotNames[0]=a\n\n[B]\ny=2\n");
+    document.SetValue("Botpack.ChallengeBotInfo", "BotNames[1]", "b");
+    document.SetValue("Botpack.ChallengeBotInfo", "BotNames[2]", "c");
+    EXPECT_EQ(document.Bytes(),
+              "[A]\rx=1\n[Botpack.ChallengeBotInfo]\nBotNames[0]=a\nBotNames[1]=b\nBotNames[2]=c\n"
+              "\n[B]\ny=2\n");
 }
 
 TEST(IniWrite, Utf16FileIsLeftAlone) {

@@ -286,6 +286,29 @@ TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {
     EXPECT_EQ(dir.Names(), names) << "nothing left behind";
 }
 
+// A text with a line break or a NUL would end its line early (or be cut when read back) and
+// put lines of its own into the file.
+TEST(SaveRoster, RefusesTextsThatNoEntryCanHold) {
+    using namespace std::string_literals;
+    TempDir dir;
+    const std::string original = ReadBytes(FixturePath("User.ini"));
+    WriteBytes(dir / "User.ini", original);
+    const auto names = dir.Names();
+    for (const std::string& text : {"Pasted\r\nBotTeams[1]=xyz"s, "a\nb"s, "a\rb"s, "a\0b"s}) {
+        Roster roster = StartedRoster();
+        roster.BotRoster[5].Voice = text;
+        try {
+            SaveRosterTo(dir / "User.ini", roster);
+            ADD_FAILURE() << "saved a value with a line break or NUL";
+        } catch (const WriteError& error) {
+            EXPECT_EQ(error.what(),
+                      "nach " + (dir / "User.ini").string() + " kann nicht geschrieben werden");
+        }
+        EXPECT_EQ(ReadBytes(dir / "User.ini"), original);
+        EXPECT_EQ(dir.Names(), names) << "nothing left behind";
+    }
+}
+
 TEST(SaveRoster, WriteErrorNamesTheFullPath) {
     TempDir dir;
     const auto cwd = std::filesystem::current_path();

@@ -1,0 +1,52 @@
+#include "roster/control_values.h"
+
+#include "roster/int_text.h"
+
+namespace zandor {
+
+namespace {
+
+// The combat styles in list order and the value each stores.
+constexpr WideFloat kCombatStyles[] = {0.0L, 0.5L, 1.0L, -0.5L, -1.0L};
+
+}  // namespace
+
+int TeamEntry(std::uint8_t team) {
+    return team <= 3 ? team : kNoTeamEntry;
+}
+
+std::uint8_t TeamOfEntry(int entry) {
+    return entry >= 0 && entry <= 3 ? static_cast<std::uint8_t>(entry) : kNoTeam;
+}
+
+int CombatStyleEntry(WideFloat value) {
+    switch (TruncToInt(2 * value)) {
+        case 1:
+            return 1;
+        case 2:
+            return 2;
+        case -1:
+            return 3;
+        case -2:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+Real6 CombatStyleOfEntry(int entry) {
+    return FloatToReal6(entry >= 0 && entry < 5 ? kCombatStyles[entry] : 0.0L);
+}
+
+Real6 SkillOfPosition(int position) {
+    return FloatToReal6(position);
+}
+
+// The position times the wide float nearest to 0.01, rounded into a Real6, is the Real6
+// nearest to position / 100 for every position from -100 to 100.
+Real6 HundredthsOfPosition(int position) {
+    const WideFloat hundredth = 0.01L;
+    return FloatToReal6(position * hundredth);
+}
+
+}  // namespace zandor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "roster/real6.h"
+
+namespace zandor {
+
+// What the editor's controls can hold and what each stores into a bot. The editor's panel and
+// the command-line companion both store through these, so that a value set either way is
+// the same to the byte.
+
+inline constexpr std::array<std::string_view, 5> kTeamEntries = {"Red", "Blue", "Green", "Gold",
+                                                                 "None"};
+inline constexpr int kNoTeamEntry = 4;
+inline constexpr std::uint8_t kNoTeam = 255;
+
+inline constexpr std::array<std::string_view, 5> kCombatStyleEntries = {
+    "Normal", "Aggressive", "Berserk", "Cautious", "Avoidant"};
+
+struct SliderRange {
+    int minimum;
+    int maximum;
+};
+inline constexpr SliderRange kSkillRange{-3, 3};
+inline constexpr SliderRange kHundredthsRange{-100, 100};  // accuracy, alertness, strafing
+inline constexpr SliderRange kCampingRange{0, 100};
+
+// The team entry that shows a team: its own for 0 to 3, "None" for every other value.
+int TeamEntry(std::uint8_t team);
+// The team an entry stores: 0 to 3, or 255 for "None" and for no entry (-1).
+std::uint8_t TeamOfEntry(int entry);
+
+// The combat style entry that shows a value (by the value's half-steps, toward zero).
+// Throws FloatOperationError for a value far outside the game's range.
+int CombatStyleEntry(WideFloat value);
+// The value an entry stores: 0, 0.5, 1, -0.5 or -1; 0 for no entry (-1).
+Real6 CombatStyleOfEntry(int entry);
+
+// The skill a slider position stores: the position itself.
+Real6 SkillOfPosition(int position);
+// The value a hundredths slider stores: the Real6 nearest to position / 100.
+Real6 HundredthsOfPosition(int position);
+
+}  // namespace zandor
