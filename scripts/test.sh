@@ -2,7 +2,8 @@
 # Builds everything if needed and runs all tests (no display needed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh libgtest-dev locales util-linux
+# Xvfb, openbox and xprop run the window tests a second time on a real X server.
+scripts/setup.sh libgtest-dev locales util-linux xvfb xauth openbox x11-utils
 
 # One test run proves the conversions ignore a German process locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

@@ -4,6 +4,7 @@
 
 #include "roster/control_values.h"
 #include "roster/int_text.h"
+#include "ui/single_line_edit.h"
 #include "ui/text8.h"
 
 namespace zandor {
@@ -101,7 +102,7 @@ QLabel* BotPanel::AddLabel(const char* name, const char* text, int left, int top
 
 QLineEdit* BotPanel::AddEdit(const char* name, const char* label, const char* labelName, int top) {
     AddLabel(labelName, label, kLabelLeft, top + 8);
-    auto* edit = new QLineEdit(this);
+    auto* edit = new SingleLineEdit(this);
     edit->setObjectName(name);
     edit->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
     connect(edit, &QLineEdit::textChanged, this, &BotPanel::Change);
@@ -115,7 +116,12 @@ QComboBox* BotPanel::AddComboBox(const char* name, const char* label, const char
     comboBox->setObjectName(name);
     comboBox->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
     comboBox->setEditable(true);
+    comboBox->setLineEdit(new SingleLineEdit(comboBox));
     comboBox->setInsertPolicy(QComboBox::NoInsert);
+    // Only a selected entry counts. A drop-down list of the toolkit would complete typed text
+    // and pick the entry that matches it when the focus leaves; this one does neither.
+    comboBox->setCompleter(nullptr);
+    disconnect(comboBox->lineEdit(), &QLineEdit::editingFinished, comboBox, nullptr);
     comboBox->addItems(entries);
     comboBox->setCurrentIndex(-1);
     comboBox->setEditText(initialText);

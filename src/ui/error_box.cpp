@@ -14,6 +14,7 @@ QString WithFullStop(const QString& message) {
 void MessageErrorBox::Show(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
                     WithFullStop(message), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);  // a message quotes file contents and paths: never markup
     box.exec();
 }
 

@@ -16,6 +16,7 @@ std::optional<std::string> FileDialog::Run() {
     dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);  // "User.ini", not "User.ini (User.ini)"
     dialog.setNameFilter(filter_);
     dialog.setDefaultSuffix(defaultSuffix_);
     if (!lastPath_.isEmpty()) {

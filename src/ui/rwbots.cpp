@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "files/roster_file.h"
@@ -17,8 +18,8 @@ namespace {
 
 constexpr int kToolBarHeight = 42;
 constexpr int kButtonSize = 36;
-constexpr int kStatusBarHeight = 25;
 constexpr int kListWidth = 153;
+constexpr int kBannerWidth = 520;
 constexpr QRect kNormalBounds{227, 132, 751, 483};  // client area at the design size
 
 QFont WindowFont() {
@@ -26,16 +27,6 @@ QFont WindowFont() {
     font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
     font.setPointSize(8);
     return font;
-}
-
-QLabel* StatusPanel(const QString& text, int width) {
-    auto* panel = new QLabel(text);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (width > 0) {
-        panel->setFixedWidth(width);
-    }
-    return panel;
 }
 
 QString ListLabel(int slot, const botdata& bot) {
@@ -62,7 +53,6 @@ TZandor::TZandor(Roster& roster, QWidget* parent)
 
     BuildMenu();
     BuildToolBar();
-    BuildStatusBar();
     BuildClientArea();
     move(kNormalBounds.topLeft());
     resize(kNormalBounds.width(), kNormalBounds.height() + MainMenu1->sizeHint().height());
@@ -96,6 +86,12 @@ void TZandor::BuildMenu() {
     OpenBotPreselection1->setObjectName("OpenBotPreselection1");
     WriteBotPreselection1 = Bots1->addAction("&Write bot preselection");
     WriteBotPreselection1->setObjectName("WriteBotPreselection1");
+
+    // F10 opens the first menu, as in other desktop programs, so that the menus can be
+    // reached without a mouse ("File" and "Bots" have no access key).
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this,
+            [this] { MainMenu1->setActiveAction(File1->menuAction()); });
 }
 
 void TZandor::BuildToolBar() {
@@ -141,48 +137,47 @@ void TZandor::BuildToolBar() {
     bannerFont.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
     bannerFont.setPointSize(18);
     bannerFont.setBold(true);
+    // Without Arial or a font of its widths the warning would lose its start: shrink it.
+    while (bannerFont.pointSize() > 8 &&
+           QFontMetrics(bannerFont).horizontalAdvance(Label14->text()) > kBannerWidth) {
+        bannerFont.setPointSize(bannerFont.pointSize() - 1);
+    }
     Label14->setFont(bannerFont);
-    QPalette palette = Label14->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    Label14->setPalette(palette);
-    Label14->setAttribute(Qt::WA_TranslucentBackground);
+    // Inside a toolbar the style paints a label's text in another palette role than
+    // WindowText; a style sheet colour holds for every role and style.
+    Label14->setStyleSheet("QLabel { color: #ff0000; background: transparent; }");
+    Label14->setTextFormat(Qt::PlainText);
     Label14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label14->setFixedSize(520, kButtonSize);
+    Label14->setFixedSize(kBannerWidth, kButtonSize);
     ToolBar1->addWidget(Label14);
 }
 
-void TZandor::BuildStatusBar() {
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setFixedHeight(kStatusBarHeight);
-    StatusBar1->setToolTip("Status Bar");
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->addWidget(StatusPanel("Zandor \u00A9 2000 the Zandor developers", 250));
-    StatusBar1->addWidget(StatusPanel("More downloads: see the project's README", 300));
-    StatusBar1->addWidget(StatusPanel("Feedback: see the project's README", 0), 1);
-    setStatusBar(StatusBar1);
-}
-
 void TZandor::BuildClientArea() {
+    // The list on the right and the panel filling the rest, above the status bar, which
+    // spans the whole width.
     auto* client = new QWidget(this);
-    auto* layout = new QHBoxLayout(client);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* rows = new QVBoxLayout(client);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    rows->addLayout(columns, 1);
 
     Panel1 = new BotPanel(client);
-    layout->addWidget(Panel1, 1);
-    ListBox1 = new QListWidget(client);
+    columns->addWidget(Panel1, 1);
+    ListBox1 = new BotList(client);
     ListBox1->setObjectName("ListBox1");
     ListBox1->setFixedWidth(kListWidth);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int slot = 0; slot < BotCount; ++slot) {
         ListBox1->addItem("Bot");
     }
-    layout->addWidget(ListBox1);
+    columns->addWidget(ListBox1);
+    StatusBar1 = new StatusPanels(client);
+    rows->addWidget(StatusBar1);
     setCentralWidget(client);
 
     setTabOrder(Panel1->FocusChain().back(), ListBox1);
-    Bind(ListBox1, &QListWidget::itemSelectionChanged, &TZandor::ListBox1Click);
+    Bind(ListBox1, &BotList::entryChosen, &TZandor::ListBox1Click);
     Bind(Panel1->Button1, &QPushButton::clicked, &TZandor::Button1Click);
     Bind(Panel1->Button2, &QPushButton::clicked, &TZandor::Button2Click);
     UpdatePanelButtons();

@@ -2,18 +2,18 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
 
 #include "files/path_dialog.h"
 #include "roster/roster.h"
+#include "ui/bot_list.h"
 #include "ui/bot_panel.h"
 #include "ui/error_box.h"
+#include "ui/status_panels.h"
 
 namespace zandor {
 
@@ -54,15 +54,14 @@ public:
     QToolButton* LoadBots;
     QToolButton* WriteBots;
     QLabel* Label14;
-    QStatusBar* StatusBar1;
-    QListWidget* ListBox1;
+    StatusPanels* StatusBar1;
+    BotList* ListBox1;
     BotPanel* Panel1;
 
 private:
     void FormCreate();
     void BuildMenu();
     void BuildToolBar();
-    void BuildStatusBar();
     void BuildClientArea();
 
     void LoadIniClick();

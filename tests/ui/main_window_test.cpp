@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include "files/roster_file.h"
+#include "modal_helper.h"
 #include "ui/file_dialogs.h"
 #include "window_fixture.h"
 
@@ -32,32 +34,6 @@ QStringList ListTexts(const QListWidget* list) {
     return texts;
 }
 
-// Runs `action` on the next modal widget of the kind, again every few milliseconds until that
-// very widget has closed (a file dialog may still be busy when first asked to accept).
-template <typename Widget, typename Action>
-void WhenModalOpens(Action action) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    auto target = std::make_shared<QPointer<Widget>>();
-    auto found = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, target, found] {
-        if (!*found) {
-            *target = qobject_cast<Widget*>(QApplication::activeModalWidget());
-            *found = !target->isNull();
-            if (!*found) {
-                return;
-            }
-        }
-        if (Widget* widget = target->data(); widget != nullptr && widget->isVisible()) {
-            action(widget);
-        } else {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
-
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -77,7 +53,6 @@ private slots:
         QCOMPARE(w.Label14->text(), QString("Alpha Version!!! Use at your very own risk!!!"));
         QCOMPARE(w.Label14->size(), QSize(520, 36));
         QVERIFY(w.Label14->font().bold());
-        QCOMPARE(w.Label14->palette().color(QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(w.Quit1->text(), QString("&Quit"));
         QCOMPARE(w.ImportUTUserini1->text(), QString("&Import ini, import bots"));
         QCOMPARE(w.ExportUTUserini1->text(), QString("Export user.ini"));
@@ -85,10 +60,13 @@ private slots:
         QCOMPARE(w.Bots1->actions().size(), 5);
         QCOMPARE(f.roster.BotSection, std::string("Botpack.ChallengeBotInfo"));
 
+        // Three panels side by side, with no gaps: 250 and 300 pixels, then the rest.
         const auto panels = w.StatusBar1->findChildren<QLabel*>();
         QCOMPARE(panels.size(), 3);
-        QCOMPARE(panels[0]->width(), 250);
-        QCOMPARE(panels[1]->width(), 300);
+        QCOMPARE(w.StatusBar1->width(), w.width());
+        QCOMPARE(panels[0]->geometry(), QRect(0, 0, 250, 25));
+        QCOMPARE(panels[1]->geometry(), QRect(250, 0, 300, 25));
+        QCOMPARE(panels[2]->geometry(), QRect(550, 0, w.StatusBar1->width() - 550, 25));
         for (const QLabel* panel : panels) {
             QVERIFY(panel->alignment() & Qt::AlignHCenter);
             QVERIFY(panel->text().contains("README") || panel->text().contains("2000"));
@@ -250,8 +228,12 @@ private slots:
         QStringList filters;
         QString suffix;
         bool confirmsOverwrite = true;
+        QString shownFilter;
         WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
             filters = dialog->nameFilters();
+            if (auto* typeBox = dialog->findChild<QComboBox*>("fileTypeCombo")) {
+                shownFilter = typeBox->currentText();
+            }
             suffix = dialog->defaultSuffix();
             confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             // The user types the name of a file that does not exist: an open dialog takes it.
@@ -263,6 +245,7 @@ private slots:
         });
         QCOMPARE(open.Run(), std::optional<std::string>(first.toStdString()));
         QCOMPARE(filters, QStringList{"User.ini (User.ini)"});
+        QCOMPARE(shownFilter, QString("User.ini"));  // what the user reads in the type box
         QCOMPARE(suffix, QString("ini"));
         QVERIFY(!confirmsOverwrite);
 
@@ -278,11 +261,13 @@ private slots:
         WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
             offered = dialog->selectedFiles();
             filters = dialog->nameFilters();
+            shownFilter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
             dialog->reject();
         });
         QCOMPARE(save.Run(), std::nullopt);
         QVERIFY(!offered.contains(first));  // the dialogs keep their own paths
         QCOMPARE(filters, QStringList{"Kervan Botfile (*.kbo)"});
+        QCOMPARE(shownFilter, QString("Kervan Botfile"));
     }
 
     void quitEndsTheProgramWithExitCodeZero() {

@@ -4,6 +4,7 @@ namespace zandor {
 int RunMainWindowTests(int argc, char** argv);
 int RunBotPanelTests(int argc, char** argv);
 int RunEndToEndTests(int argc, char** argv);
+int RunRealUseTests(int argc, char** argv);
 }  // namespace zandor
 
 // One application for all window tests, as the editor has one.
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     failed += zandor::RunMainWindowTests(argc, argv);
     failed += zandor::RunBotPanelTests(argc, argv);
     failed += zandor::RunEndToEndTests(argc, argv);
+    failed += zandor::RunRealUseTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

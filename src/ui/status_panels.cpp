@@ -1,0 +1,51 @@
+#include "ui/status_panels.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kHeight = 25;
+constexpr int kFirstWidth = 250;
+constexpr int kSecondWidth = 300;
+
+constexpr const char* kTexts[3] = {
+    "Zandor \u00A9 2000 the Zandor developers",
+    "More downloads: see the project's README",
+    "Feedback: see the project's README",
+};
+
+}  // namespace
+
+StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
+    setObjectName("StatusBar1");
+    setToolTip("Status Bar");
+    setFixedHeight(kHeight);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(QString::fromUtf8(kTexts[i]), this);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        panel->setTextFormat(Qt::PlainText);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panels_[i] = panel;
+    }
+}
+
+QSize StatusPanels::sizeHint() const {
+    return {kFirstWidth + kSecondWidth + panels_[2]->sizeHint().width(), kHeight};
+}
+
+QSize StatusPanels::minimumSizeHint() const {
+    return {0, kHeight};
+}
+
+void StatusPanels::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int h = height();
+    panels_[0]->setGeometry(0, 0, kFirstWidth, h);
+    panels_[1]->setGeometry(kFirstWidth, 0, kSecondWidth, h);
+    panels_[2]->setGeometry(kFirstWidth + kSecondWidth, 0,
+                            std::max(0, width() - kFirstWidth - kSecondWidth), h);
+}
+
+}  // namespace zandor
