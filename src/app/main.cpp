@@ -2,7 +2,7 @@
 
 #include "roster/roster.h"
 #include "ui/error_box.h"
-#include "ui/rwbots.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
     // The roster lives longer than the window: it is released after the window is gone.
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(zandor::kApplicationTitle);
     QApplication::setApplicationVersion(ZANDOR_VERSION);
 
-    zandor::TZandor window(roster);
+    zandor::MainWindow window(roster);
     window.showMaximized();
     return QApplication::exec();
 }

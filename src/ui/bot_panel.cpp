@@ -50,35 +50,36 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
 
-    Label0 = AddLabel("Label0", "Bot", kLabelLeft, 8);
-    Edit1 = AddEdit("Edit1", "Face", "Label1", 24);
-    Edit2 = AddEdit("Edit2", "Name", "Label2", 48);
-    ComboBox1 = AddComboBox("ComboBox1", "Team", "Label3", 72,
-                            {"Red", "Blue", "Green", "Gold", "None"}, "None");
-    Edit3 = AddEdit("Edit3", "Class", "Label4", 96);
-    Edit4 = AddEdit("Edit4", "Skin", "Label5", 120);
-    Edit5 = AddEdit("Edit5", "Voice", "Label6", 144);
-    Edit6 = AddEdit("Edit6", "FavWeapon", "Label13", 168);
-    ComboBox2 = AddComboBox("ComboBox2", "CombatStyle", "Label9", 192,
-                            {"Normal", "Aggressive", "Berserk", "Cautious", "Avoidant"}, "Normal");
+    titleLabel = AddLabel("Label0", "Bot", kLabelLeft, 8);
+    faceEdit = AddEdit("Edit1", "Face", "Label1", 24);
+    nameEdit = AddEdit("Edit2", "Name", "Label2", 48);
+    teamList = AddComboBox("ComboBox1", "Team", "Label3", 72,
+                           {"Red", "Blue", "Green", "Gold", "None"}, "None");
+    classEdit = AddEdit("Edit3", "Class", "Label4", 96);
+    skinEdit = AddEdit("Edit4", "Skin", "Label5", 120);
+    voiceEdit = AddEdit("Edit5", "Voice", "Label6", 144);
+    weaponEdit = AddEdit("Edit6", "FavWeapon", "Label13", 168);
+    combatStyleList =
+        AddComboBox("ComboBox2", "CombatStyle", "Label9", 192,
+                    {"Normal", "Aggressive", "Berserk", "Cautious", "Avoidant"}, "Normal");
 
-    CheckBox1 = new QCheckBox("Jumpy Bot", this);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(8, 216, 97, 17);
-    connect(CheckBox1, &QCheckBox::toggled, this, &BotPanel::CheckBox1Click);
+    jumpyBox = new QCheckBox("Jumpy Bot", this);
+    jumpyBox->setObjectName("CheckBox1");
+    jumpyBox->setGeometry(8, 216, 97, 17);
+    connect(jumpyBox, &QCheckBox::toggled, this, &BotPanel::onJumpyClicked);
 
-    Button1 = new QPushButton("Accept changes", this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(8, 248, 121, 25);
-    Button2 = new QPushButton("Reset this bot", this);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(136, 248, 121, 25);
+    acceptButton = new QPushButton("Accept changes", this);
+    acceptButton->setObjectName("Button1");
+    acceptButton->setGeometry(8, 248, 121, 25);
+    resetButton = new QPushButton("Reset this bot", this);
+    resetButton->setObjectName("Button2");
+    resetButton->setGeometry(136, 248, 121, 25);
 
-    TrackBar1 = AddSlider("TrackBar1", "Skills", "Label7", 16, kSkillRange, 1);
-    TrackBar2 = AddSlider("TrackBar2", "Accuracy", "Label8", 64, kHundredthsRange, 5);
-    TrackBar4 = AddSlider("TrackBar4", "Alertness", "Label10", 112, kHundredthsRange, 5);
-    TrackBar5 = AddSlider("TrackBar5", "Camping", "Label11", 160, kCampingRange, 5);
-    TrackBar6 = AddSlider("TrackBar6", "Strafing", "Label12", 208, kHundredthsRange, 5);
+    skillSlider = AddSlider("TrackBar1", "Skills", "Label7", 16, kSkillRange, 1);
+    accuracySlider = AddSlider("TrackBar2", "Accuracy", "Label8", 64, kHundredthsRange, 5);
+    alertnessSlider = AddSlider("TrackBar4", "Alertness", "Label10", 112, kHundredthsRange, 5);
+    campingSlider = AddSlider("TrackBar5", "Camping", "Label11", 160, kCampingRange, 5);
+    strafingSlider = AddSlider("TrackBar6", "Strafing", "Label12", 208, kHundredthsRange, 5);
 
     const QList<QWidget*> chain = FocusChain();
     for (qsizetype i = 1; i < chain.size(); ++i) {
@@ -87,8 +88,10 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
 }
 
 QList<QWidget*> BotPanel::FocusChain() const {
-    return {CheckBox1, Edit1,     Edit2,     ComboBox1, Edit3,     Edit4,     Edit5,   Edit6,
-            TrackBar1, TrackBar2, TrackBar4, TrackBar5, TrackBar6, ComboBox2, Button1, Button2};
+    return {jumpyBox,       faceEdit,        nameEdit,        teamList,
+            classEdit,      skinEdit,        voiceEdit,       weaponEdit,
+            skillSlider,    accuracySlider,  alertnessSlider, campingSlider,
+            strafingSlider, combatStyleList, acceptButton,    resetButton};
 }
 
 QLabel* BotPanel::AddLabel(const char* name, const char* text, int left, int top) {
@@ -105,7 +108,7 @@ QLineEdit* BotPanel::AddEdit(const char* name, const char* label, const char* la
     auto* edit = new SingleLineEdit(this);
     edit->setObjectName(name);
     edit->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
-    connect(edit, &QLineEdit::textChanged, this, &BotPanel::Change);
+    connect(edit, &QLineEdit::textChanged, this, &BotPanel::onEdited);
     return edit;
 }
 
@@ -125,10 +128,10 @@ QComboBox* BotPanel::AddComboBox(const char* name, const char* label, const char
     comboBox->addItems(entries);
     comboBox->setCurrentIndex(-1);
     comboBox->setEditText(initialText);
-    connect(comboBox, &QComboBox::activated, this, &BotPanel::Change);
+    connect(comboBox, &QComboBox::activated, this, &BotPanel::onEdited);
     connect(comboBox->lineEdit(), &QLineEdit::textEdited, this, [this, comboBox] {
         ForgetSelectionKeepingText(comboBox);
-        Change();
+        onEdited();
     });
     return comboBox;
 }
@@ -145,52 +148,52 @@ QSlider* BotPanel::AddSlider(const char* name, const char* label, const char* la
     slider->setTickInterval(tickInterval);
     slider->setSingleStep(1);
     slider->setPageStep(2);
-    connect(slider, &QSlider::valueChanged, this, &BotPanel::Change);
+    connect(slider, &QSlider::valueChanged, this, &BotPanel::onEdited);
     return slider;
 }
 
 void BotPanel::SetMark(bool pending) {
-    QFont font = Button1->font();
+    QFont font = acceptButton->font();
     if (font.bold() != pending) {
         font.setBold(pending);
-        Button1->setFont(font);
+        acceptButton->setFont(font);
     }
 }
 
 void BotPanel::ShowBot(const botdata& bot, int slot) {
-    Label0->setText("Bot #" + QString::fromStdString(IntToText(slot)));
-    Label0->adjustSize();
-    Edit1->setText(Text8ToQString(bot.Face));
-    Edit2->setText(Text8ToQString(bot.Name));
-    Edit3->setText(Text8ToQString(bot.BotClass));
-    Edit4->setText(Text8ToQString(bot.Skin));
-    Edit5->setText(Text8ToQString(bot.Voice));
-    Edit6->setText(Text8ToQString(bot.FavWeapon));
-    SelectEntry(ComboBox1, TeamEntry(bot.Team));
-    SelectEntry(ComboBox2, CombatStyleEntry(Real6ToFloat(bot.CombatStyle)));
-    CheckBox1->setChecked(bot.Jumpy == 1);
-    SetSlider(TrackBar1, RoundToInt(Real6ToFloat(bot.Skill)));
-    SetSlider(TrackBar2, RoundToInt(100 * Real6ToFloat(bot.Accuracy)));
-    SetSlider(TrackBar4, RoundToInt(100 * Real6ToFloat(bot.Alertness)));
-    SetSlider(TrackBar5, RoundToInt(100 * Real6ToFloat(bot.Camping)));
-    SetSlider(TrackBar6, RoundToInt(100 * Real6ToFloat(bot.Strafing)));
+    titleLabel->setText("Bot #" + QString::fromStdString(IntToText(slot)));
+    titleLabel->adjustSize();
+    faceEdit->setText(Text8ToQString(bot.Face));
+    nameEdit->setText(Text8ToQString(bot.Name));
+    classEdit->setText(Text8ToQString(bot.BotClass));
+    skinEdit->setText(Text8ToQString(bot.Skin));
+    voiceEdit->setText(Text8ToQString(bot.Voice));
+    weaponEdit->setText(Text8ToQString(bot.FavWeapon));
+    SelectEntry(teamList, TeamEntry(bot.Team));
+    SelectEntry(combatStyleList, CombatStyleEntry(Real6ToFloat(bot.CombatStyle)));
+    jumpyBox->setChecked(bot.Jumpy == 1);
+    SetSlider(skillSlider, RoundToInt(Real6ToFloat(bot.Skill)));
+    SetSlider(accuracySlider, RoundToInt(100 * Real6ToFloat(bot.Accuracy)));
+    SetSlider(alertnessSlider, RoundToInt(100 * Real6ToFloat(bot.Alertness)));
+    SetSlider(campingSlider, RoundToInt(100 * Real6ToFloat(bot.Camping)));
+    SetSlider(strafingSlider, RoundToInt(100 * Real6ToFloat(bot.Strafing)));
 }
 
 void BotPanel::StoreBot(botdata& bot) const {
-    bot.Face = QStringToText8(Edit1->text());
-    bot.Name = QStringToText8(Edit2->text());
-    bot.BotClass = QStringToText8(Edit3->text());
-    bot.Skin = QStringToText8(Edit4->text());
-    bot.Voice = QStringToText8(Edit5->text());
-    bot.FavWeapon = QStringToText8(Edit6->text());
-    bot.Team = TeamOfEntry(ComboBox1->currentIndex());
-    bot.CombatStyle = CombatStyleOfEntry(ComboBox2->currentIndex());
-    bot.Jumpy = CheckBox1->isChecked() ? 1 : 0;
-    bot.Skill = SkillOfPosition(TrackBar1->value());
-    bot.Accuracy = HundredthsOfPosition(TrackBar2->value());
-    bot.Alertness = HundredthsOfPosition(TrackBar4->value());
-    bot.Camping = HundredthsOfPosition(TrackBar5->value());
-    bot.Strafing = HundredthsOfPosition(TrackBar6->value());
+    bot.Face = QStringToText8(faceEdit->text());
+    bot.Name = QStringToText8(nameEdit->text());
+    bot.BotClass = QStringToText8(classEdit->text());
+    bot.Skin = QStringToText8(skinEdit->text());
+    bot.Voice = QStringToText8(voiceEdit->text());
+    bot.FavWeapon = QStringToText8(weaponEdit->text());
+    bot.Team = TeamOfEntry(teamList->currentIndex());
+    bot.CombatStyle = CombatStyleOfEntry(combatStyleList->currentIndex());
+    bot.Jumpy = jumpyBox->isChecked() ? 1 : 0;
+    bot.Skill = SkillOfPosition(skillSlider->value());
+    bot.Accuracy = HundredthsOfPosition(accuracySlider->value());
+    bot.Alertness = HundredthsOfPosition(alertnessSlider->value());
+    bot.Camping = HundredthsOfPosition(campingSlider->value());
+    bot.Strafing = HundredthsOfPosition(strafingSlider->value());
 }
 
 }  // namespace zandor

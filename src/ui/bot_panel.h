@@ -13,8 +13,8 @@
 
 namespace zandor {
 
-// Panel1: shows one bot in a column of text boxes, two drop-down lists, a check box and five
-// sliders. Edits stay in the controls until StoreBot copies them into a bot; any change the
+// The editor panel: shows one bot in a column of text boxes, two drop-down lists, a check box and
+// five sliders. Edits stay in the controls until StoreBot copies them into a bot; any change the
 // user makes sets the pending mark (the bold caption of "Accept changes").
 class BotPanel : public QFrame {
     Q_OBJECT
@@ -29,33 +29,33 @@ public:
     // Overwrites all fourteen fields of the bot from the controls.
     void StoreBot(botdata& bot) const;
 
-    bool IsMarked() const { return Button1->font().bold(); }
+    bool IsMarked() const { return acceptButton->font().bold(); }
     void SetMark(bool pending);
 
     // The widgets that take focus, in the order the keyboard walks them.
     QList<QWidget*> FocusChain() const;
 
-    QLabel* Label0;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QComboBox* ComboBox1;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
-    QLineEdit* Edit5;
-    QLineEdit* Edit6;
-    QComboBox* ComboBox2;
-    QCheckBox* CheckBox1;
-    QSlider* TrackBar1;
-    QSlider* TrackBar2;
-    QSlider* TrackBar4;
-    QSlider* TrackBar5;
-    QSlider* TrackBar6;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    QLabel* titleLabel;
+    QLineEdit* faceEdit;
+    QLineEdit* nameEdit;
+    QComboBox* teamList;
+    QLineEdit* classEdit;
+    QLineEdit* skinEdit;
+    QLineEdit* voiceEdit;
+    QLineEdit* weaponEdit;
+    QComboBox* combatStyleList;
+    QCheckBox* jumpyBox;
+    QSlider* skillSlider;
+    QSlider* accuracySlider;
+    QSlider* alertnessSlider;
+    QSlider* campingSlider;
+    QSlider* strafingSlider;
+    QPushButton* acceptButton;
+    QPushButton* resetButton;
 
 private:
-    void Change() { SetMark(true); }
-    void CheckBox1Click() { SetMark(true); }
+    void onEdited() { SetMark(true); }
+    void onJumpyClicked() { SetMark(true); }
 
     QLineEdit* AddEdit(const char* name, const char* label, const char* labelName, int top);
     QComboBox* AddComboBox(const char* name, const char* label, const char* labelName, int top,

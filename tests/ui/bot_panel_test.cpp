@@ -36,37 +36,38 @@ class TestBotPanel : public QObject {
 private slots:
     void startsEmptyWithNothingToAccept() {
         WindowFixture f;
-        BotPanel& p = *f.window.Panel1;
-        QCOMPARE(p.Label0->text(), QString("Bot"));
-        QCOMPARE(p.ComboBox1->currentText(), QString("None"));
-        QCOMPARE(p.ComboBox1->currentIndex(), -1);
-        QCOMPARE(p.ComboBox2->currentText(), QString("Normal"));
-        QCOMPARE(p.ComboBox2->currentIndex(), -1);
+        BotPanel& p = *f.window.botPanel;
+        QCOMPARE(p.titleLabel->text(), QString("Bot"));
+        QCOMPARE(p.teamList->currentText(), QString("None"));
+        QCOMPARE(p.teamList->currentIndex(), -1);
+        QCOMPARE(p.combatStyleList->currentText(), QString("Normal"));
+        QCOMPARE(p.combatStyleList->currentIndex(), -1);
         QVERIFY(!p.IsMarked());
-        QVERIFY(!p.Button1->isEnabled());
-        QVERIFY(!p.Button2->isEnabled());
-        QCOMPARE(p.TrackBar5->minimum(), 0);
-        QCOMPARE(p.TrackBar2->minimum(), -100);
-        QCOMPARE(p.TrackBar1->maximum(), 3);
-        QCOMPARE(p.TrackBar2->tickInterval(), 5);
-        QCOMPARE(p.TrackBar2->pageStep(), 2);
-        QCOMPARE(p.TrackBar2->tickPosition(), QSlider::TicksBelow);
+        QVERIFY(!p.acceptButton->isEnabled());
+        QVERIFY(!p.resetButton->isEnabled());
+        QCOMPARE(p.campingSlider->minimum(), 0);
+        QCOMPARE(p.accuracySlider->minimum(), -100);
+        QCOMPARE(p.skillSlider->maximum(), 3);
+        QCOMPARE(p.accuracySlider->tickInterval(), 5);
+        QCOMPARE(p.accuracySlider->pageStep(), 2);
+        QCOMPARE(p.accuracySlider->tickPosition(), QSlider::TicksBelow);
     }
 
     void focusMovesThroughThePanelThenTheList() {
         WindowFixture f;
-        BotPanel& p = *f.window.Panel1;
-        const QList<QWidget*> expected = {
-            p.CheckBox1, p.Edit1,     p.Edit2,     p.ComboBox1, p.Edit3,          p.Edit4,
-            p.Edit5,     p.Edit6,     p.TrackBar1, p.TrackBar2, p.TrackBar4,      p.TrackBar5,
-            p.TrackBar6, p.ComboBox2, p.Button1,   p.Button2,   f.window.ListBox1};
+        BotPanel& p = *f.window.botPanel;
+        const QList<QWidget*> expected = {p.jumpyBox,       p.faceEdit,        p.nameEdit,
+                                          p.teamList,       p.classEdit,       p.skinEdit,
+                                          p.voiceEdit,      p.weaponEdit,      p.skillSlider,
+                                          p.accuracySlider, p.alertnessSlider, p.campingSlider,
+                                          p.strafingSlider, p.combatStyleList, p.acceptButton,
+                                          p.resetButton,    f.window.botList};
         QWidget* widget = expected.front();
         for (qsizetype i = 1; i < expected.size(); ++i) {
             do {
                 widget = widget->nextInFocusChain();
-            } while (widget->focusPolicy() == Qt::NoFocus ||
-                     widget->parentWidget() == p.ComboBox1 ||
-                     widget->parentWidget() == p.ComboBox2);
+            } while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() == p.teamList ||
+                     widget->parentWidget() == p.combatStyleList);
             QCOMPARE(widget, expected[i]);
         }
     }
@@ -154,18 +155,18 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[5] = bot;
         f.ClickEntry(5);
-        const BotPanel& p = *f.window.Panel1;
-        QCOMPARE(p.Label0->text(), QString("Bot #5"));
-        QCOMPARE(p.ComboBox1->currentText(), team);
-        QCOMPARE(p.ComboBox2->currentText(), style);
-        QCOMPARE(p.CheckBox1->isChecked(), jumpy);
-        QCOMPARE(p.TrackBar1->value(), skill);
-        QCOMPARE(p.TrackBar2->value(), accuracy);
-        QCOMPARE(p.TrackBar5->value(), camping);
+        const BotPanel& p = *f.window.botPanel;
+        QCOMPARE(p.titleLabel->text(), QString("Bot #5"));
+        QCOMPARE(p.teamList->currentText(), team);
+        QCOMPARE(p.combatStyleList->currentText(), style);
+        QCOMPARE(p.jumpyBox->isChecked(), jumpy);
+        QCOMPARE(p.skillSlider->value(), skill);
+        QCOMPARE(p.accuracySlider->value(), accuracy);
+        QCOMPARE(p.campingSlider->value(), camping);
         QVERIFY(!p.IsMarked());
         QVERIFY(f.roster.BotRoster[5] == bot);  // showing changes nothing
 
-        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QVERIFY2(f.roster.BotRoster[5] == stored,
                  qPrintable(QString::fromStdString(
                      NumberToFileText(Real6ToFloat(f.roster.BotRoster[5].Accuracy)))));
@@ -176,16 +177,16 @@ private slots:
     void everySliderPositionComesBack() {
         WindowFixture f;
         f.ClickEntry(0);
-        BotPanel& p = *f.window.Panel1;
+        BotPanel& p = *f.window.botPanel;
         for (int position = -100; position <= 100; ++position) {
-            p.TrackBar2->setValue(position);
-            p.TrackBar5->setValue(position);
+            p.accuracySlider->setValue(position);
+            p.campingSlider->setValue(position);
             botdata bot;
             p.StoreBot(bot);
             QCOMPARE(bot.Accuracy, Hundredths(position));
             p.ShowBot(bot, 0);
-            QCOMPARE(p.TrackBar2->value(), position);
-            QCOMPARE(p.TrackBar5->value(), std::max(position, 0));
+            QCOMPARE(p.accuracySlider->value(), position);
+            QCOMPARE(p.campingSlider->value(), std::max(position, 0));
         }
     }
 
@@ -195,31 +196,31 @@ private slots:
         f.roster.BotRoster[2].Name = "Two";
         f.roster.BotRoster[2].Jumpy = 1;
         f.ClickEntry(1);
-        BotPanel& p = *f.window.Panel1;
+        BotPanel& p = *f.window.botPanel;
         QVERIFY(!p.IsMarked());
 
-        QTest::keyClick(p.Edit2, Qt::Key_X);
-        QTest::keyClick(p.Edit2, Qt::Key_Backspace);
-        QCOMPARE(p.Edit2->text(), QString("One"));
+        QTest::keyClick(p.nameEdit, Qt::Key_X);
+        QTest::keyClick(p.nameEdit, Qt::Key_Backspace);
+        QCOMPARE(p.nameEdit->text(), QString("One"));
         QVERIFY(p.IsMarked());  // activity, not difference
-        QVERIFY(p.Button1->font().bold());
+        QVERIFY(p.acceptButton->font().bold());
 
         f.ClickEntry(2);  // another bot: edits dropped, mark cleared
         QVERIFY(!p.IsMarked());
-        QCOMPARE(p.Edit2->text(), QString("Two"));
+        QCOMPARE(p.nameEdit->text(), QString("Two"));
 
-        p.TrackBar2->setFocus();
-        QTest::keyClick(p.TrackBar2, Qt::Key_Right);
-        QCOMPARE(p.TrackBar2->value(), 1);
-        QTest::keyClick(p.TrackBar2, Qt::Key_PageUp);
-        QCOMPARE(p.TrackBar2->value(), 3);
+        p.accuracySlider->setFocus();
+        QTest::keyClick(p.accuracySlider, Qt::Key_Right);
+        QCOMPARE(p.accuracySlider->value(), 1);
+        QTest::keyClick(p.accuracySlider, Qt::Key_PageUp);
+        QCOMPARE(p.accuracySlider->value(), 3);
         QVERIFY(p.IsMarked());
 
-        QTest::mouseClick(p.Button2, Qt::LeftButton);  // reset
+        QTest::mouseClick(p.resetButton, Qt::LeftButton);  // reset
         QVERIFY(!p.IsMarked());
-        QCOMPARE(p.TrackBar2->value(), 0);
+        QCOMPARE(p.accuracySlider->value(), 0);
 
-        QTest::mouseClick(p.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(p.jumpyBox, Qt::LeftButton);
         QVERIFY(p.IsMarked());
     }
 
@@ -228,39 +229,39 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[0].Team = 1;
         f.ClickEntry(0);
-        BotPanel& p = *f.window.Panel1;
-        QCOMPARE(p.ComboBox1->currentText(), QString("Blue"));
-        p.ComboBox1->lineEdit()->selectAll();
-        QTest::keyClicks(p.ComboBox1->lineEdit(), "Gold");
-        QCOMPARE(p.ComboBox1->currentText(), QString("Gold"));
+        BotPanel& p = *f.window.botPanel;
+        QCOMPARE(p.teamList->currentText(), QString("Blue"));
+        p.teamList->lineEdit()->selectAll();
+        QTest::keyClicks(p.teamList->lineEdit(), "Gold");
+        QCOMPARE(p.teamList->currentText(), QString("Gold"));
         QVERIFY(p.IsMarked());
-        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[0].Team, 255);
     }
 
     void acceptUpdatesTheListAndLeavesNothingSelected() {
         WindowFixture f;
         f.ClickEntry(7);
-        BotPanel& p = *f.window.Panel1;
-        QVERIFY(p.Button1->isEnabled());
-        p.Edit2->setText("Renamed");
-        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        BotPanel& p = *f.window.botPanel;
+        QVERIFY(p.acceptButton->isEnabled());
+        p.nameEdit->setText("Renamed");
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[7].Name, std::string("Renamed"));
-        QCOMPARE(f.window.ListBox1->item(7)->text(), QString("Bot #7: Renamed"));
+        QCOMPARE(f.window.botList->item(7)->text(), QString("Bot #7: Renamed"));
         QCOMPARE(f.window.SelectedSlot(), -1);
         QVERIFY(!p.IsMarked());
-        QCOMPARE(p.Label0->text(), QString("Bot #7"));
-        QCOMPARE(p.Edit2->text(), QString("Renamed"));
+        QCOMPARE(p.titleLabel->text(), QString("Bot #7"));
+        QCOMPARE(p.nameEdit->text(), QString("Renamed"));
         // With nothing selected, neither button can act on any slot.
-        QVERIFY(!p.Button1->isEnabled());
-        QVERIFY(!p.Button2->isEnabled());
+        QVERIFY(!p.acceptButton->isEnabled());
+        QVERIFY(!p.resetButton->isEnabled());
         const BotTable before = f.roster.BotRoster;
-        p.Button1->click();
-        p.Button2->click();
+        p.acceptButton->click();
+        p.resetButton->click();
         QVERIFY(f.roster.BotRoster == before);
         f.ClickEntry(3);
-        QVERIFY(p.Button1->isEnabled());
-        QVERIFY(p.Button2->isEnabled());
+        QVERIFY(p.acceptButton->isEnabled());
+        QVERIFY(p.resetButton->isEnabled());
     }
 
     // A value whose hundredfold does not fit an integer stops the showing at that slider.
@@ -269,8 +270,8 @@ private slots:
         f.roster.BotRoster[1].Accuracy = R(0.5L);
         f.roster.BotRoster[1].Camping = R(0.25L);
         f.ClickEntry(1);
-        BotPanel& p = *f.window.Panel1;
-        QCOMPARE(p.TrackBar2->value(), 50);
+        BotPanel& p = *f.window.botPanel;
+        QCOMPARE(p.accuracySlider->value(), 50);
 
         botdata& huge = f.roster.BotRoster[2];
         huge.Name = "Huge";
@@ -283,14 +284,14 @@ private slots:
 
         QCOMPARE(f.errors, QStringList{"Fehler bei Fließkommaoperation"});
         QCOMPARE(WithFullStop(f.errors.front()), QString("Fehler bei Fließkommaoperation."));
-        QCOMPARE(p.Label0->text(), QString("Bot #2"));
-        QCOMPARE(p.Edit2->text(), QString("Huge"));
-        QCOMPARE(p.ComboBox1->currentText(), QString("Gold"));
-        QCOMPARE(p.ComboBox2->currentText(), QString("Berserk"));
-        QVERIFY(p.CheckBox1->isChecked());
-        QCOMPARE(p.TrackBar1->value(), -2);
-        QCOMPARE(p.TrackBar2->value(), 50);
-        QCOMPARE(p.TrackBar5->value(), 25);
+        QCOMPARE(p.titleLabel->text(), QString("Bot #2"));
+        QCOMPARE(p.nameEdit->text(), QString("Huge"));
+        QCOMPARE(p.teamList->currentText(), QString("Gold"));
+        QCOMPARE(p.combatStyleList->currentText(), QString("Berserk"));
+        QVERIFY(p.jumpyBox->isChecked());
+        QCOMPARE(p.skillSlider->value(), -2);
+        QCOMPARE(p.accuracySlider->value(), 50);
+        QCOMPARE(p.campingSlider->value(), 25);
         QVERIFY(p.IsMarked());  // the step that clears the mark did not run
     }
 
@@ -299,8 +300,8 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[9].Name = "Before";
         f.ClickEntry(9);
-        QTest::keyClicks(f.window.Panel1->Edit2, " edited");
-        QVERIFY(f.window.Panel1->IsMarked());
+        QTest::keyClicks(f.window.botPanel->nameEdit, " edited");
+        QVERIFY(f.window.botPanel->IsMarked());
 
         const std::string path = f.PathOf("User.ini");
         QFile file(QString::fromStdString(path));
@@ -309,12 +310,12 @@ private slots:
         file.close();
         f.Load(path);
 
-        BotPanel& p = *f.window.Panel1;
+        BotPanel& p = *f.window.botPanel;
         QCOMPARE(f.window.SelectedSlot(), 0);
-        QCOMPARE(p.Label0->text(), QString("Bot #0"));
-        QCOMPARE(p.Edit2->text(), QString("Loaded"));
+        QCOMPARE(p.titleLabel->text(), QString("Bot #0"));
+        QCOMPARE(p.nameEdit->text(), QString("Loaded"));
         QVERIFY(!p.IsMarked());
-        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Loaded"));
     }
 
@@ -330,9 +331,9 @@ private slots:
         f.roster.BotRoster[0].Face = "a" + all + "z";
         f.roster.BotRoster[0].Voice = "\xC4\x80\x9D\xFF";
         f.ClickEntry(0);
-        QCOMPARE(f.window.Panel1->Edit5->text(), QString::fromUtf8("Ä€\u009Dÿ"));
-        f.window.Panel1->Edit2->setText(QString::fromUtf8("Zoë €"));
-        QTest::mouseClick(f.window.Panel1->Button1, Qt::LeftButton);
+        QCOMPARE(f.window.botPanel->voiceEdit->text(), QString::fromUtf8("Ä€\u009Dÿ"));
+        f.window.botPanel->nameEdit->setText(QString::fromUtf8("Zoë €"));
+        QTest::mouseClick(f.window.botPanel->acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[0].Face, "a" + all + "z");
         QCOMPARE(f.roster.BotRoster[0].Voice, std::string("\xC4\x80\x9D\xFF"));
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Zo\xEB \x80"));

@@ -46,22 +46,22 @@ private slots:
         f.Load(path.toStdString());
         QVERIFY(f.errors.isEmpty());
         f.ClickEntry(3);
-        BotPanel& p = *f.window.Panel1;
-        QCOMPARE(p.Edit2->text(), QString("Dessloch"));
+        BotPanel& p = *f.window.botPanel;
+        QCOMPARE(p.nameEdit->text(), QString("Dessloch"));
 
-        p.Edit2->selectAll();
-        QTest::keyClicks(p.Edit2, "Zo");
-        QTest::sendKeyEvent(QTest::Click, p.Edit2, Qt::Key_unknown, QString::fromUtf8("ë"),
+        p.nameEdit->selectAll();
+        QTest::keyClicks(p.nameEdit, "Zo");
+        QTest::sendKeyEvent(QTest::Click, p.nameEdit, Qt::Key_unknown, QString::fromUtf8("ë"),
                             Qt::NoModifier);
-        p.ComboBox1->setFocus();
-        QTest::keyClick(p.ComboBox1, Qt::Key_Up);  // Blue -> Red
-        p.TrackBar4->setFocus();
-        QTest::keyClick(p.TrackBar4, Qt::Key_PageUp);
-        p.ComboBox2->setFocus();
-        QTest::keyClick(p.ComboBox2, Qt::Key_Down);  // Normal -> Aggressive
+        p.teamList->setFocus();
+        QTest::keyClick(p.teamList, Qt::Key_Up);  // Blue -> Red
+        p.alertnessSlider->setFocus();
+        QTest::keyClick(p.alertnessSlider, Qt::Key_PageUp);
+        p.combatStyleList->setFocus();
+        QTest::keyClick(p.combatStyleList, Qt::Key_Down);  // Normal -> Aggressive
         QVERIFY(p.IsMarked());
-        QTest::mouseClick(p.Button1, Qt::LeftButton);
-        QCOMPARE(f.window.ListBox1->item(3)->text(), QString::fromUtf8("Bot #3: Zoë"));
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        QCOMPARE(f.window.botList->item(3)->text(), QString::fromUtf8("Bot #3: Zoë"));
 
         f.Save(path.toStdString());
         QVERIFY(f.errors.isEmpty());

@@ -42,31 +42,31 @@ class TestMainWindow : public QObject {
 private slots:
     void startsWithCaptionEmptyListAndFixedLayout() {
         WindowFixture f;
-        TZandor& w = f.window;
+        MainWindow& w = f.window;
         QCOMPARE(w.windowTitle(), QString("Zandor"));
-        QCOMPARE(ListTexts(w.ListBox1), QStringList(32, "Bot"));
+        QCOMPARE(ListTexts(w.botList), QStringList(32, "Bot"));
         QCOMPARE(w.SelectedSlot(), -1);
-        QCOMPARE(w.ToolBar1->height(), 42);
-        QCOMPARE(w.StatusBar1->height(), 25);
-        QCOMPARE(w.ListBox1->width(), 153);
-        QCOMPARE(w.LoadIni->size(), QSize(36, 36));
-        QCOMPARE(w.Label14->text(), QString("Alpha Version!!! Use at your very own risk!!!"));
-        QCOMPARE(w.Label14->size(), QSize(520, 36));
-        QVERIFY(w.Label14->font().bold());
-        QCOMPARE(w.Quit1->text(), QString("&Quit"));
-        QCOMPARE(w.ImportUTUserini1->text(), QString("&Import ini, import bots"));
-        QCOMPARE(w.ExportUTUserini1->text(), QString("Export user.ini"));
-        QVERIFY(w.N2->isSeparator());
-        QCOMPARE(w.Bots1->actions().size(), 5);
+        QCOMPARE(w.toolBar->height(), 42);
+        QCOMPARE(w.statusPanels->height(), 25);
+        QCOMPARE(w.botList->width(), 153);
+        QCOMPARE(w.loadIniButton->size(), QSize(36, 36));
+        QCOMPARE(w.warningBanner->text(), QString("Alpha Version!!! Use at your very own risk!!!"));
+        QCOMPARE(w.warningBanner->size(), QSize(520, 36));
+        QVERIFY(w.warningBanner->font().bold());
+        QCOMPARE(w.quitAction->text(), QString("&Quit"));
+        QCOMPARE(w.importUserIniAction->text(), QString("&Import ini, import bots"));
+        QCOMPARE(w.exportUserIniAction->text(), QString("Export user.ini"));
+        QVERIFY(w.botsSeparator->isSeparator());
+        QCOMPARE(w.botsMenu->actions().size(), 5);
         QCOMPARE(f.roster.BotSection, std::string("Botpack.ChallengeBotInfo"));
 
         // Three panels side by side, with no gaps: 250 and 300 pixels, then the rest.
-        const auto panels = w.StatusBar1->findChildren<QLabel*>();
+        const auto panels = w.statusPanels->findChildren<QLabel*>();
         QCOMPARE(panels.size(), 3);
-        QCOMPARE(w.StatusBar1->width(), w.width());
+        QCOMPARE(w.statusPanels->width(), w.width());
         QCOMPARE(panels[0]->geometry(), QRect(0, 0, 250, 25));
         QCOMPARE(panels[1]->geometry(), QRect(250, 0, 300, 25));
-        QCOMPARE(panels[2]->geometry(), QRect(550, 0, w.StatusBar1->width() - 550, 25));
+        QCOMPARE(panels[2]->geometry(), QRect(550, 0, w.statusPanels->width() - 550, 25));
         for (const QLabel* panel : panels) {
             QVERIFY(panel->alignment() & Qt::AlignHCenter);
             QVERIFY(panel->text().contains("README") || panel->text().contains("2000"));
@@ -74,8 +74,8 @@ private slots:
         // The window resizes around a list of fixed width and a panel that takes the rest.
         w.resize(1000, 700);
         QApplication::processEvents();
-        QCOMPARE(w.ListBox1->width(), 153);
-        QCOMPARE(w.Panel1->Button1->pos(), QPoint(8, 248));
+        QCOMPARE(w.botList->width(), 153);
+        QCOMPARE(w.botPanel->acceptButton->pos(), QPoint(8, 248));
     }
 
     void menuItemsClickTheirButtons_data() {
@@ -113,7 +113,7 @@ private slots:
                                                  : &f.saveBotRuns;
         QCOMPARE(*runs, 1);
         QVERIFY(f.roster.BotRoster == before);
-        QCOMPARE(ListTexts(f.window.ListBox1), QStringList(32, "Bot"));
+        QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
         QVERIFY(f.errors.isEmpty());
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
     }
@@ -125,9 +125,9 @@ private slots:
                   "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Archon\r\nBotNames[1]=\r\n"
                   "BotNames[31]=Last \xE9\r\n");
         f.openBot->Answer(path);
-        QTest::mouseClick(f.window.LoadBots, Qt::LeftButton);
+        QTest::mouseClick(f.window.loadBotsButton, Qt::LeftButton);
         QVERIFY(f.errors.isEmpty());
-        const QStringList labels = ListTexts(f.window.ListBox1);
+        const QStringList labels = ListTexts(f.window.botList);
         QCOMPARE(labels.size(), 32);
         QCOMPARE(labels[0], QString("Bot #0: Archon"));
         QCOMPARE(labels[1], QString("Bot #1: "));
@@ -142,7 +142,7 @@ private slots:
         const std::string path = f.PathOf("User.ini");
         f.Save(path);
         f.saveBot->Answer(f.PathOf("bots.kbo"));
-        QTest::mouseClick(f.window.WriteBots, Qt::LeftButton);
+        QTest::mouseClick(f.window.writeBotsButton, Qt::LeftButton);
         QVERIFY(f.errors.isEmpty());
         for (const std::string& written : {path, f.PathOf("bots.kbo")}) {
             Roster loaded;
@@ -191,17 +191,17 @@ private slots:
         f.Load(path);
         QCOMPARE(f.errors, QStringList{"'' ist kein gültiger Integerwert"});
         QVERIFY(f.roster.BotRoster == before);
-        QCOMPARE(ListTexts(f.window.ListBox1), QStringList(32, "Bot"));
-        QCOMPARE(f.window.Panel1->Label0->text(), QString("Bot"));
+        QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
+        QCOMPARE(f.window.botPanel->titleLabel->text(), QString("Bot"));
     }
 
     void theRealErrorBoxShowsTheMessage() {
         Roster roster;
-        TZandor window(roster);
+        MainWindow window(roster);
         window.show();
         auto dialog = std::make_unique<FakeDialog>();
         dialog->Answer("/proc/version/cannot-be-written.ini");
-        window.SetDialog(TZandor::DialogRole::SaveIni, std::move(dialog));
+        window.SetDialog(MainWindow::DialogRole::SaveIni, std::move(dialog));
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
@@ -212,7 +212,7 @@ private slots:
             buttons = static_cast<int>(box->buttons().size());
             box->button(QMessageBox::Ok)->click();
         });
-        QTest::mouseClick(window.WriteIni, Qt::LeftButton);
+        QTest::mouseClick(window.writeIniButton, Qt::LeftButton);
         QCOMPARE(title, QString("Zandor Alpha"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
@@ -272,16 +272,16 @@ private slots:
 
     void quitEndsTheProgramWithExitCodeZero() {
         Roster roster;
-        auto* window = new TZandor(roster);
+        auto* window = new MainWindow(roster);
         window->show();
-        QTimer::singleShot(0, window->Quit1, &QAction::trigger);
+        QTimer::singleShot(0, window->quitAction, &QAction::trigger);
         QCOMPARE(QApplication::exec(), 0);
         delete window;
     }
 
     void closingTheWindowEndsTheProgramWithExitCodeZero() {
         Roster roster;
-        auto* window = new TZandor(roster);
+        auto* window = new MainWindow(roster);
         window->show();
         QTimer::singleShot(0, window, &QWidget::close);
         QCOMPARE(QApplication::exec(), 0);

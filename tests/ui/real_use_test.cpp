@@ -47,26 +47,26 @@ private slots:
     void pasteKeepsTheFirstLineOnly() {
         WindowFixture f;
         f.ClickEntry(4);
-        BotPanel& p = *f.window.Panel1;
+        BotPanel& p = *f.window.botPanel;
         QGuiApplication::clipboard()->setText("Pasted\r\nBotTeams[1]=xyz\nrest");
-        p.Edit2->setFocus();
-        QTest::keyClick(p.Edit2, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(p.Edit2->text(), QString("Pasted"));
+        p.nameEdit->setFocus();
+        QTest::keyClick(p.nameEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.nameEdit->text(), QString("Pasted"));
         QVERIFY(p.IsMarked());
 
         // Into the middle of a text: the text around the cursor stays.
-        p.Edit1->setText("ab");
-        p.Edit1->setCursorPosition(1);
-        QTest::keyClick(p.Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(p.Edit1->text(), QString("aPastedb"));
-        QCOMPARE(p.Edit1->cursorPosition(), 7);
+        p.faceEdit->setText("ab");
+        p.faceEdit->setCursorPosition(1);
+        QTest::keyClick(p.faceEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.faceEdit->text(), QString("aPastedb"));
+        QCOMPARE(p.faceEdit->cursorPosition(), 7);
 
         // The drop-down lists' text fields are single-line boxes too.
-        p.ComboBox1->lineEdit()->clear();
-        QTest::keyClick(p.ComboBox1->lineEdit(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(p.ComboBox1->currentText(), QString("Pasted"));
+        p.teamList->lineEdit()->clear();
+        QTest::keyClick(p.teamList->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.teamList->currentText(), QString("Pasted"));
 
-        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         f.Save(f.PathOf("User.ini"));
         QVERIFY(f.errors.isEmpty());
         QFile saved(QString::fromStdString(f.PathOf("User.ini")));
@@ -92,11 +92,11 @@ private slots:
         file.close();
 
         Roster roster;
-        TZandor window(roster);
+        MainWindow window(roster);
         window.show();
         auto dialog = std::make_unique<FakeDialog>();
         dialog->Answer(path.toStdString());
-        window.SetDialog(TZandor::DialogRole::OpenIni, std::move(dialog));
+        window.SetDialog(MainWindow::DialogRole::OpenIni, std::move(dialog));
         Qt::TextFormat format = Qt::RichText;
         QString shown;
         WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
@@ -106,7 +106,7 @@ private slots:
             }
             box->accept();
         });
-        QTest::mouseClick(window.LoadIni, Qt::LeftButton);
+        QTest::mouseClick(window.loadIniButton, Qt::LeftButton);
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(shown.startsWith("'<b>bold</b><img src="));
     }
@@ -116,24 +116,24 @@ private slots:
         WindowFixture f;
         f.window.resize(900, 1000);  // room below the last entry
         QApplication::processEvents();
-        BotList* list = f.window.ListBox1;
+        BotList* list = f.window.botList;
         const QRect last = list->visualItemRect(list->item(31));
         QVERIFY2(last.bottom() + 20 < list->viewport()->height(), "no empty area below the list");
 
         f.ClickEntry(3);
-        QTest::keyClicks(f.window.Panel1->Edit2, "x");
+        QTest::keyClicks(f.window.botPanel->nameEdit, "x");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           QPoint(20, last.bottom() + 10));  // the empty area
         QCOMPARE(f.window.SelectedSlot(), 3);
-        QCOMPARE(f.window.Panel1->Edit2->text(), QString("x"));  // no choice, nothing shown
+        QCOMPARE(f.window.botPanel->nameEdit->text(), QString("x"));  // no choice, nothing shown
         const QRect third = list->visualItemRect(list->item(3));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
         QCOMPARE(f.window.SelectedSlot(), 3);
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(f.window.SelectedSlot(), 3);
-        QTest::keyClicks(f.window.Panel1->Edit2, "y");
-        QVERIFY(f.window.Panel1->Button1->isEnabled());
-        QTest::mouseClick(f.window.Panel1->Button1, Qt::LeftButton);
+        QTest::keyClicks(f.window.botPanel->nameEdit, "y");
+        QVERIFY(f.window.botPanel->acceptButton->isEnabled());
+        QTest::mouseClick(f.window.botPanel->acceptButton, Qt::LeftButton);
         QCOMPARE(QString::fromStdString(f.roster.BotRoster[3].Name), QString("y"));
     }
 
@@ -141,23 +141,23 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[3].Name = "Dessloch";
         f.ClickEntry(3);
-        BotPanel& p = *f.window.Panel1;
-        QTest::keyClicks(p.Edit2, "!!");
+        BotPanel& p = *f.window.botPanel;
+        QTest::keyClicks(p.nameEdit, "!!");
         QVERIFY(p.IsMarked());
         f.ClickEntry(3);
-        QCOMPARE(p.Edit2->text(), QString("Dessloch"));
+        QCOMPARE(p.nameEdit->text(), QString("Dessloch"));
         QVERIFY(!p.IsMarked());
         // The keyboard selects as well.
-        QTest::keyClicks(p.Edit2, "!!");
-        QTest::keyClick(f.window.ListBox1, Qt::Key_Down);
-        QCOMPARE(p.Label0->text(), QString("Bot #4"));
+        QTest::keyClicks(p.nameEdit, "!!");
+        QTest::keyClick(f.window.botList, Qt::Key_Down);
+        QCOMPARE(p.titleLabel->text(), QString("Bot #4"));
         QVERIFY(!p.IsMarked());
     }
 
     // The banner as painted, not as its palette says.
     void theBannerIsPaintedRed() {
         WindowFixture f;
-        const QImage image = f.window.ToolBar1->grab(f.window.Label14->geometry()).toImage();
+        const QImage image = f.window.toolBar->grab(f.window.warningBanner->geometry()).toImage();
         int red = 0, dark = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -169,7 +169,7 @@ private slots:
         QVERIFY2(red > 300, qPrintable(QString("%1 red pixels").arg(red)));
         QCOMPARE(dark, 0);
         // The whole warning fits its box, whichever fonts the system has.
-        const QLabel* banner = f.window.Label14;
+        const QLabel* banner = f.window.warningBanner;
         QVERIFY(banner->fontMetrics().horizontalAdvance(banner->text()) <=
                 banner->contentsRect().width());
     }
@@ -194,10 +194,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, label);
         WindowFixture f;
-        const QWidget* widget = f.window.Panel1->findChild<QWidget*>(control);
+        const QWidget* widget = f.window.botPanel->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         const QLabel* beside = nullptr;
-        for (const QLabel* candidate : f.window.Panel1->findChildren<QLabel*>()) {
+        for (const QLabel* candidate : f.window.botPanel->findChildren<QLabel*>()) {
             const QRect g = candidate->geometry();
             const bool sameRow = g.center().y() >= widget->geometry().top() &&
                                  g.center().y() <= widget->geometry().bottom();
@@ -216,9 +216,9 @@ private slots:
         f.window.showNormal();
         f.window.resize(420, 400);
         QTRY_COMPARE(f.window.width(), 420);
-        QCOMPARE(f.window.ListBox1->width(), 153);
-        QCOMPARE(f.window.Panel1->width(), 420 - 153);
-        QCOMPARE(f.window.StatusBar1->width(), 420);
+        QCOMPARE(f.window.botList->width(), 153);
+        QCOMPARE(f.window.botPanel->width(), 420 - 153);
+        QCOMPARE(f.window.statusPanels->width(), 420);
     }
 
     // Leaving a drop-down list is no change, and typing never picks an entry.
@@ -226,34 +226,34 @@ private slots:
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
-        BotPanel& p = *f.window.Panel1;
-        ClickIntoField(p.Edit2);
+        BotPanel& p = *f.window.botPanel;
+        ClickIntoField(p.nameEdit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_VERIFY(p.ComboBox1->hasFocus());
+        QTRY_VERIFY(p.teamList->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_VERIFY(p.Edit3->hasFocus());
-        QCOMPARE(p.ComboBox1->currentIndex(), -1);
-        QCOMPARE(p.ComboBox1->currentText(), QString("None"));
+        QTRY_VERIFY(p.classEdit->hasFocus());
+        QCOMPARE(p.teamList->currentIndex(), -1);
+        QCOMPARE(p.teamList->currentText(), QString("None"));
         QVERIFY(!p.IsMarked());
 
         f.roster.BotRoster[0].Team = 1;
         f.ClickEntry(0);
-        ClickIntoField(p.ComboBox1->lineEdit());
-        p.ComboBox1->lineEdit()->selectAll();
+        ClickIntoField(p.teamList->lineEdit());
+        p.teamList->lineEdit()->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), "Gold");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_VERIFY(!p.ComboBox1->lineEdit()->hasFocus());
-        QCOMPARE(p.ComboBox1->currentText(), QString("Gold"));
-        QCOMPARE(p.ComboBox1->currentIndex(), -1);
-        QTest::mouseClick(p.Button1, Qt::LeftButton);
+        QTRY_VERIFY(!p.teamList->lineEdit()->hasFocus());
+        QCOMPARE(p.teamList->currentText(), QString("Gold"));
+        QCOMPARE(p.teamList->currentIndex(), -1);
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[0].Team, 255);
 
-        ClickIntoField(p.ComboBox2->lineEdit());
-        p.ComboBox2->lineEdit()->clear();
+        ClickIntoField(p.combatStyleList->lineEdit());
+        p.combatStyleList->lineEdit()->clear();
         QTest::keyClicks(QApplication::focusWidget(), "b");
-        QCOMPARE(p.ComboBox2->currentText(), QString("b"));  // no completion to "Berserk"
+        QCOMPARE(p.combatStyleList->currentText(), QString("b"));  // no completion to "Berserk"
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(p.ComboBox2->currentIndex(), -1);
+        QCOMPARE(p.combatStyleList->currentIndex(), -1);
     }
 
     // Alt+letter never types; F10 opens the first menu.
@@ -261,16 +261,16 @@ private slots:
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
-        BotPanel& p = *f.window.Panel1;
+        BotPanel& p = *f.window.botPanel;
         f.ClickEntry(2);
-        ClickIntoField(p.Edit2);
+        ClickIntoField(p.nameEdit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
-        QCOMPARE(p.Edit2->text(), QString());
+        QCOMPARE(p.nameEdit->text(), QString());
         QVERIFY(!p.IsMarked());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(f.window.File1));
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(f.window.fileMenu));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);

@@ -8,22 +8,22 @@
 
 #include "roster/roster.h"
 #include "test_doubles.h"
-#include "ui/rwbots.h"
+#include "ui/main_window.h"
 
 namespace zandor {
 
 // A shown main window whose dialogs and error box the test answers.
 struct WindowFixture {
     WindowFixture() : window(roster) {
-        auto install = [this](TZandor::DialogRole role, FakeDialog*& dialog, int* runs) {
+        auto install = [this](MainWindow::DialogRole role, FakeDialog*& dialog, int* runs) {
             auto fake = std::make_unique<FakeDialog>(runs);
             dialog = fake.get();
             window.SetDialog(role, std::move(fake));
         };
-        install(TZandor::DialogRole::OpenIni, openIni, &openIniRuns);
-        install(TZandor::DialogRole::SaveIni, saveIni, &saveIniRuns);
-        install(TZandor::DialogRole::OpenBot, openBot, &openBotRuns);
-        install(TZandor::DialogRole::SaveBot, saveBot, &saveBotRuns);
+        install(MainWindow::DialogRole::OpenIni, openIni, &openIniRuns);
+        install(MainWindow::DialogRole::SaveIni, saveIni, &saveIniRuns);
+        install(MainWindow::DialogRole::OpenBot, openBot, &openBotRuns);
+        install(MainWindow::DialogRole::SaveBot, saveBot, &saveBotRuns);
         window.SetErrorBox(std::make_unique<RecordingErrorBox>(&errors));
         window.show();
     }
@@ -34,23 +34,23 @@ struct WindowFixture {
 
     // A click on a list entry, as the user makes it.
     void ClickEntry(int row) {
-        QListWidget* list = window.ListBox1;
+        QListWidget* list = window.botList;
         const QRect rect = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
     void Load(const std::string& path) {
         openIni->Answer(path);
-        QTest::mouseClick(window.LoadIni, Qt::LeftButton);
+        QTest::mouseClick(window.loadIniButton, Qt::LeftButton);
     }
 
     void Save(const std::string& path) {
         saveIni->Answer(path);
-        QTest::mouseClick(window.WriteIni, Qt::LeftButton);
+        QTest::mouseClick(window.writeIniButton, Qt::LeftButton);
     }
 
     Roster roster;
-    TZandor window;
+    MainWindow window;
     QStringList errors;
     QTemporaryDir dir;
     FakeDialog* openIni = nullptr;

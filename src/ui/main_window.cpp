@@ -1,0 +1,290 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+#include "files/roster_file.h"
+#include "roster/int_text.h"
+#include "ui/file_dialogs.h"
+#include "ui/pictures.h"
+#include "ui/text8.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kToolBarHeight = 42;
+constexpr int kButtonSize = 36;
+constexpr int kListWidth = 153;
+constexpr int kBannerWidth = 520;
+constexpr QRect kNormalBounds{227, 132, 751, 483};  // client area at the design size
+
+QFont WindowFont() {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    font.setPointSize(8);
+    return font;
+}
+
+QString ListLabel(int slot, const botdata& bot) {
+    return "Bot #" + QString::fromStdString(IntToText(slot)) + ": " + Text8ToQString(bot.Name);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Roster& roster, QWidget* parent)
+    : QMainWindow(parent), roster_(roster), errorBox_(std::make_unique<MessageErrorBox>(this)) {
+    setObjectName("Zandor");
+    setWindowTitle("Zandor");
+    setWindowIcon(ApplicationIcon());
+    setFont(WindowFont());
+
+    openIniDialog_ =
+        std::make_unique<FileDialog>(this, FileDialog::Kind::Open, kUserIniFilter, "ini");
+    saveIniDialog_ =
+        std::make_unique<FileDialog>(this, FileDialog::Kind::Save, kUserIniFilter, "ini");
+    openBotDialog_ =
+        std::make_unique<FileDialog>(this, FileDialog::Kind::Open, kBotFileFilter, "kbo");
+    saveBotDialog_ =
+        std::make_unique<FileDialog>(this, FileDialog::Kind::Save, kBotFileFilter, "kbo");
+
+    BuildMenu();
+    BuildToolBar();
+    BuildClientArea();
+    move(kNormalBounds.topLeft());
+    resize(kNormalBounds.width(), kNormalBounds.height() + mainMenu->sizeHint().height());
+    onCreated();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::onCreated() {
+    InitialiseRoster(roster_);
+}
+
+void MainWindow::BuildMenu() {
+    mainMenu = menuBar();
+    mainMenu->setObjectName("MainMenu1");
+    fileMenu = mainMenu->addMenu("File");
+    fileMenu->setObjectName("File1");
+    quitAction = fileMenu->addAction("&Quit");
+    quitAction->setObjectName("Quit1");
+    Bind(quitAction, &QAction::triggered, &MainWindow::onQuitTriggered);
+
+    botsMenu = mainMenu->addMenu("Bots");
+    botsMenu->setObjectName("Bots1");
+    importUserIniAction = botsMenu->addAction("&Import ini, import bots");
+    importUserIniAction->setObjectName("ImportUTUserini1");
+    exportUserIniAction = botsMenu->addAction("Export user.ini");
+    exportUserIniAction->setObjectName("ExportUTUserini1");
+    botsSeparator = botsMenu->addSeparator();
+    botsSeparator->setObjectName("N2");
+    openBotFileAction = botsMenu->addAction("&Open bot preselection");
+    openBotFileAction->setObjectName("OpenBotPreselection1");
+    writeBotFileAction = botsMenu->addAction("&Write bot preselection");
+    writeBotFileAction->setObjectName("WriteBotPreselection1");
+
+    // F10 opens the first menu, as in other desktop programs, so that the menus can be
+    // reached without a mouse ("File" and "Bots" have no access key).
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this,
+            [this] { mainMenu->setActiveAction(fileMenu->menuAction()); });
+}
+
+void MainWindow::BuildToolBar() {
+    toolBar = new QToolBar(this);
+    toolBar->setObjectName("ToolBar1");
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setFixedHeight(kToolBarHeight);
+    toolBar->setIconSize(QSize(32, 32));
+    toolBar->setToolTip("Toolbar");
+    toolBar->setFocusPolicy(Qt::NoFocus);
+    toolBar->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    const auto addButton = [this](const char* name, const QPixmap& picture) {
+        auto* button = new QToolButton(toolBar);
+        button->setObjectName(name);
+        button->setIcon(picture);
+        button->setFixedSize(kButtonSize, kButtonSize);
+        button->setFocusPolicy(Qt::NoFocus);
+        toolBar->addWidget(button);
+        return button;
+    };
+    loadIniButton = addButton("LoadIni", ButtonPicture(Picture::LoadIni));
+    writeIniButton = addButton("WriteIni", ButtonPicture(Picture::WriteIni));
+    loadBotsButton = addButton("LoadBots", ButtonPicture(Picture::LoadBots));
+    writeBotsButton = addButton("WriteBots", ButtonPicture(Picture::WriteBots));
+    Bind(loadIniButton, &QToolButton::clicked, &MainWindow::onLoadIniClicked);
+    Bind(writeIniButton, &QToolButton::clicked, &MainWindow::onWriteIniClicked);
+    Bind(loadBotsButton, &QToolButton::clicked, &MainWindow::onLoadBotsClicked);
+    Bind(writeBotsButton, &QToolButton::clicked, &MainWindow::onWriteBotsClicked);
+
+    // Each item of the "Bots" menu clicks its button, so the button's own handler runs.
+    connect(importUserIniAction, &QAction::triggered, loadIniButton, &QToolButton::click);
+    connect(exportUserIniAction, &QAction::triggered, writeIniButton, &QToolButton::click);
+    connect(openBotFileAction, &QAction::triggered, loadBotsButton, &QToolButton::click);
+    connect(writeBotFileAction, &QAction::triggered, writeBotsButton, &QToolButton::click);
+
+    warningBanner = new QLabel("Alpha Version!!! Use at your very own risk!!!", toolBar);
+    warningBanner->setObjectName("Label14");
+    QFont bannerFont;
+    bannerFont.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
+    bannerFont.setPointSize(18);
+    bannerFont.setBold(true);
+    // Without Arial or a font of its widths the warning would lose its start: shrink it.
+    while (bannerFont.pointSize() > 8 &&
+           QFontMetrics(bannerFont).horizontalAdvance(warningBanner->text()) > kBannerWidth) {
+        bannerFont.setPointSize(bannerFont.pointSize() - 1);
+    }
+    warningBanner->setFont(bannerFont);
+    // Inside a toolbar the style paints a label's text in another palette role than
+    // WindowText; a style sheet colour holds for every role and style.
+    warningBanner->setStyleSheet("QLabel { color: #ff0000; background: transparent; }");
+    warningBanner->setTextFormat(Qt::PlainText);
+    warningBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    warningBanner->setFixedSize(kBannerWidth, kButtonSize);
+    toolBar->addWidget(warningBanner);
+}
+
+void MainWindow::BuildClientArea() {
+    // The list on the right and the panel filling the rest, above the status bar, which
+    // spans the whole width.
+    auto* client = new QWidget(this);
+    auto* rows = new QVBoxLayout(client);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    rows->addLayout(columns, 1);
+
+    botPanel = new BotPanel(client);
+    columns->addWidget(botPanel, 1);
+    botList = new BotList(client);
+    botList->setObjectName("ListBox1");
+    botList->setFixedWidth(kListWidth);
+    for (int slot = 0; slot < BotCount; ++slot) {
+        botList->addItem("Bot");
+    }
+    columns->addWidget(botList);
+    statusPanels = new StatusPanels(client);
+    rows->addWidget(statusPanels);
+    setCentralWidget(client);
+
+    setTabOrder(botPanel->FocusChain().back(), botList);
+    Bind(botList, &BotList::entryChosen, &MainWindow::onBotChosen);
+    Bind(botPanel->acceptButton, &QPushButton::clicked, &MainWindow::onAcceptClicked);
+    Bind(botPanel->resetButton, &QPushButton::clicked, &MainWindow::onResetClicked);
+    UpdatePanelButtons();
+}
+
+void MainWindow::SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog) {
+    switch (role) {
+        case DialogRole::OpenIni:
+            openIniDialog_ = std::move(dialog);
+            break;
+        case DialogRole::SaveIni:
+            saveIniDialog_ = std::move(dialog);
+            break;
+        case DialogRole::OpenBot:
+            openBotDialog_ = std::move(dialog);
+            break;
+        case DialogRole::SaveBot:
+            saveBotDialog_ = std::move(dialog);
+            break;
+    }
+}
+
+void MainWindow::SetErrorBox(std::unique_ptr<ErrorBox> errorBox) {
+    errorBox_ = std::move(errorBox);
+}
+
+int MainWindow::SelectedSlot() const {
+    const QList<QListWidgetItem*> selected = botList->selectedItems();
+    return selected.isEmpty() ? -1 : botList->row(selected.constFirst());
+}
+
+void MainWindow::RefreshBotList(bool selectFirst) {
+    {
+        const QSignalBlocker quiet(botList);  // the program's changes run no click handler
+        botList->clear();
+        for (int slot = 0; slot < BotCount; ++slot) {
+            botList->addItem(ListLabel(slot, roster_.BotRoster[slot]));
+        }
+        if (selectFirst) {
+            botList->setCurrentRow(0);
+        }
+    }
+    botList->viewport()->update();
+    UpdatePanelButtons();
+}
+
+// "Accept changes" and "Reset this bot" act on the selected slot only.
+void MainWindow::UpdatePanelButtons() {
+    const bool hasSlot = SelectedSlot() >= 0;
+    botPanel->acceptButton->setEnabled(hasSlot);
+    botPanel->resetButton->setEnabled(hasSlot);
+}
+
+void MainWindow::LoadFrom(PathDialog& dialog) {
+    if (!LoadRoster(dialog, roster_)) {
+        return;
+    }
+    RefreshBotList(true);
+    // Show the freshly loaded slot 0, so that "Accept changes" cannot store a bot from
+    // before the load over it.
+    ShowSlot(0);
+}
+
+void MainWindow::onLoadIniClicked() {
+    LoadFrom(*openIniDialog_);
+}
+void MainWindow::onLoadBotsClicked() {
+    LoadFrom(*openBotDialog_);
+}
+void MainWindow::onWriteIniClicked() {
+    SaveRoster(*saveIniDialog_, roster_);
+}
+void MainWindow::onWriteBotsClicked() {
+    SaveRoster(*saveBotDialog_, roster_);
+}
+
+// Shows the slot and clears the mark afterwards, since filling the controls may set it.
+void MainWindow::ShowSlot(int slot) {
+    botPanel->ShowBot(roster_.BotRoster[slot], slot);
+    botPanel->SetMark(false);
+}
+
+void MainWindow::onBotChosen() {
+    UpdatePanelButtons();
+    if (const int slot = SelectedSlot(); slot >= 0) {
+        ShowSlot(slot);
+    }
+}
+
+void MainWindow::onAcceptClicked() {
+    const int slot = SelectedSlot();
+    if (slot < 0) {
+        return;
+    }
+    botPanel->SetMark(false);
+    botPanel->StoreBot(roster_.BotRoster[slot]);
+    RefreshBotList(false);
+}
+
+void MainWindow::onResetClicked() {
+    if (const int slot = SelectedSlot(); slot >= 0) {
+        ShowSlot(slot);
+    }
+}
+
+void MainWindow::onQuitTriggered() {
+    QCoreApplication::exit(0);
+}
+
+}  // namespace zandor
