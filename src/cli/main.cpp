@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/choice_commands.h"
 #include "cli/set_command.h"
 #include "files/key_table.h"
 #include "files/roster_file.h"
@@ -26,6 +29,8 @@ constexpr std::string_view kUsage =
     "Usage: zandor-roster copy SOURCE TARGET\n"
     "       zandor-roster show [--tsv] FILE\n"
     "       zandor-roster set FILE SLOT FIELD=VALUE...\n"
+    "       zandor-roster choices DIR\n"
+    "       zandor-roster check FILE [--game DIR]\n"
     "       zandor-roster --help | --version\n"
     "\n"
     "copy   load the bot roster from SOURCE (a User.ini or .kbo file) and save it into\n"
@@ -43,6 +48,16 @@ constexpr std::string_view kUsage =
     "         Accuracy, Alertness, Strafing   hundredths from -1 to 1 (0.25, -0,5, 1)\n"
     "         Camping       hundredths from 0 to 1\n"
     "       Every field is checked first; on any problem nothing is written.\n"
+    "choices  print what the game installed in DIR (its System folder, with the *.int\n"
+    "       registry files) offers: one line per choice, tab-separated,\n"
+    "       KIND VALUE DESCRIPTION SKIN, KIND one of class, skin, face, voice, weapon;\n"
+    "       SKIN only for faces. Exit 1 when DIR holds no registry file.\n"
+    "check  report every Class, Skin, Face, Voice and FavWeapon of FILE's bots that the\n"
+    "       game in DIR (default: FILE's folder) does not have, one line each naming\n"
+    "       \"Bot #N\", the field and the value; letter case is ignored, and a Face must\n"
+    "       belong to the bot's Skin when that skin is installed. Exit 0 when nothing is\n"
+    "       reported, 1 when something is, or FILE cannot be loaded, or DIR holds no\n"
+    "       registry file.\n"
     "\n"
     "Exit status: 0 done; 1 a file could not be read or written, or a value was refused;\n"
     "2 the command line is malformed.\n";
@@ -148,6 +163,37 @@ int Run(const std::vector<std::string_view>& args) {
             return UsageError(problem.what());
         }
         return 0;
+    }
+    if (args[0] == "choices") {
+        if (args.size() != 2) {
+            return UsageError("choices takes DIR");
+        }
+        Print(stdout, ListChoices(std::string(args[1])));
+        return 0;
+    }
+    if (args[0] == "check") {
+        std::optional<std::string> file, game;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--game" && i + 1 < args.size() && !game) {
+                game = std::string(args[++i]);
+            } else if (!file && !args[i].starts_with("--")) {
+                file = std::string(args[i]);
+            } else {
+                return UsageError("check takes FILE [--game DIR]");
+            }
+        }
+        if (!file) {
+            return UsageError("check takes FILE [--game DIR]");
+        }
+        if (!game) {
+            game = std::filesystem::path(*file).parent_path().string();
+            if (game->empty()) {
+                game = ".";
+            }
+        }
+        const std::string report = CheckRoster(*file, *game);
+        Print(stdout, report);
+        return report.empty() ? 0 : kFailure;
     }
     return UsageError("unknown command '" + std::string(args[0]) + "'");
 }

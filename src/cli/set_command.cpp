@@ -8,6 +8,7 @@
 
 #include "files/key_table.h"
 #include "files/profile_file.h"
+#include "roster/ascii_case.h"
 #include "roster/control_values.h"
 #include "roster/int_text.h"
 #include "roster/roster.h"
@@ -41,12 +42,6 @@ constexpr std::array<Field, 14> kFields = {{
     {"Camping", "Camping[", Kind::Camping},
     {"Strafing", "StrafingAbility[", Kind::Hundredths},
 }};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 const KeyRow& RowOf(const Field& field) {
     return *std::find_if(kKeyTable.begin(), kKeyTable.end(),

@@ -17,6 +17,9 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    // Whether the file was there and read completely when the ProfileFile was made.
+    FileState State() const { return state_; }
+
     // The entry's value (at most 1023 bytes), or the default when the file, the section or
     // the entry is missing or the file cannot be read. Reports no errors.
     std::string ReadEntry(std::string_view section, std::string_view key,

@@ -35,13 +35,12 @@ void SaveRosterTo(const std::string& path, const Roster& roster) {
     file.Commit();
 }
 
-bool LoadRoster(PathDialog& dialog, Roster& roster) {
-    const auto path = dialog.Run();
-    if (!path) {
-        return false;
+std::optional<std::string> LoadRoster(PathDialog& dialog, Roster& roster) {
+    std::optional<std::string> path = dialog.Run();
+    if (path) {
+        LoadRosterFrom(*path, roster);
     }
-    LoadRosterFrom(*path, roster);
-    return true;
+    return path;
 }
 
 bool SaveRoster(PathDialog& dialog, const Roster& roster) {

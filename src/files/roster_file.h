@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "files/path_dialog.h"
@@ -17,8 +18,8 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster);
 void WriteRoster(ProfileFile& file, const BotTable& table, const std::string& section);
 
 // Runs the dialog; when confirmed, replaces BotRoster by the chosen file's roster. Returns
-// whether a roster was loaded. On an error BotRoster is left exactly as it was.
-bool LoadRoster(PathDialog& dialog, Roster& roster);
+// the path loaded, nothing when cancelled. On an error BotRoster is left exactly as it was.
+std::optional<std::string> LoadRoster(PathDialog& dialog, Roster& roster);
 
 // Runs the dialog; when confirmed, writes BotRoster into the chosen file in one step.
 // Returns whether a file was written. Throws WriteError, leaving the file as it was.

@@ -81,9 +81,21 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     campingSlider = AddSlider("TrackBar5", "Camping", "Label11", 160, kCampingRange, 5);
     strafingSlider = AddSlider("TrackBar6", "Strafing", "Label12", 208, kHundredthsRange, 5);
 
+    completers_ = {new ChoiceCompleter(faceEdit, ChoiceKind::Face, skinEdit),
+                   new ChoiceCompleter(classEdit, ChoiceKind::Class),
+                   new ChoiceCompleter(skinEdit, ChoiceKind::Skin),
+                   new ChoiceCompleter(voiceEdit, ChoiceKind::Voice),
+                   new ChoiceCompleter(weaponEdit, ChoiceKind::Weapon)};
+
     const QList<QWidget*> chain = FocusChain();
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void BotPanel::SetChoices(const ChoiceList* choices) {
+    for (ChoiceCompleter* completer : completers_) {
+        completer->SetChoices(choices);
     }
 }
 

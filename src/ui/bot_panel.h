@@ -9,7 +9,9 @@
 #include <QSlider>
 
 #include "roster/botdata.h"
+#include "roster/choices.h"
 #include "roster/control_values.h"
+#include "ui/choice_completer.h"
 
 namespace zandor {
 
@@ -31,6 +33,10 @@ public:
 
     bool IsMarked() const { return acceptButton->font().bold(); }
     void SetMark(bool pending);
+
+    // The game's choices that the text boxes offer while the user types; the stock choices
+    // until this is called. The list must outlive the panel or the next call.
+    void SetChoices(const ChoiceList* choices);
 
     // The widgets that take focus, in the order the keyboard walks them.
     QList<QWidget*> FocusChain() const;
@@ -54,6 +60,8 @@ public:
     QPushButton* resetButton;
 
 private:
+    QList<ChoiceCompleter*> completers_;
+
     void onEdited() { SetMark(true); }
     void onJumpyClicked() { SetMark(true); }
 

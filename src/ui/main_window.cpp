@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include "files/game_registry.h"
 #include "files/roster_file.h"
 #include "roster/int_text.h"
 #include "ui/file_dialogs.h"
@@ -232,9 +233,13 @@ void MainWindow::UpdatePanelButtons() {
 }
 
 void MainWindow::LoadFrom(PathDialog& dialog) {
-    if (!LoadRoster(dialog, roster_)) {
+    const std::optional<std::string> path = LoadRoster(dialog, roster_);
+    if (!path) {
         return;
     }
+    // The text boxes now offer what the game installed beside this file.
+    choices_ = ChoicesForRosterFile(*path);
+    botPanel->SetChoices(&choices_);
     RefreshBotList(true);
     // Show the freshly loaded slot 0, so that "Accept changes" cannot store a bot from
     // before the load over it.

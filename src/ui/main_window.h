@@ -84,6 +84,7 @@ private:
     }
 
     Roster& roster_;
+    ChoiceList choices_;
     std::unique_ptr<ErrorBox> errorBox_;
     std::unique_ptr<PathDialog> openIniDialog_;
     std::unique_ptr<PathDialog> saveIniDialog_;

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QtTest>
 
 #include "modal_helper.h"
+#include "ui/choice_completer.h"
 #include "window_fixture.h"
 
 namespace zandor {
@@ -115,10 +117,11 @@ private slots:
     void theUserCannotClearTheListsSelection() {
         WindowFixture f;
         f.window.resize(900, 1000);  // room below the last entry
-        QApplication::processEvents();
         BotList* list = f.window.botList;
+        QTRY_VERIFY2(
+            list->visualItemRect(list->item(31)).bottom() + 20 < list->viewport()->height(),
+            "no empty area below the list");
         const QRect last = list->visualItemRect(list->item(31));
-        QVERIFY2(last.bottom() + 20 < list->viewport()->height(), "no empty area below the list");
 
         f.ClickEntry(3);
         QTest::keyClicks(f.window.botPanel->nameEdit, "x");
@@ -254,6 +257,70 @@ private slots:
         QCOMPARE(p.combatStyleList->currentText(), QString("b"));  // no completion to "Berserk"
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(p.combatStyleList->currentIndex(), -1);
+    }
+
+    // The game's choices are offered while the user types and put in the box only when chosen.
+    void choicesPopupOffersAndNeverTypesByItself() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        const QDir game(QString(ZANDOR_FIXTURES_DIR) + "/game/System");
+        for (const QString& name : game.entryList(QDir::Files)) {
+            QVERIFY(QFile::copy(game.filePath(name), QDir(f.dir.path()).filePath(name)));
+        }
+        f.Load(f.PathOf("User.ini"));
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(ActivateWindow(f));
+        BotPanel& p = *f.window.botPanel;
+        const auto popupOf = [](QLineEdit* edit) {
+            return edit->findChild<ChoiceCompleter*>()->Popup();
+        };
+        const auto rows = [](QAbstractItemView* popup) {
+            QStringList texts;
+            for (int row = 0; row < popup->model()->rowCount(); ++row) {
+                texts << popup->model()->index(row, 0).data().toString();
+            }
+            return texts;
+        };
+
+        ClickIntoField(p.skinEdit);
+        p.skinEdit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "MERC");
+        QTRY_VERIFY(popupOf(p.skinEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.skinEdit)),
+                 QStringList{QString::fromUtf8("CommandoSkins.daco  \u2014  Mercenary")});
+        QCOMPARE(p.skinEdit->text(), QString("MERC"));
+        p.SetMark(false);
+        QTest::keyClick(popupOf(p.skinEdit), Qt::Key_Down);
+        QCOMPARE(p.skinEdit->text(), QString("MERC"));  // moving is no choice
+        QTest::keyClick(popupOf(p.skinEdit), Qt::Key_Return);
+        QTRY_VERIFY(!popupOf(p.skinEdit)->isVisible());
+        QCOMPARE(p.skinEdit->text(), QString("CommandoSkins.daco"));
+        QVERIFY(p.IsMarked());
+
+        // Faces of the skin in the Skin box only.
+        ClickIntoField(p.faceEdit);
+        p.faceEdit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "l");
+        QTRY_VERIFY(popupOf(p.faceEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.faceEdit)),
+                 QStringList{QString::fromUtf8("CommandoSkins.Luthor  \u2014  Luthor")});
+
+        // Tab moves on and accepts nothing, even with a suggestion highlighted.
+        QTest::keyClick(popupOf(p.faceEdit), Qt::Key_Down);
+        QTest::keyClick(popupOf(p.faceEdit), Qt::Key_Tab);
+        QTRY_VERIFY(p.nameEdit->hasFocus());
+        QVERIFY(!popupOf(p.faceEdit)->isVisible());
+        QCOMPARE(p.faceEdit->text(), QString("l"));
+
+        // Escape closes the popup and leaves the text.
+        ClickIntoField(p.classEdit);
+        p.classEdit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "female");
+        QTRY_VERIFY(popupOf(p.classEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.classEdit)).size(), 2);
+        QTest::keyClick(popupOf(p.classEdit), Qt::Key_Escape);
+        QTRY_VERIFY(!popupOf(p.classEdit)->isVisible());
+        QCOMPARE(p.classEdit->text(), QString("female"));
     }
 
     // Alt+letter never types; F10 opens the first menu.

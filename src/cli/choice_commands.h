@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace zandor {
+
+// `zandor-roster choices DIR`: the installed choices as tab-separated lines. Throws when DIR
+// holds no registry file.
+std::string ListChoices(const std::string& folder);
+
+// `zandor-roster check FILE [--game DIR]`: one line for every non-empty Class, Skin, Face,
+// Voice and FavWeapon value of FILE's bots that the game in DIR does not have. Throws when
+// FILE cannot be loaded or DIR holds no registry file.
+std::string CheckRoster(const std::string& path, const std::string& folder);
+
+}  // namespace zandor

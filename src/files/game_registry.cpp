@@ -1,0 +1,249 @@
+#include "files/game_registry.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "files/file_io.h"
+#include "roster/ascii_case.h"
+#include "roster/charset.h"
+
+namespace zandor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kVoiceMetaClasses[] = {
+    "Botpack.VoiceMale", "Botpack.VoiceFemale", "Botpack.VoiceBoss", "Botpack.ChallengeVoicePack"};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// A UTF-16LE file as 8-bit text: each character by its byte in the program's mapping, "?" for
+// a character that has none.
+std::string Utf16ToText8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const char32_t unit = static_cast<unsigned char>(bytes[i]) |
+                              static_cast<char32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        const int byte = unit >= 0xD800 && unit <= 0xDFFF ? -1 : UnicodeToCp1252(unit);
+        text.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+    }
+    return text;
+}
+
+struct ObjectEntry {
+    std::string_view name;
+    std::string_view objectClass;
+    std::string_view metaClass;
+    std::string_view description;
+};
+
+// The body of "Object=(...)": comma-separated Key=Value pairs, a value perhaps in double
+// quotes (and then holding commas and "=" freely). Nothing for a malformed body.
+std::optional<ObjectEntry> ParseObjectBody(std::string_view body) {
+    ObjectEntry entry;
+    while (true) {
+        body = Trim(body);
+        const std::size_t equals = body.find('=');
+        if (equals == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view key = Trim(body.substr(0, equals));
+        if (key.empty() || key.find(',') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        body = Trim(body.substr(equals + 1));
+        std::string_view value;
+        if (!body.empty() && body.front() == '"') {
+            const std::size_t close = body.find('"', 1);
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            value = body.substr(1, close - 1);
+            body = Trim(body.substr(close + 1));
+            if (!body.empty() && body.front() != ',') {
+                return std::nullopt;
+            }
+        } else {
+            const std::size_t comma = std::min(body.find(','), body.size());
+            value = Trim(body.substr(0, comma));
+            body = body.substr(comma);
+        }
+        const std::pair<std::string_view, std::string_view*> fields[] = {
+            {"Name", &entry.name},
+            {"Class", &entry.objectClass},
+            {"MetaClass", &entry.metaClass},
+            {"Description", &entry.description}};
+        for (const auto& [fieldName, target] : fields) {
+            if (SameIgnoringCase(key, fieldName) && target->empty()) {
+                *target = value;
+            }
+        }
+        if (body.empty()) {
+            return entry;
+        }
+        body.remove_prefix(1);  // the comma
+    }
+}
+
+void AddEntry(const ObjectEntry& entry, ChoiceList& into) {
+    if (entry.name.empty()) {
+        return;
+    }
+    const std::string description(entry.description);
+    if (SameIgnoringCase(entry.objectClass, "Class")) {
+        const auto isMeta = [&](std::string_view meta) {
+            return SameIgnoringCase(entry.metaClass, meta);
+        };
+        if (isMeta("Botpack.Bot")) {
+            into.Add({ChoiceKind::Class, std::string(entry.name), description, {}});
+        } else if (std::any_of(std::begin(kVoiceMetaClasses), std::end(kVoiceMetaClasses),
+                               isMeta)) {
+            // Bots speak with the bot version of the boss's voice.
+            const bool boss = SameIgnoringCase(entry.name, "Botpack.VoiceBoss");
+            into.Add({ChoiceKind::Voice,
+                      boss ? std::string("Botpack.VoiceBotBoss") : std::string(entry.name),
+                      description,
+                      {}});
+        } else if (isMeta("Botpack.TournamentWeapon")) {
+            into.Add({ChoiceKind::Weapon, std::string(entry.name), description, {}});
+        }
+        return;
+    }
+    if (!SameIgnoringCase(entry.objectClass, "Texture") || entry.description.empty()) {
+        return;  // team colours and portraits have no description
+    }
+    const std::size_t dot = entry.name.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == entry.name.size()) {
+        return;
+    }
+    const std::string package(entry.name.substr(0, dot + 1));  // with the "."
+    const std::string_view item = entry.name.substr(dot + 1);
+    if (item.size() <= 5) {
+        into.Add({ChoiceKind::Skin, package + std::string(item.substr(0, 4)), description, {}});
+    } else {
+        into.Add({ChoiceKind::Face, package + std::string(item.substr(5)), description,
+                  package + std::string(item.substr(0, 4))});
+    }
+}
+
+void ReadLine(std::string_view line, bool& inPublic, ChoiceList& into) {
+    line = Trim(line);
+    if (!line.empty() && line.front() == '[') {
+        std::string_view name = line.substr(1);
+        name = name.substr(0, std::min(name.rfind(']'), name.size()));
+        inPublic = SameIgnoringCase(Trim(name), "Public");
+        return;
+    }
+    if (!inPublic || line.empty() || line.front() == ';') {
+        return;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos ||
+        !SameIgnoringCase(Trim(line.substr(0, equals)), "Object")) {
+        return;
+    }
+    const std::string_view rest = Trim(line.substr(equals + 1));
+    if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')') {
+        return;
+    }
+    if (const auto entry = ParseObjectBody(rest.substr(1, rest.size() - 2))) {
+        AddEntry(*entry, into);
+    }
+}
+
+}  // namespace
+
+void ReadRegistryText(std::string_view bytes, ChoiceList& into) {
+    std::string decoded;
+    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+        decoded = Utf16ToText8(bytes.substr(2));
+        bytes = decoded;
+    } else if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+    }
+    bool inPublic = false;
+    while (!bytes.empty()) {
+        const std::size_t end =
+            static_cast<std::size_t>(std::find_if(bytes.begin(), bytes.end(),
+                                                  [](char c) { return c == '\r' || c == '\n'; }) -
+                                     bytes.begin());
+        ReadLine(bytes.substr(0, end), inPublic, into);
+        std::size_t next = end;
+        if (next < bytes.size()) {
+            next +=
+                bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n' ? 2 : 1;
+        }
+        bytes.remove_prefix(next);
+    }
+}
+
+std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder) {
+    std::error_code error;
+    std::vector<std::string> names;
+    std::uintmax_t bytes = 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 4 &&
+            SameIgnoringCase(std::string_view(name).substr(name.size() - 4), ".int")) {
+            names.push_back(name);
+            std::error_code sizeError;
+            const std::uintmax_t size = it->file_size(sizeError);
+            bytes += sizeError ? 0 : size;
+        }
+    }
+    if (names.empty()) {
+        return std::nullopt;
+    }
+    const auto folded = [](std::string name) {
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+        return name;
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        const std::string fa = folded(a), fb = folded(b);
+        return fa != fb ? fa < fb : a < b;
+    });
+    ChoiceList choices;
+    // No registry line that makes a choice is shorter than this; a folder of nothing but
+    // such lines is then read without growing the list.
+    constexpr std::uintmax_t kShortestChoiceLine = 48;
+    choices.Reserve(
+        static_cast<std::size_t>(std::min<std::uintmax_t>(bytes / kShortestChoiceLine, 1u << 16)));
+    for (const std::string& name : names) {
+        const FileContents contents = ReadWholeFile((fs::path(folder) / name).string());
+        if (contents.state == FileState::Regular) {
+            ReadRegistryText(contents.bytes.View(), choices);
+        }
+    }
+    return choices;
+}
+
+ChoiceList ChoicesForRosterFile(const std::string& path) {
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    if (std::optional<ChoiceList> installed = ReadInstalledChoices(folder)) {
+        return *std::move(installed);
+    }
+    return StockChoices();
+}
+
+}  // namespace zandor

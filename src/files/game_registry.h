@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "roster/choices.h"
+
+namespace zandor {
+
+// The game lists what each installed package offers in a registry file (*.int) in its System
+// folder, the folder that holds User.ini. These read the bot classes, voices, weapons, skins
+// and faces from such files. Bad content never throws: whatever is malformed is passed over.
+
+// Adds the choices that one registry file's bytes list, in their order.
+void ReadRegistryText(std::string_view bytes, ChoiceList& into);
+
+// The choices of every registry file in the folder, read in name order (letter case
+// ignored); nothing when the folder holds no registry file or cannot be read.
+std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder);
+
+// The choices to offer for a roster file: those installed in its folder, or the stock ones
+// when that folder holds no registry file.
+ChoiceList ChoicesForRosterFile(const std::string& path);
+
+}  // namespace zandor

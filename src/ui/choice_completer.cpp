@@ -1,0 +1,113 @@
+#include "ui/choice_completer.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "roster/ascii_case.h"
+#include "ui/text8.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr int kValueRole = Qt::UserRole;
+
+}  // namespace
+
+ChoiceCompleter::ChoiceCompleter(QLineEdit* edit, ChoiceKind kind, const QLineEdit* skinEdit)
+    : QObject(edit),
+      edit_(edit),
+      kind_(kind),
+      skinEdit_(skinEdit),
+      model_(new QStandardItemModel(this)),
+      completer_(new QCompleter(this)) {
+    // Not QLineEdit::setCompleter: the box would then take the text of every suggestion the
+    // arrow keys pass over. Here the completer only shows the popup and reports a choice.
+    completer_->setModel(model_);
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setCompletionRole(kValueRole);
+    completer_->setMaxVisibleItems(12);
+    completer_->setWidget(edit_);
+    completer_->popup()->setObjectName(edit_->objectName() + "Choices");
+    completer_->popup()->setFont(edit_->font());  // a popup is a window of its own
+    // Runs before the completer's own filter, which would accept the highlighted suggestion
+    // on Tab.
+    completer_->popup()->installEventFilter(this);
+    connect(edit_, &QLineEdit::textEdited, this, &ChoiceCompleter::Offer);
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            &ChoiceCompleter::Choose);
+}
+
+bool ChoiceCompleter::Matches(const Choice& choice, const std::string& typed,
+                              const std::string& skin) const {
+    if (choice.kind != kind_) {
+        return false;
+    }
+    if (!skin.empty() && !SameIgnoringCase(choice.skin, skin)) {
+        return false;
+    }
+    return ContainsIgnoringCase(choice.value, typed) ||
+           ContainsIgnoringCase(choice.description, typed);
+}
+
+void ChoiceCompleter::Offer(const QString& typedText) {
+    const ChoiceList& choices = choices_ != nullptr ? *choices_ : StockChoices();
+    const std::string typed = QStringToText8(typedText);
+    // Faces of the skin in the skin box, when the game has that skin; else all faces.
+    std::string skin;
+    if (skinEdit_ != nullptr) {
+        const std::string skinText = QStringToText8(skinEdit_->text());
+        if (choices.HasValue(ChoiceKind::Skin, skinText)) {
+            skin = skinText;
+        }
+    }
+    model_->clear();
+    if (!typed.empty()) {
+        for (const Choice& choice : choices.All()) {
+            if (Matches(choice, typed, skin)) {
+                auto* item =
+                    new QStandardItem(Text8ToQString(choice.value) + QStringLiteral("  \u2014  ") +
+                                      Text8ToQString(choice.description));
+                item->setData(Text8ToQString(choice.value), kValueRole);
+                item->setEditable(false);
+                model_->appendRow(item);
+            }
+        }
+    }
+    QAbstractItemView* popup = completer_->popup();
+    if (model_->rowCount() == 0) {
+        popup->hide();
+        return;
+    }
+    QRect below = edit_->rect();
+    below.setWidth(std::max(below.width(), popup->sizeHintForColumn(0) +
+                                               popup->verticalScrollBar()->sizeHint().width() + 8));
+    completer_->complete(below);
+    // Nothing is highlighted until the user moves there with the arrow keys.
+    popup->setCurrentIndex(QModelIndex());
+    popup->selectionModel()->clearSelection();
+}
+
+void ChoiceCompleter::Choose(const QModelIndex& index) {
+    const QString value = index.data(kValueRole).toString();
+    if (!value.isEmpty()) {
+        edit_->setText(value);  // a change like typing: the pending mark turns bold
+    }
+}
+
+bool ChoiceCompleter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == completer_->popup() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            completer_->popup()->hide();
+            QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(edit_, &forwarded);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zandor

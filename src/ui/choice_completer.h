@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStandardItemModel>
+
+#include "roster/choices.h"
+
+namespace zandor {
+
+// Offers the game's choices of one kind while the user types into a text box: a popup lists
+// each matching value with its description (the typed text found anywhere in either, letter
+// case ignored). The box stays free text: the popup never changes it by itself, Tab and a
+// change of focus accept nothing; arrow keys move in the popup, Enter chooses, Escape closes.
+// For faces, only those of the skin in the skin box are offered when that skin is known.
+class ChoiceCompleter : public QObject {
+    Q_OBJECT
+
+public:
+    ChoiceCompleter(QLineEdit* edit, ChoiceKind kind, const QLineEdit* skinEdit = nullptr);
+
+    // The choices to offer; the stock choices until this is called.
+    void SetChoices(const ChoiceList* choices) { choices_ = choices; }
+
+    QAbstractItemView* Popup() const { return completer_->popup(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Offer(const QString& typed);
+    void Choose(const QModelIndex& index);
+    bool Matches(const Choice& choice, const std::string& typed, const std::string& skin) const;
+
+    QLineEdit* edit_;
+    ChoiceKind kind_;
+    const QLineEdit* skinEdit_;
+    const ChoiceList* choices_ = nullptr;
+    QStandardItemModel* model_;
+    QCompleter* completer_;
+};
+
+}  // namespace zandor

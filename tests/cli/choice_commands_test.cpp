@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "test_files.h"
+
+namespace zandor {
+namespace {
+
+using namespace testing_support;
+
+std::string SampleGame() {
+    return FixturePath("game/System").string();
+}
+
+TEST(ChoicesCommand, PrintsOneTabSeparatedLinePerChoice) {
+    const ProcessResult result = RunProgram({ZANDOR_ROSTER_BIN, "choices", SampleGame()});
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+    const std::string& out = result.output;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 53);
+    EXPECT_NE(out.find("class\tBotPack.TMale1Bot\tMale Commando\t\n"), std::string::npos);
+    EXPECT_NE(out.find("voice\tBotpack.VoiceBotBoss\tRobot\t\n"), std::string::npos);
+    EXPECT_NE(out.find("face\tCommandoSkins.Blake\tBlake\tCommandoSkins.cmdo\n"),
+              std::string::npos);
+    EXPECT_NE(out.find("skin\tSoldierSkins.hkil\t"), std::string::npos);
+}
+
+TEST(ChoicesCommand, FolderWithoutRegistryFails) {
+    TempDir dir;
+    const ProcessResult result = RunProgram({ZANDOR_ROSTER_BIN, "choices", dir.path().string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "");
+    EXPECT_NE(result.errorOutput.find("no registry file"), std::string::npos);
+}
+
+TEST(CheckCommand, ReportsWhatTheGameDoesNotHave) {
+    const ProcessResult result =
+        RunProgram({ZANDOR_ROSTER_BIN, "check", SampleGame() + "/User.ini"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output,
+              "Bot #1: Face \"SoldierSkins.Brock\" is not a face of skin SoldierSkins.blkt\n"
+              "Bot #2: Skin \"FooSkins.bar\" is not installed\n");
+}
+
+TEST(CheckCommand, CleanRosterAndOtherGameFolder) {
+    TempDir dir;
+    // Every value installed (letter case aside), one empty, the skin unknown for any face.
+    WriteBytes(dir / "bots.kbo",
+               "[Botpack.ChallengeBotInfo]\nBotFaces[0]=commandoskins.GORN\n"
+               "BotSkins[0]=\nBotClasses[0]=BotPack.TBossBot\nVoiceType[0]=\n"
+               "FavoriteWeapon[0]=botpack.ripper\n");
+    const ProcessResult clean = RunProgram(
+        {ZANDOR_ROSTER_BIN, "check", (dir / "bots.kbo").string(), "--game", SampleGame()});
+    EXPECT_EQ(clean.exitCode, 0) << clean.output << clean.errorOutput;
+    EXPECT_EQ(clean.output, "");
+
+    WriteBytes(dir / "weapon.kbo", "[Botpack.ChallengeBotInfo]\nFavoriteWeapon[31]=Botpack.Nuke\n");
+    const ProcessResult weapon = RunProgram(
+        {ZANDOR_ROSTER_BIN, "check", "--game", SampleGame(), (dir / "weapon.kbo").string()});
+    EXPECT_EQ(weapon.exitCode, 1);
+    EXPECT_EQ(weapon.output, "Bot #31: FavWeapon \"Botpack.Nuke\" is not installed\n");
+}
+
+TEST(CheckCommand, FailuresAndUsage) {
+    TempDir dir;
+    WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\n");
+    WriteBytes(dir / "bad.kbo", "[Botpack.ChallengeBotInfo]\nBotTeams[0]=x\n");
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"check", (dir / "bots.kbo").string()}, 1},  // no registry
+        {{"check", (dir / "missing.kbo").string(), "--game", SampleGame()}, 1},
+        {{"check", (dir / "bad.kbo").string(), "--game", SampleGame()}, 1},  // does not load
+        {{"check"}, 2},
+        {{"check", "a", "b"}, 2},
+        {{"check", "a", "--game"}, 2},
+        {{"choices"}, 2},
+        {{"choices", "a", "b"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = {ZANDOR_ROSTER_BIN};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const ProcessResult result = RunProgram(argv);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.args.size() << " " << result.errorOutput;
+        EXPECT_EQ(result.output, "");
+        EXPECT_NE(result.errorOutput, "");
+    }
+}
+
+}  // namespace
+}  // namespace zandor
