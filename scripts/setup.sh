@@ -23,6 +23,11 @@ if ((${#missing[@]})); then
   fi
 fi
 
+# Callers that build elsewhere (scripts/package.sh) only want the packages.
+if [[ -n "${ZANDOR_SETUP_PACKAGES_ONLY:-}" ]]; then
+  exit 0
+fi
+
 if [[ ! -f build/CMakeCache.txt ]]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Xvfb, openbox and xprop run the window tests a second time on a real X server.
-scripts/setup.sh libgtest-dev locales util-linux xvfb xauth openbox x11-utils
+scripts/setup.sh libgtest-dev locales util-linux xvfb xauth openbox x11-utils \
+  desktop-file-utils appstream lintian
 
 # One test run proves the conversions ignore a German process locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
@@ -16,6 +17,9 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     exit 1
   fi
 fi
+
+# The Debian package, which the tests then check (lintian, contents, a run of it).
+scripts/package.sh >/dev/null
 
 cd build
 ctest --output-on-failure --timeout 600

@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""Draws the editor's pictures as 32x32, 16-colour XPM sources (resources/*.xpm).
+"""Draws the editor's pictures as 32x32, 16-colour XPM sources (resources/*.xpm), and the
+application icon as PNG files in the sizes a desktop uses (resources/icons/).
 
 The four toolbar pictures sit on silver, which the editor draws transparent; the application
-icon shows green digits on black. Run it again after changing a drawing.
+icon shows green digits on black. Larger icons repeat each pixel of the 32x32 drawing 2, 4 or
+8 times, so they stay as sharp as the original; the 48-pixel icon puts the drawing in the
+middle of a black square, since 1.5 pixels cannot be drawn cleanly. Run it again after
+changing a drawing.
 """
 import math
 import pathlib
+import struct
+import zlib
 
 PALETTE = {
     "k": "#000000", "m": "#800000", "g": "#008000", "o": "#808000",
@@ -133,6 +139,33 @@ def xpm(name, c):
     return f"/* XPM */\nstatic const char* const {name}_xpm[] = {{\n{body}\n}};\n"
 
 
+def png(c, size):
+    """The picture as a PNG of size x size pixels (size a multiple of 32, or 48)."""
+    if size % SIZE == 0:
+        scale, margin = size // SIZE, 0
+    else:
+        scale, margin = 1, (size - SIZE) // 2
+    rows = []
+    for y in range(size):
+        row = bytearray([0])  # no filter
+        for x in range(size):
+            sx, sy = (x - margin) // scale, (y - margin) // scale
+            colour = c[sy][sx] if 0 <= sx < SIZE and 0 <= sy < SIZE else "k"
+            row += bytes.fromhex(PALETTE[colour][1:])
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)  # 8-bit RGB
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+
+
+ICON_SIZES = (32, 48, 64, 128, 256)
+
+
 def main():
     out = pathlib.Path(__file__).resolve().parent.parent / "resources"
     pictures = {}
@@ -143,6 +176,10 @@ def main():
     pictures["zandor"] = application_icon()
     for name, c in pictures.items():
         (out / f"{name}.xpm").write_text(xpm(name, c))
+    icons = out / "icons"
+    icons.mkdir(exist_ok=True)
+    for size in ICON_SIZES:
+        (icons / f"zandor-{size}.png").write_bytes(png(pictures["zandor"], size))
 
 
 if __name__ == "__main__":

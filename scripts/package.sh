@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds a Release of the editor and makes its Debian package, build/zandor_<version>_amd64.deb,
+# whose dependencies are computed from the binaries. Prints the package's path last.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# dpkg-dev computes the dependencies (dpkg-shlibdeps) and gives Debian's hardening flags.
+ZANDOR_SETUP_PACKAGES_ONLY=1 scripts/setup.sh dpkg-dev file >/dev/null
+
+# Debian's full hardening: fortified functions, stack protector, read-only relocations bound
+# at start.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+if [[ ! -f build-release/CMakeCache.txt ]]; then
+  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+      -DZANDOR_BUILD_TESTS=OFF >/dev/null
+fi
+cmake --build build-release --parallel "$(nproc)" >/dev/null
+(cd build-release && cpack -G DEB >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-release/CMakeCache.txt)
+package="zandor_${version}_$(dpkg --print-architecture).deb"
+mkdir -p build
+cp "build-release/$package" "build/$package"
+echo "$(pwd)/build/$package"
