@@ -1,29 +1,34 @@
 #include "files/byte_buffer.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
-#include <new>
 #include <utility>
 
 namespace zandor {
 
 namespace {
 
-// Below this a plain allocation is as fast; above it, mapping all pages at once saves a
-// page fault for every 4 KiB that the read fills.
-constexpr std::size_t kMapThreshold = 256 * 1024;
+// Below this, faulting the pages in one by one costs nothing worth a system call.
+constexpr std::size_t kPrefaultThreshold = 256 * 1024;
 
-char* MapPages(std::size_t capacity) {
-    int flags = MAP_PRIVATE | MAP_ANONYMOUS;
-#ifdef MAP_POPULATE
-    flags |= MAP_POPULATE;
-#endif
-    void* pages = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, flags, -1, 0);
-    if (pages == MAP_FAILED) {
-        throw std::bad_alloc();
+// Maps the pages of a fresh large buffer in one step instead of one page fault for every
+// 4 KiB that the read fills. Memory the allocator reuses is mapped already, and then this
+// costs next to nothing. Where the system cannot do it, the pages fault in as usual.
+void Prefault(char* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
+    if (end > begin) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
     }
-    return static_cast<char*>(pages);
+#else
+    (void)data;
+    (void)size;
+#endif
 }
 
 }  // namespace
@@ -37,11 +42,11 @@ ByteBuffer::ByteBuffer(std::string_view bytes) : ByteBuffer(WithCapacity(bytes.s
 
 ByteBuffer ByteBuffer::WithCapacity(std::size_t capacity) {
     ByteBuffer buffer;
-    if (capacity >= kMapThreshold) {
-        buffer.data_ = MapPages(capacity);
-        buffer.mapped_ = true;
-    } else if (capacity > 0) {
+    if (capacity > 0) {
         buffer.data_ = new char[capacity];  // left uninitialised on purpose
+        if (capacity >= kPrefaultThreshold) {
+            Prefault(buffer.data_, capacity);
+        }
     }
     buffer.capacity_ = capacity;
     return buffer;
@@ -54,8 +59,7 @@ ByteBuffer::~ByteBuffer() {
 ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       capacity_(std::exchange(other.capacity_, 0)),
-      size_(std::exchange(other.size_, 0)),
-      mapped_(std::exchange(other.mapped_, false)) {}
+      size_(std::exchange(other.size_, 0)) {}
 
 ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
     if (this != &other) {
@@ -63,7 +67,6 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
         data_ = std::exchange(other.data_, nullptr);
         capacity_ = std::exchange(other.capacity_, 0);
         size_ = std::exchange(other.size_, 0);
-        mapped_ = std::exchange(other.mapped_, false);
     }
     return *this;
 }
@@ -78,15 +81,10 @@ void ByteBuffer::Grow(std::size_t capacity) {
 }
 
 void ByteBuffer::Release() noexcept {
-    if (mapped_) {
-        ::munmap(data_, capacity_);
-    } else {
-        delete[] data_;
-    }
+    delete[] data_;
     data_ = nullptr;
     capacity_ = 0;
     size_ = 0;
-    mapped_ = false;
 }
 
 }  // namespace zandor

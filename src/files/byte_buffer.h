@@ -6,7 +6,7 @@
 namespace zandor {
 
 // A file's bytes. The storage is never zero-filled by the program before a read fills it, and
-// large buffers get their pages mapped in one step rather than one fault per page, so that
+// a large buffer gets its pages mapped in one step rather than one fault per page, so that
 // reading a large file costs little more than the copy the system makes.
 class ByteBuffer {
 public:
@@ -39,7 +39,6 @@ private:
     char* data_ = nullptr;
     std::size_t capacity_ = 0;
     std::size_t size_ = 0;
-    bool mapped_ = false;
 };
 
 }  // namespace zandor
