@@ -30,11 +30,6 @@ ChoiceCompleter::ChoiceCompleter(QLineEdit* edit, ChoiceKind kind, const QLineEd
     completer_->setCompletionRole(kValueRole);
     completer_->setMaxVisibleItems(12);
     completer_->setWidget(edit_);
-    completer_->popup()->setObjectName(edit_->objectName() + "Choices");
-    completer_->popup()->setFont(edit_->font());  // a popup is a window of its own
-    // Runs before the completer's own filter, which would accept the highlighted suggestion
-    // on Tab.
-    completer_->popup()->installEventFilter(this);
     connect(edit_, &QLineEdit::textEdited, this, &ChoiceCompleter::Offer);
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             &ChoiceCompleter::Choose);
@@ -76,7 +71,7 @@ void ChoiceCompleter::Offer(const QString& typedText) {
             }
         }
     }
-    QAbstractItemView* popup = completer_->popup();
+    QAbstractItemView* popup = Popup();
     if (model_->rowCount() == 0) {
         popup->hide();
         return;
@@ -90,6 +85,20 @@ void ChoiceCompleter::Offer(const QString& typedText) {
     popup->selectionModel()->clearSelection();
 }
 
+// The popup is made when first needed, so that it costs nothing at start-up.
+QAbstractItemView* ChoiceCompleter::Popup() const {
+    QAbstractItemView* popup = completer_->popup();
+    if (!popupReady_) {
+        popupReady_ = true;
+        popup->setObjectName(edit_->objectName() + "Choices");
+        popup->setFont(edit_->font());  // a popup is a window of its own
+        // Runs before the completer's own filter, which would accept the highlighted
+        // suggestion on Tab.
+        popup->installEventFilter(const_cast<ChoiceCompleter*>(this));
+    }
+    return popup;
+}
+
 void ChoiceCompleter::Choose(const QModelIndex& index) {
     const QString value = index.data(kValueRole).toString();
     if (!value.isEmpty()) {
@@ -98,7 +107,7 @@ void ChoiceCompleter::Choose(const QModelIndex& index) {
 }
 
 bool ChoiceCompleter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == completer_->popup() && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched == completer_->popup()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             completer_->popup()->hide();

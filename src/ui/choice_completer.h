@@ -22,7 +22,7 @@ public:
     // The choices to offer; the stock choices until this is called.
     void SetChoices(const ChoiceList* choices) { choices_ = choices; }
 
-    QAbstractItemView* Popup() const { return completer_->popup(); }
+    QAbstractItemView* Popup() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +38,7 @@ private:
     const ChoiceList* choices_ = nullptr;
     QStandardItemModel* model_;
     QCompleter* completer_;
+    mutable bool popupReady_ = false;
 };
 
 }  // namespace zandor

@@ -144,9 +144,15 @@ void MainWindow::BuildToolBar() {
         bannerFont.setPointSize(bannerFont.pointSize() - 1);
     }
     warningBanner->setFont(bannerFont);
-    // Inside a toolbar the style paints a label's text in another palette role than
-    // WindowText; a style sheet colour holds for every role and style.
-    warningBanner->setStyleSheet("QLabel { color: #ff0000; background: transparent; }");
+    // Inside a toolbar a label's text is painted in another palette role than WindowText:
+    // the banner is red in every role a style may use for it.
+    QPalette palette = warningBanner->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, Qt::red);
+    }
+    warningBanner->setPalette(palette);
+    warningBanner->setAutoFillBackground(false);
     warningBanner->setTextFormat(Qt::PlainText);
     warningBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     warningBanner->setFixedSize(kBannerWidth, kButtonSize);
