@@ -12,6 +12,17 @@ namespace zandor {
 
 namespace {
 
+// The text fields that must name something installed, besides the face.
+struct CheckedField {
+    std::string_view label;
+    std::string botdata::*text;
+    ChoiceKind kind;
+};
+const CheckedField kCheckedFields[] = {{"Class", &botdata::BotClass, ChoiceKind::Class},
+                                       {"Skin", &botdata::Skin, ChoiceKind::Skin},
+                                       {"Voice", &botdata::Voice, ChoiceKind::Voice},
+                                       {"FavWeapon", &botdata::FavWeapon, ChoiceKind::Weapon}};
+
 ChoiceList InstalledChoices(const std::string& folder) {
     std::optional<ChoiceList> installed = ReadInstalledChoices(folder);
     if (!installed) {
@@ -54,15 +65,10 @@ std::string CheckRoster(const std::string& path, const std::string& folder) {
                 report += Problem(slot, "Face", bot.Face, "is not installed");
             }
         }
-        const std::pair<std::string_view, std::pair<const std::string*, ChoiceKind>> fields[] = {
-            {"Class", {&bot.BotClass, ChoiceKind::Class}},
-            {"Skin", {&bot.Skin, ChoiceKind::Skin}},
-            {"Voice", {&bot.Voice, ChoiceKind::Voice}},
-            {"FavWeapon", {&bot.FavWeapon, ChoiceKind::Weapon}}};
-        for (const auto& [field, valueAndKind] : fields) {
-            const auto& [value, kind] = valueAndKind;
-            if (!value->empty() && !installed.HasValue(kind, *value)) {
-                report += Problem(slot, field, *value, "is not installed");
+        for (const CheckedField& field : kCheckedFields) {
+            const std::string& value = bot.*field.text;
+            if (!value.empty() && !installed.HasValue(field.kind, value)) {
+                report += Problem(slot, field.label, value, "is not installed");
             }
         }
     }

@@ -1,7 +1,5 @@
 #include "cli/set_command.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -249,12 +247,12 @@ void SetFields(const std::string& path, std::string_view slotText,
         rows.push_back(row);
     }
 
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    // Only the named entries are written; every other byte of the file stays as it is. A
+    // mistyped path must not become a new file.
+    ProfileFile file(path);
+    if (file.State() == FileState::Missing) {
         throw RequestProblem(path + ": no such file");
     }
-    // Only the named entries are written; every other byte of the file stays as it is.
-    ProfileFile file(path);
     for (const KeyRow* row : rows) {
         file.WriteEntry(kBotSectionName, EntryKey(*row, *slot), FileText(*row, bot));
     }

@@ -211,14 +211,9 @@ std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder) {
     if (names.empty()) {
         return std::nullopt;
     }
-    const auto folded = [](std::string name) {
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-        return name;
-    };
-    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-        const std::string fa = folded(a), fb = folded(b);
-        return fa != fb ? fa < fb : a < b;
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string foldedA = Folded(a), foldedB = Folded(b);
+        return foldedA != foldedB ? foldedA < foldedB : a < b;
     });
     ChoiceList choices;
     // No registry line that makes a choice is shorter than this; a folder of nothing but

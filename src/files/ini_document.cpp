@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "roster/ascii_case.h"
+
 namespace zandor {
 
 namespace {
@@ -21,17 +23,6 @@ std::string_view Trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-// Names match regardless of the case of ASCII letters, and of nothing else.
-std::string Fold(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return folded;
 }
 
 std::optional<std::string_view> HeaderName(std::string_view content) {
@@ -125,7 +116,7 @@ void IniDocument::IndexSection(Section& section, const Line& header) const {
         }
         if (IsEntry(content)) {
             const std::size_t equals = content.find('=');
-            section.entries.try_emplace(Fold(Trim(content.substr(0, equals))),
+            section.entries.try_emplace(Folded(Trim(content.substr(0, equals))),
                                         Entry{line.begin + equals + 1, line.end});
             section.insertAt = line.next;
             section.insertFollows = all.substr(line.end, line.next - line.end);
@@ -187,7 +178,7 @@ std::size_t IniDocument::NextBracketLine(std::size_t from) const {
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
-    const std::string folded = Fold(name);
+    const std::string folded = Folded(name);
     if (auto it = sections_.find(folded); it != sections_.end()) {
         return &it->second;
     }
@@ -203,7 +194,7 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
         const std::string_view content =
             std::string_view(bytes_).substr(line.begin, line.end - line.begin);
         if (const auto headerName = HeaderName(content)) {
-            const auto [it, isFirst] = firstHeader_.try_emplace(Fold(*headerName), line);
+            const auto [it, isFirst] = firstHeader_.try_emplace(Folded(*headerName), line);
             if (isFirst && it->first == folded) {
                 header = it;
             }
@@ -226,7 +217,7 @@ std::optional<std::string> IniDocument::Value(std::string_view sectionName,
     if (section == nullptr) {
         return std::nullopt;
     }
-    const std::string folded = Fold(key);
+    const std::string folded = Folded(key);
     if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
         if (auto value = newValues_.find(entry->second.valueBegin); value != newValues_.end()) {
             return ValueAsRead(value->second);
@@ -247,12 +238,12 @@ void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
     }
     Section* section = FindSection(sectionName);
     if (section == nullptr) {
-        const std::string folded = Fold(sectionName);
+        const std::string folded = Folded(sectionName);
         section = &sections_[folded];
         section->name = std::string(sectionName);
         appendedSections_.push_back(folded);
     }
-    const std::string folded = Fold(key);
+    const std::string folded = Folded(key);
     if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
         newValues_[entry->second.valueBegin] = std::string(value);
     } else if (auto added = section->addedIndex.find(folded); added != section->addedIndex.end()) {

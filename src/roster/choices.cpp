@@ -22,13 +22,9 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     return fields;
 }
 
-char FoldLetter(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // FNV-1a over the kind, the value and (when given) the skin, letters folded; never 0.
-template <typename Skin>
-std::uint32_t Hash(ChoiceKind kind, std::string_view value, const Skin* skin) {
+std::uint32_t Hash(ChoiceKind kind, std::string_view value,
+                   std::optional<std::string_view> skin = std::nullopt) {
     std::uint32_t hash = 2166136261u ^ static_cast<std::uint32_t>(kind);
     const auto mix = [&hash](std::string_view text) {
         for (const char c : text) {
@@ -37,14 +33,10 @@ std::uint32_t Hash(ChoiceKind kind, std::string_view value, const Skin* skin) {
         hash = (hash ^ 0x100u) * 16777619u;
     };
     mix(value);
-    if (skin != nullptr) {
+    if (skin) {
         mix(*skin);
     }
     return hash == 0 ? 1 : hash;
-}
-
-std::uint32_t Hash(ChoiceKind kind, std::string_view value, std::nullptr_t) {
-    return Hash<std::string_view>(kind, value, nullptr);
 }
 
 }  // namespace
@@ -113,8 +105,8 @@ void ChoiceList::Reserve(std::size_t count) {
 }
 
 void ChoiceList::Add(Choice choice) {
-    const std::uint32_t byValue = Hash(choice.kind, choice.value, nullptr);
-    const std::uint32_t bySkin = Hash(choice.kind, choice.value, &choice.skin);
+    const std::uint32_t byValue = Hash(choice.kind, choice.value);
+    const std::uint32_t bySkin = Hash(choice.kind, choice.value, choice.skin);
     const auto same = [&](const Choice& other) {
         return other.kind == choice.kind && SameIgnoringCase(other.value, choice.value) &&
                SameIgnoringCase(other.skin, choice.skin);
@@ -134,13 +126,13 @@ void ChoiceList::Add(Choice choice) {
 }
 
 bool ChoiceList::HasValue(ChoiceKind kind, std::string_view value) const {
-    return Find(values_, Hash(kind, value, nullptr), [&](const Choice& other) {
+    return Find(values_, Hash(kind, value), [&](const Choice& other) {
         return other.kind == kind && SameIgnoringCase(other.value, value);
     });
 }
 
 bool ChoiceList::HasFace(std::string_view face, std::string_view skin) const {
-    return Find(offered_, Hash(ChoiceKind::Face, face, &skin), [&](const Choice& other) {
+    return Find(offered_, Hash(ChoiceKind::Face, face, skin), [&](const Choice& other) {
         return other.kind == ChoiceKind::Face && SameIgnoringCase(other.value, face) &&
                SameIgnoringCase(other.skin, skin);
     });

@@ -21,6 +21,15 @@ constexpr int kSliderLabelLeft = 280;
 constexpr int kLabelLeft = 8;
 constexpr int kLabelHeight = 13;
 
+template <std::size_t N>
+QStringList Entries(const std::array<std::string_view, N>& names) {
+    QStringList entries;
+    for (const std::string_view name : names) {
+        entries << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    return entries;
+}
+
 void SetSlider(QSlider* slider, int position) {
     const QSignalBlocker quiet(slider);  // showing a bot is no movement by the user
     slider->setValue(std::clamp(position, slider->minimum(), slider->maximum()));
@@ -53,15 +62,13 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     titleLabel = AddLabel("Label0", "Bot", kLabelLeft, 8);
     faceEdit = AddEdit("Edit1", "Face", "Label1", 24);
     nameEdit = AddEdit("Edit2", "Name", "Label2", 48);
-    teamList = AddComboBox("ComboBox1", "Team", "Label3", 72,
-                           {"Red", "Blue", "Green", "Gold", "None"}, "None");
+    teamList = AddComboBox("ComboBox1", "Team", "Label3", 72, Entries(kTeamEntries), "None");
     classEdit = AddEdit("Edit3", "Class", "Label4", 96);
     skinEdit = AddEdit("Edit4", "Skin", "Label5", 120);
     voiceEdit = AddEdit("Edit5", "Voice", "Label6", 144);
     weaponEdit = AddEdit("Edit6", "FavWeapon", "Label13", 168);
-    combatStyleList =
-        AddComboBox("ComboBox2", "CombatStyle", "Label9", 192,
-                    {"Normal", "Aggressive", "Berserk", "Cautious", "Avoidant"}, "Normal");
+    combatStyleList = AddComboBox("ComboBox2", "CombatStyle", "Label9", 192,
+                                  Entries(kCombatStyleEntries), "Normal");
 
     jumpyBox = new QCheckBox("Jumpy Bot", this);
     jumpyBox->setObjectName("CheckBox1");

@@ -85,8 +85,7 @@ void ChoiceCompleter::Offer(const QString& typedText) {
     popup->selectionModel()->clearSelection();
 }
 
-// The popup is made when first needed, so that it costs nothing at start-up.
-QAbstractItemView* ChoiceCompleter::Popup() const {
+QAbstractItemView* ChoiceCompleter::Popup() {
     QAbstractItemView* popup = completer_->popup();
     if (!popupReady_) {
         popupReady_ = true;
@@ -94,7 +93,7 @@ QAbstractItemView* ChoiceCompleter::Popup() const {
         popup->setFont(edit_->font());  // a popup is a window of its own
         // Runs before the completer's own filter, which would accept the highlighted
         // suggestion on Tab.
-        popup->installEventFilter(const_cast<ChoiceCompleter*>(this));
+        popup->installEventFilter(this);
     }
     return popup;
 }

@@ -22,7 +22,8 @@ public:
     // The choices to offer; the stock choices until this is called.
     void SetChoices(const ChoiceList* choices) { choices_ = choices; }
 
-    QAbstractItemView* Popup() const;
+    // The popup, made on first use so that it costs nothing at start-up.
+    QAbstractItemView* Popup();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,7 +39,7 @@ private:
     const ChoiceList* choices_ = nullptr;
     QStandardItemModel* model_;
     QCompleter* completer_;
-    mutable bool popupReady_ = false;
+    bool popupReady_ = false;
 };
 
 }  // namespace zandor
