@@ -13,4 +13,4 @@ build/bench/zandor_bench "$@"
 cmake --build build --target zandor-roster --parallel "$(nproc)"
 cc -O2 -o build/bench/save_floor bench/save_floor.c
 python3 bench/whole_process_save.py build/src/zandor-roster build/bench/save_floor \
-  ../shared/fixtures/User.ini 60
+  tests/fixtures/User.ini 60

@@ -11,7 +11,7 @@ cmake --build build-fuzz --parallel "$(nproc)" --target number_text_fuzz ini_rea
 for target in number_text_fuzz ini_read_fuzz ini_save_fuzz registry_read_fuzz; do
   mkdir -p "build-fuzz/corpus/$target"
   echo "== $target: ${seconds}s"
-  seeds=(../shared/fixtures)
+  seeds=(tests/fixtures)
   [[ -d "fuzz/corpus/$target" ]] && seeds+=("fuzz/corpus/$target")
   "build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 "build-fuzz/corpus/$target" \
     "${seeds[@]}" 2>&1 | tail -n 3

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # dpkg-dev computes the dependencies (dpkg-shlibdeps) and gives Debian's hardening flags.
-ZANDOR_SETUP_PACKAGES_ONLY=1 scripts/setup.sh dpkg-dev file >/dev/null
+ZANDOR_SETUP_PACKAGES_ONLY=1 scripts/setup.sh dpkg-dev file
 
 # Debian's full hardening: fortified functions, stack protector, read-only relocations bound
 # at start.

@@ -13,9 +13,34 @@ for package in "${packages[@]}"; do
 done
 if ((${#missing[@]})); then
   if [[ $(id -u) -eq 0 ]]; then
-    echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    log=$(mktemp)
+    trap 'rm -f "$log"' EXIT
+    echo "Installing ${#missing[@]} Debian packages and what they need: ${missing[*]}"
+    echo "  reading the package lists (apt-get update)"
+    if ! apt-get update -qq >"$log" 2>&1; then
+      cat "$log" >&2
+      exit 1
+    fi
+    # apt's machine-readable progress (status lines on fd 3) as one line per tenth of each
+    # stage; its own output goes to the log, shown only when it fails.
+    if ! { DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        -o APT::Status-Fd=3 "${missing[@]}" 3>&1 >"$log" 2>&1 ; } |
+      awk -F: '
+        $1 == "dlstatus" { stage = "downloading" }
+        $1 == "pmstatus" { stage = "unpacking and configuring" }
+        stage != "" {
+          step = int($3 / 10) * 10
+          if (stage != last_stage || step > last_step) {
+            printf "  %s: %d%%\n", stage, step
+            fflush()
+            last_stage = stage; last_step = step
+          }
+          stage = ""
+        }'; then
+      cat "$log" >&2
+      exit 1
+    fi
+    echo "  installed"
   else
     echo "Missing Debian packages. Install them with:" >&2
     echo "  sudo apt-get install ${missing[*]}" >&2
@@ -28,6 +53,7 @@ if [[ -n "${ZANDOR_SETUP_PACKAGES_ONLY:-}" ]]; then
   exit 0
 fi
 
+echo "Building (build/)"
 if [[ ! -f build/CMakeCache.txt ]]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi

@@ -11,6 +11,7 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   if [[ $(id -u) -eq 0 ]]; then
     sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+    echo "Generating the German locale for the locale test"
     locale-gen >/dev/null
   else
     echo "The German locale is missing; generate it with: sudo locale-gen de_DE.UTF-8" >&2
@@ -19,7 +20,9 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 # The Debian package, which the tests then check (lintian, contents, a run of it).
+echo "Building the Debian package (a Release build in build-release/)"
 scripts/package.sh >/dev/null
 
+echo "Running the tests"
 cd build
 ctest --output-on-failure --timeout 600

@@ -163,9 +163,9 @@ TEST(InstalledChoices, NoRegistryFileGivesNothingAndTheStockChoicesForARoster) {
     EXPECT_EQ(ChoicesForRosterFile(FixturePath("game/System/User.ini").string()).All().size(), 53u);
 }
 
-// The built-in list is the game's shipped one, line for line.
+// The built-in list is the game's shipped one as the resource file lists it, line for line.
 TEST(StockChoices, AreTheShippedGamesChoices) {
-    std::string shipped = ReadBytes(FixturePath("../game/stock-choices.tsv"));
+    std::string shipped = ReadBytes(ZANDOR_STOCK_CHOICES_FILE);
     shipped.erase(0, shipped.find('\n') + 1);  // the header
     EXPECT_EQ(StockChoices().ToTsv(), shipped);
     EXPECT_EQ(StockChoices().All().size(), 110u);
