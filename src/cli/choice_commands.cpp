@@ -44,14 +44,10 @@ std::string ListChoices(const std::string& folder) {
 }
 
 std::string CheckRoster(const std::string& path, const std::string& folder) {
-    const ChoiceList installed = InstalledChoices(folder);
-    const ProfileFile file(path);
-    if (file.State() != FileState::Regular) {
-        throw std::runtime_error(path + " cannot be read");
-    }
     Roster roster;
     InitialiseRoster(roster);
-    const BotTable bots = ReadRoster(file, roster);
+    const BotTable bots = ReadRoster(ProfileFile(path), roster);
+    const ChoiceList installed = InstalledChoices(folder);
 
     std::string report;
     for (int slot = 0; slot < BotCount; ++slot) {

@@ -10,7 +10,7 @@
 #include <numeric>
 #include <vector>
 
-#include "files/write_error.h"
+#include "files/file_errors.h"
 
 namespace zandor {
 
@@ -139,31 +139,61 @@ void WriteInPlace(const std::string& path, const std::string& target,
     }
 }
 
+ReadProblem ProblemOfOpen(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return ReadProblem::NotFound;
+        case EACCES:
+        case EPERM:
+            return ReadProblem::AccessDenied;
+        case EISDIR:
+            return ReadProblem::Folder;
+        default:
+            return ReadProblem::Failed;
+    }
+}
+
+FileContents Unreadable(ReadProblem problem) {
+    FileContents contents;
+    contents.state = FileState::Unreadable;
+    contents.problem = problem;
+    return contents;
+}
+
 }  // namespace
 
 FileContents ReadWholeFile(const std::string& path) {
-    FileContents contents;
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
-        contents.state = errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-        return contents;
+        const ReadProblem problem = ProblemOfOpen(errno);
+        if (problem == ReadProblem::NotFound) {
+            return FileContents{};
+        }
+        return Unreadable(problem);
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
-        contents.state = FileState::Unreadable;
-        return contents;
+    if (::fstat(fd.get(), &info) != 0) {
+        return Unreadable(ReadProblem::Failed);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return Unreadable(ReadProblem::Folder);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Unreadable(ReadProblem::NotAFile);
+    }
+    if (static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
+        return Unreadable(ReadProblem::TooLarge);
     }
     // One byte more than the file holds, so that the read that finds its end needs no
     // second buffer; a file that grows meanwhile is still read whole.
+    FileContents contents;
     ByteBuffer& bytes = contents.bytes;
     bytes = ByteBuffer::WithCapacity(static_cast<std::size_t>(info.st_size) + 1);
     for (;;) {
         if (bytes.Size() == bytes.Capacity()) {
             if (bytes.Size() > kMaxFileSize) {
-                contents.state = FileState::Unreadable;
-                bytes.Clear();
-                return contents;
+                return Unreadable(ReadProblem::TooLarge);
             }
             bytes.Grow(bytes.Size() * 2);
         }
@@ -173,9 +203,7 @@ FileContents ReadWholeFile(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            contents.state = FileState::Unreadable;
-            bytes.Clear();
-            return contents;
+            return Unreadable(errno == EISDIR ? ReadProblem::Folder : ReadProblem::Failed);
         }
         if (got == 0) {
             break;
@@ -183,6 +211,7 @@ FileContents ReadWholeFile(const std::string& path) {
         bytes.SetSize(bytes.Size() + static_cast<std::size_t>(got));
     }
     contents.state = FileState::Regular;
+    contents.problem = ReadProblem::None;
     return contents;
 }
 
@@ -194,7 +223,9 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
     const std::string target = ResolveLinks(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) ||
+    // A file without any write bit is read-only for everyone, also for root, whom the
+    // permission check alone would let through.
+    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||
                    ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
         throw WriteError(path);
     }

@@ -18,8 +18,21 @@ enum class FileState {
     Unreadable,  // cannot be opened or read, a folder, FIFO or device, or too large
 };
 
+// Why a file cannot serve as a roster, for the message that names it.
+enum class ReadProblem {
+    None,
+    NotFound,      // nothing at the path, or a folder on the way is missing
+    AccessDenied,  // no permission to read it
+    Folder,
+    NotAFile,  // a FIFO, device or socket
+    TooLarge,  // over kMaxFileSize
+    Utf16,     // read, but not 8-bit text (found by the INI reader)
+    Failed,    // any other error of the system
+};
+
 struct FileContents {
     FileState state = FileState::Missing;
+    ReadProblem problem = ReadProblem::NotFound;
     ByteBuffer bytes;
 };
 

@@ -19,6 +19,10 @@ namespace fs = std::filesystem;
 constexpr std::string_view kVoiceMetaClasses[] = {
     "Botpack.VoiceMale", "Botpack.VoiceFemale", "Botpack.VoiceBoss", "Botpack.ChallengeVoicePack"};
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -133,13 +137,17 @@ void AddEntry(const ObjectEntry& entry, ChoiceList& into) {
     if (dot == std::string_view::npos || dot + 1 == entry.name.size()) {
         return;
     }
+    // Skins of models with faces are named by four letters and a digit ("blkt1"); their faces
+    // add the face's name ("blkt4Malcom"). Models without faces name a skin freely ("WarCow").
     const std::string package(entry.name.substr(0, dot + 1));  // with the "."
     const std::string_view item = entry.name.substr(dot + 1);
     if (item.size() <= 5) {
         into.Add({ChoiceKind::Skin, package + std::string(item.substr(0, 4)), description, {}});
-    } else {
+    } else if (IsDigit(item[4])) {
         into.Add({ChoiceKind::Face, package + std::string(item.substr(5)), description,
                   package + std::string(item.substr(0, 4))});
+    } else {
+        into.Add({ChoiceKind::Skin, std::string(entry.name), description, {}});
     }
 }
 
@@ -200,7 +208,8 @@ std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder) {
     std::uintmax_t bytes = 0;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.size() > 4 &&
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && name.size() > 4 &&
             SameIgnoringCase(std::string_view(name).substr(name.size() - 4), ".int")) {
             names.push_back(name);
             std::error_code sizeError;

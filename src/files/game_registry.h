@@ -15,8 +15,8 @@ namespace zandor {
 // Adds the choices that one registry file's bytes list, in their order.
 void ReadRegistryText(std::string_view bytes, ChoiceList& into);
 
-// The choices of every registry file in the folder, read in name order (letter case
-// ignored); nothing when the folder holds no registry file or cannot be read.
+// The choices of every registry file (a regular file named *.int) in the folder, read in name
+// order (letter case ignored); nothing when the folder holds none or cannot be read.
 std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder);
 
 // The choices to offer for a roster file: those installed in its folder, or the stock ones

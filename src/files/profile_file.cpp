@@ -1,13 +1,25 @@
 #include "files/profile_file.h"
 
-#include "files/write_error.h"
+#include "files/file_errors.h"
 
 namespace zandor {
 
 ProfileFile::ProfileFile(std::string path) : ProfileFile(path, ReadWholeFile(path)) {}
 
 ProfileFile::ProfileFile(std::string path, FileContents contents)
-    : path_(std::move(path)), state_(contents.state), document_(std::move(contents.bytes)) {}
+    : path_(std::move(path)),
+      state_(contents.state),
+      problem_(contents.problem),
+      document_(std::move(contents.bytes)) {}
+
+void ProfileFile::RequireReadable() const {
+    if (state_ != FileState::Regular) {
+        throw ReadError(path_, problem_);
+    }
+    if (document_.IsUtf16()) {
+        throw ReadError(path_, ReadProblem::Utf16);
+    }
+}
 
 std::string ProfileFile::ReadEntry(std::string_view section, std::string_view key,
                                    std::string_view defaultText) const {

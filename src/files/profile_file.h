@@ -20,6 +20,10 @@ public:
     // Whether the file was there and read completely when the ProfileFile was made.
     FileState State() const { return state_; }
 
+    // Throws ReadError, naming the path and the reason, unless the file was there and read
+    // completely as 8-bit text: what a load needs before it can trust any entry.
+    void RequireReadable() const;
+
     // The entry's value (at most 1023 bytes), or the default when the file, the section or
     // the entry is missing or the file cannot be read. Reports no errors.
     std::string ReadEntry(std::string_view section, std::string_view key,
@@ -38,6 +42,7 @@ private:
 
     std::string path_;
     FileState state_;
+    ReadProblem problem_;
     IniDocument document_;
 };
 

@@ -5,6 +5,7 @@
 namespace zandor {
 
 BotTable ReadRoster(const ProfileFile& file, const Roster& roster) {
+    file.RequireReadable();
     BotTable table = roster.BotRoster;
     for (const KeyRow& row : kKeyTable) {
         const std::string defaultText = DefaultText(row, roster.DefaultBot);

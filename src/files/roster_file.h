@@ -10,8 +10,10 @@
 namespace zandor {
 
 // Reads the 448 entries of the bot section into a new table, missing entries taking the
-// default bot's values. Throws ConversionError or FloatOverflowError at the first entry that
-// does not convert; nothing is assigned anywhere until every entry has converted.
+// default bot's values (all of them when the file has no bot section). Throws ReadError for a
+// file that is missing or cannot be read as 8-bit text, ConversionError or
+// FloatOverflowError at the first entry that does not convert; nothing is assigned anywhere
+// until every entry has converted.
 BotTable ReadRoster(const ProfileFile& file, const Roster& roster);
 
 // Writes the 448 entries of the table into the bot section of the file's copy in memory.

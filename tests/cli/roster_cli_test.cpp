@@ -6,6 +6,7 @@ namespace zandor {
 namespace {
 
 using namespace testing_support;
+namespace fs = std::filesystem;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -47,6 +48,40 @@ TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_EQ(bad.errorOutput, "zandor-roster: '' ist kein gültiger Integerwert\n");
     EXPECT_EQ(ReadBytes(dir / "User.ini"), "[Other]\nkey=value\n");
+}
+
+// A source that cannot be read must never stand for a roster of default bots.
+TEST(RosterCli, UnreadableSourcesAreErrorsAndTheTargetStaysAsItWas) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "folder.kbo");
+    WriteBytes(dir / "secret.kbo", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Hidden\n");
+    std::filesystem::permissions(dir / "secret.kbo", std::filesystem::perms::owner_write);
+    WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Mine\n");
+    const fs::path program = dir / "zandor-roster";
+    fs::copy_file(ZANDOR_ROSTER_BIN, program);
+    HandToUnprivilegedUser(dir.path());
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir / "TYPO.kbo").string(), "die Datei existiert nicht"},
+        {(dir / "folder.kbo").string(), "das ist ein Ordner"},
+        {"/dev/null", "das ist keine gewöhnliche Datei"},
+        {(dir / "secret.kbo").string(), "keine Leseberechtigung"},
+    };
+    for (const auto& [source, reason] : cases) {
+        const std::string expected =
+            "zandor-roster: von " + source + " kann nicht gelesen werden: " + reason + "\n";
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"copy", source, (dir / "User.ini").string()},
+              std::vector<std::string>{"show", source},
+              std::vector<std::string>{"check", source, "--game", dir.path().string()}}) {
+            std::vector<std::string> argv = command;
+            argv.insert(argv.begin(), program.string());
+            const ProcessResult result = RunProgram(argv, true);
+            EXPECT_EQ(result.exitCode, 1) << command[0] << " " << source;
+            EXPECT_EQ(result.errorOutput, expected) << command[0];
+            EXPECT_EQ(result.output, "") << command[0];
+        }
+    }
+    EXPECT_EQ(ReadBytes(dir / "User.ini"), "[Botpack.ChallengeBotInfo]\nBotNames[0]=Mine\n");
 }
 
 TEST(RosterCli, UsageErrorsExitWithTwo) {

@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "Object=(Name=SoldierSkins.blkt4Malcom,Class=Texture,Description=Malcom)\n",
                      "face\tCommandoSkins.Blake\tBlake\tCommandoSkins.cmdo\n"
                      "face\tSoldierSkins.Malcom\tMalcom\tSoldierSkins.blkt\n"},
+        // Models without faces name their skins freely: the whole name is the skin.
+        RegistryCase{"LongSkinNamesOfModelsWithoutFaces",
+                     "[Public]\n"
+                     "Object=(Name=TCowMeshSkins.WarCow,Class=Texture,Description=\"War Cow\")\n"
+                     "Object=(Name=TCowMeshSkins.cCow,Class=Texture,Description=\"Atomic\")\n"
+                     "Object=(Name=TNaliMeshSkins.Priest,Class=Texture,Description=Priest)\n"
+                     "Object=(Name=P.abcd5,Class=Texture,Description=Digit)\n",
+                     "skin\tTCowMeshSkins.WarCow\tWar Cow\t\nskin\tTCowMeshSkins.cCow\tAtomic\t\n"
+                     "skin\tTNaliMeshSkins.Priest\tPriest\t\nskin\tP.abcd\tDigit\t\n"},
         RegistryCase{"TexturesWithoutDescriptionAreNoChoice",
                      "[Public]\nObject=(Name=CommandoSkins.cmdo2,Class=Texture)\n"
                      "Object=(Name=CommandoSkins.cmdo5Blake,Class=Texture,Description=\"\")\n"
@@ -149,6 +158,7 @@ TEST(InstalledChoices, FilesInNameOrderWhateverTheirCase) {
     WriteBytes(dir / "b.int", line + "Description=From_b)\n");
     WriteBytes(dir / "A.INT", line + "Description=From_A)\n");
     WriteBytes(dir / "c.ini", line + "Description=NotARegistry)\n");
+    std::filesystem::create_directory(dir / "Sub.int");
     const auto choices = ReadInstalledChoices(dir.path().string());
     ASSERT_TRUE(choices.has_value());
     EXPECT_EQ(choices->ToTsv(), "class\tX.Bot\tFrom_A\t\n");
@@ -159,6 +169,8 @@ TEST(InstalledChoices, NoRegistryFileGivesNothingAndTheStockChoicesForARoster) {
     WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\n");
     EXPECT_FALSE(ReadInstalledChoices(dir.path().string()).has_value());
     EXPECT_FALSE(ReadInstalledChoices((dir / "missing").string()).has_value());
+    std::filesystem::create_directory(dir / "Folder.int");  // not a registry file
+    EXPECT_FALSE(ReadInstalledChoices(dir.path().string()).has_value());
     EXPECT_EQ(ChoicesForRosterFile((dir / "bots.kbo").string()).All(), StockChoices().All());
     EXPECT_EQ(ChoicesForRosterFile(FixturePath("game/System/User.ini").string()).All().size(), 53u);
 }

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "../roster/real6_hex.h"
+#include "files/file_errors.h"
 #include "files/file_io.h"
 #include "files/key_table.h"
 #include "files/roster_file.h"
-#include "files/write_error.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
 #include "roster/number_text.h"
@@ -58,7 +58,8 @@ TEST(SaveRoster, NewFileRightAfterStartHoldsEmptyTextsAndZeros) {
 TEST(SaveRoster, NewFileAfterLoadingAFileWithoutBotSectionHoldsTheDefaults) {
     TempDir dir;
     WriteBytes(dir / "other.ini", "[Engine.Engine]\nx=1\n");
-    for (const std::string source : {"other.ini", "does-not-exist.ini"}) {
+    WriteBytes(dir / "empty.ini", "");
+    for (const std::string source : {"other.ini", "empty.ini"}) {
         Roster roster = StartedRoster();
         LoadRosterFrom(dir / source, roster);
         for (const botdata& bot : roster.BotRoster) {
@@ -247,20 +248,52 @@ TEST(SaveRoster, IntoTheGamesUserIniChangesOnlyBotEntries) {
     EXPECT_EQ(reloaded.BotRoster, roster.BotRoster);
 }
 
-TEST(LoadRoster, WhatCannotBeReadGivesTheDefaults) {
+// Loading defaults from a file that is not there would put 32 default bots over the player's
+// roster at the next save: a file that cannot be read is an error naming it and why.
+TEST(LoadRoster, WhatCannotBeReadIsAnErrorAndChangesNothing) {
     TempDir dir;
     std::filesystem::create_directory(dir / "folder.ini");
     ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
     WriteBytes(dir / "utf16.ini", std::string("\xFF\xFE[\0B\0]\0", 8));
     WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Huge\n");
     std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);  // sparse: costs no disk
-    for (const std::filesystem::path& path :
-         {dir / "folder.ini", dir / "fifo.ini", dir / "utf16.ini", dir / "huge.ini",
-          std::filesystem::path("/dev/zero")}) {
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir / "missing.ini", "die Datei existiert nicht"},
+        {dir / "no-such-folder" / "User.ini", "die Datei existiert nicht"},
+        {dir / "folder.ini", "das ist ein Ordner"},
+        {dir / "fifo.ini", "das ist keine gewöhnliche Datei"},
+        {"/dev/null", "das ist keine gewöhnliche Datei"},
+        {dir / "utf16.ini", "die Datei ist in UTF-16 geschrieben"},
+        {dir / "huge.ini", "die Datei ist größer als 64 MiB"},
+    };
+    for (const auto& [path, reason] : cases) {
         Roster roster = StartedRoster();
-        LoadRosterFrom(path, roster);
-        EXPECT_EQ(roster.BotRoster[31], roster.DefaultBot) << path;
+        roster.BotRoster[7].Name = "Kept";
+        const BotTable before = roster.BotRoster;
+        try {
+            LoadRosterFrom(path, roster);
+            ADD_FAILURE() << path << " loaded";
+        } catch (const ReadError& error) {
+            EXPECT_EQ(error.what(),
+                      "von " + path.string() + " kann nicht gelesen werden: " + reason);
+        }
+        EXPECT_EQ(roster.BotRoster, before) << path;
     }
+}
+
+TEST(LoadRoster, ReadErrorNamesTheFullPath) {
+    TempDir dir;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    Roster roster = StartedRoster();
+    try {
+        LoadRosterFrom("Usr.ini", roster);
+        ADD_FAILURE();
+    } catch (const ReadError& error) {
+        EXPECT_EQ(error.what(), "von " + (dir / "Usr.ini").string() +
+                                    " kann nicht gelesen werden: die Datei existiert nicht");
+    }
+    std::filesystem::current_path(cwd);
 }
 
 TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {

@@ -23,12 +23,13 @@ protected:
     }
 
     // The program is copied in too: the build folder need not be open to other users.
-    ProcessResult CopyInto(const fs::path& target) {
+    ProcessResult CopyInto(const fs::path& target, bool unprivileged = true) {
         const fs::path program = dir_ / "zandor-roster";
         fs::copy_file(ZANDOR_ROSTER_BIN, program, fs::copy_options::overwrite_existing);
         HandToUnprivilegedUser(dir_.path());
         return RunProgram(
-            {program.string(), "copy", (dir_ / "source.ini").string(), target.string()}, true);
+            {program.string(), "copy", (dir_ / "source.ini").string(), target.string()},
+            unprivileged);
     }
 
     static bool HoldsFreshRoster(const fs::path& path) {
@@ -39,15 +40,19 @@ protected:
     std::string original_;
 };
 
+// Also for the test's own user, which may be root: root may write anything, yet a file
+// without write bits was made read-only on purpose.
 TEST_F(SafeSave, ReadOnlyFileGivesTheWriteErrorAndStaysUnchanged) {
     const fs::path target = dir_ / "game" / "User.ini";
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const ProcessResult result = CopyInto(target);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.errorOutput,
-              "zandor-roster: nach " + target.string() + " kann nicht geschrieben werden\n");
-    EXPECT_EQ(ReadBytes(target), original_);
-    EXPECT_EQ(DirNames(dir_ / "game"), std::vector<std::string>{"User.ini"});
+    for (const bool unprivileged : {true, false}) {
+        const ProcessResult result = CopyInto(target, unprivileged);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errorOutput,
+                  "zandor-roster: nach " + target.string() + " kann nicht geschrieben werden\n");
+        EXPECT_EQ(ReadBytes(target), original_);
+        EXPECT_EQ(DirNames(dir_ / "game"), std::vector<std::string>{"User.ini"});
+    }
 }
 
 TEST_F(SafeSave, KeepsPermissionsAndReplacesTheFileInOneStep) {

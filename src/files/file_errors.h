@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/file_io.h"
 #include "roster/errors.h"
 
 namespace zandor {
@@ -10,6 +11,12 @@ namespace zandor {
 class WriteError : public ZandorError {
 public:
     explicit WriteError(const std::string& path);
+};
+
+// A file that could not be read as a roster; the message names its full path and why.
+class ReadError : public ZandorError {
+public:
+    ReadError(const std::string& path, ReadProblem problem);
 };
 
 }  // namespace zandor

@@ -1,0 +1,45 @@
+#include "files/file_errors.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace zandor {
+
+namespace {
+
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
+const char* ReasonText(ReadProblem problem) {
+    switch (problem) {
+        case ReadProblem::NotFound:
+            return "die Datei existiert nicht";
+        case ReadProblem::AccessDenied:
+            return "keine Leseberechtigung";
+        case ReadProblem::Folder:
+            return "das ist ein Ordner";
+        case ReadProblem::NotAFile:
+            return "das ist keine gewöhnliche Datei";
+        case ReadProblem::TooLarge:
+            return "die Datei ist größer als 64 MiB";
+        case ReadProblem::Utf16:
+            return "die Datei ist in UTF-16 geschrieben";
+        case ReadProblem::None:
+        case ReadProblem::Failed:
+            break;
+    }
+    return "Lesefehler";
+}
+
+}  // namespace
+
+WriteError::WriteError(const std::string& path)
+    : ZandorError("nach " + FullPath(path) + " kann nicht geschrieben werden") {}
+
+ReadError::ReadError(const std::string& path, ReadProblem problem)
+    : ZandorError("von " + FullPath(path) + " kann nicht gelesen werden: " + ReasonText(problem)) {}
+
+}  // namespace zandor
