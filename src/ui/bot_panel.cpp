@@ -40,18 +40,6 @@ void SelectEntry(QComboBox* comboBox, int entry) {
     comboBox->setCurrentIndex(entry);
 }
 
-// Typing into a list's text field leaves no entry selected, as in a native drop-down list;
-// only a selected entry counts when the bot is stored.
-void ForgetSelectionKeepingText(QComboBox* comboBox) {
-    const QSignalBlocker quiet(comboBox);
-    QLineEdit* field = comboBox->lineEdit();
-    const QString text = field->text();
-    const int cursor = field->cursorPosition();
-    comboBox->setCurrentIndex(-1);
-    field->setText(text);
-    field->setCursorPosition(cursor);
-}
-
 }  // namespace
 
 BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
@@ -62,13 +50,13 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     titleLabel = AddLabel("Label0", "Bot", kLabelLeft, 8);
     faceEdit = AddEdit("Edit1", "Face", "Label1", 24);
     nameEdit = AddEdit("Edit2", "Name", "Label2", 48);
-    teamList = AddComboBox("ComboBox1", "Team", "Label3", 72, Entries(kTeamEntries), "None");
+    teamList = AddComboBox("ComboBox1", "Team", "Label3", 72, Entries(kTeamEntries), kNoTeamEntry);
     classEdit = AddEdit("Edit3", "Class", "Label4", 96);
     skinEdit = AddEdit("Edit4", "Skin", "Label5", 120);
     voiceEdit = AddEdit("Edit5", "Voice", "Label6", 144);
     weaponEdit = AddEdit("Edit6", "FavWeapon", "Label13", 168);
-    combatStyleList = AddComboBox("ComboBox2", "CombatStyle", "Label9", 192,
-                                  Entries(kCombatStyleEntries), "Normal");
+    combatStyleList =
+        AddComboBox("ComboBox2", "CombatStyle", "Label9", 192, Entries(kCombatStyleEntries), 0);
 
     jumpyBox = new QCheckBox("Jumpy Bot", this);
     jumpyBox->setObjectName("CheckBox1");
@@ -93,6 +81,10 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
                    new ChoiceCompleter(skinEdit, ChoiceKind::Skin),
                    new ChoiceCompleter(voiceEdit, ChoiceKind::Voice),
                    new ChoiceCompleter(weaponEdit, ChoiceKind::Weapon)};
+
+    // The panel never shrinks below what it shows: a smaller window scrolls it instead.
+    const QRect used = childrenRect();
+    setMinimumSize(used.right() + kLabelLeft, used.bottom() + kLabelLeft);
 
     const QList<QWidget*> chain = FocusChain();
     for (qsizetype i = 1; i < chain.size(); ++i) {
@@ -132,26 +124,17 @@ QLineEdit* BotPanel::AddEdit(const char* name, const char* label, const char* la
 }
 
 QComboBox* BotPanel::AddComboBox(const char* name, const char* label, const char* labelName,
-                                 int top, const QStringList& entries, const QString& initialText) {
+                                 int top, const QStringList& entries, int initialEntry) {
     AddLabel(labelName, label, kLabelLeft, top + 8);
+    // A plain drop-down list: it only ever shows one of its entries, the one that is stored.
+    // The keyboard picks entries by their first letters and the arrow keys.
     auto* comboBox = new QComboBox(this);
     comboBox->setObjectName(name);
     comboBox->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
-    comboBox->setEditable(true);
-    comboBox->setLineEdit(new SingleLineEdit(comboBox));
-    comboBox->setInsertPolicy(QComboBox::NoInsert);
-    // Only a selected entry counts. A drop-down list of the toolkit would complete typed text
-    // and pick the entry that matches it when the focus leaves; this one does neither.
-    comboBox->setCompleter(nullptr);
-    disconnect(comboBox->lineEdit(), &QLineEdit::editingFinished, comboBox, nullptr);
+    comboBox->setEditable(false);
     comboBox->addItems(entries);
-    comboBox->setCurrentIndex(-1);
-    comboBox->setEditText(initialText);
+    comboBox->setCurrentIndex(initialEntry);
     connect(comboBox, &QComboBox::activated, this, &BotPanel::onEdited);
-    connect(comboBox->lineEdit(), &QLineEdit::textEdited, this, [this, comboBox] {
-        ForgetSelectionKeepingText(comboBox);
-        onEdited();
-    });
     return comboBox;
 }
 

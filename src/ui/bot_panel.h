@@ -67,7 +67,7 @@ private:
 
     QLineEdit* AddEdit(const char* name, const char* label, const char* labelName, int top);
     QComboBox* AddComboBox(const char* name, const char* label, const char* labelName, int top,
-                           const QStringList& entries, const QString& initialText);
+                           const QStringList& entries, int initialEntry);
     QSlider* AddSlider(const char* name, const char* label, const char* labelName, int top,
                        SliderRange range, int tickInterval);
     QLabel* AddLabel(const char* name, const char* text, int left, int top);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -37,7 +38,10 @@ QString ListLabel(int slot, const botdata& bot) {
 }  // namespace
 
 MainWindow::MainWindow(Roster& roster, QWidget* parent)
-    : QMainWindow(parent), roster_(roster), errorBox_(std::make_unique<MessageErrorBox>(this)) {
+    : QMainWindow(parent),
+      roster_(roster),
+      errorBox_(std::make_unique<MessageErrorBox>(this)),
+      discardQuestion_(std::make_unique<MessageDiscardQuestion>(this)) {
     setObjectName("Zandor");
     setWindowTitle("Zandor");
     setWindowIcon(ApplicationIcon());
@@ -170,8 +174,15 @@ void MainWindow::BuildClientArea() {
     columns->setSpacing(0);
     rows->addLayout(columns, 1);
 
-    botPanel = new BotPanel(client);
-    columns->addWidget(botPanel, 1);
+    // A window smaller than the panel scrolls it, so that every control stays in reach.
+    panelScrollArea = new QScrollArea(client);
+    panelScrollArea->setObjectName("PanelScrollArea");
+    panelScrollArea->setFrameShape(QFrame::NoFrame);
+    panelScrollArea->setWidgetResizable(true);
+    panelScrollArea->setFocusPolicy(Qt::NoFocus);  // the keyboard walks the panel's controls
+    botPanel = new BotPanel(panelScrollArea);      // made inside the window: it takes its font
+    panelScrollArea->setWidget(botPanel);
+    columns->addWidget(panelScrollArea, 1);
     botList = new BotList(client);
     botList->setObjectName("ListBox1");
     botList->setFixedWidth(kListWidth);
@@ -211,6 +222,18 @@ void MainWindow::SetErrorBox(std::unique_ptr<ErrorBox> errorBox) {
     errorBox_ = std::move(errorBox);
 }
 
+void MainWindow::SetDiscardQuestion(std::unique_ptr<DiscardQuestion> question) {
+    discardQuestion_ = std::move(question);
+}
+
+bool MainWindow::HasUnsavedChanges() const {
+    return rosterChanged_ || botPanel->IsMarked();
+}
+
+bool MainWindow::MayDiscardChanges() {
+    return !HasUnsavedChanges() || discardQuestion_->Ask();
+}
+
 int MainWindow::SelectedSlot() const {
     const QList<QListWidgetItem*> selected = botList->selectedItems();
     return selected.isEmpty() ? -1 : botList->row(selected.constFirst());
@@ -219,9 +242,8 @@ int MainWindow::SelectedSlot() const {
 void MainWindow::RefreshBotList(bool selectFirst) {
     {
         const QSignalBlocker quiet(botList);  // the program's changes run no click handler
-        botList->clear();
         for (int slot = 0; slot < BotCount; ++slot) {
-            botList->addItem(ListLabel(slot, roster_.BotRoster[slot]));
+            botList->item(slot)->setText(ListLabel(slot, roster_.BotRoster[slot]));
         }
         if (selectFirst) {
             botList->setCurrentRow(0);
@@ -239,10 +261,14 @@ void MainWindow::UpdatePanelButtons() {
 }
 
 void MainWindow::LoadFrom(PathDialog& dialog) {
+    if (!MayDiscardChanges()) {
+        return;
+    }
     const std::optional<std::string> path = LoadRoster(dialog, roster_);
     if (!path) {
         return;
     }
+    rosterChanged_ = false;
     // The text boxes now offer what the game installed beside this file.
     choices_ = ChoicesForRosterFile(*path);
     botPanel->SetChoices(&choices_);
@@ -259,10 +285,14 @@ void MainWindow::onLoadBotsClicked() {
     LoadFrom(*openBotDialog_);
 }
 void MainWindow::onWriteIniClicked() {
-    SaveRoster(*saveIniDialog_, roster_);
+    if (SaveRoster(*saveIniDialog_, roster_)) {
+        rosterChanged_ = false;
+    }
 }
 void MainWindow::onWriteBotsClicked() {
-    SaveRoster(*saveBotDialog_, roster_);
+    if (SaveRoster(*saveBotDialog_, roster_)) {
+        rosterChanged_ = false;
+    }
 }
 
 // Shows the slot and clears the mark afterwards, since filling the controls may set it.
@@ -285,6 +315,7 @@ void MainWindow::onAcceptClicked() {
     }
     botPanel->SetMark(false);
     botPanel->StoreBot(roster_.BotRoster[slot]);
+    rosterChanged_ = true;
     RefreshBotList(false);
 }
 
@@ -295,7 +326,20 @@ void MainWindow::onResetClicked() {
 }
 
 void MainWindow::onQuitTriggered() {
-    QCoreApplication::exit(0);
+    if (MayDiscardChanges()) {
+        QCoreApplication::exit(0);
+    }
+}
+
+// The close box, Alt+F4 and the window manager's close all arrive here.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    bool close = false;
+    RunHandler(*errorBox_, [&] { close = MayDiscardChanges(); });
+    if (close) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace zandor

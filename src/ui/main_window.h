@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "roster/roster.h"
 #include "ui/bot_list.h"
 #include "ui/bot_panel.h"
+#include "ui/discard_question.h"
 #include "ui/error_box.h"
 #include "ui/status_panels.h"
 
@@ -31,10 +33,15 @@ public:
     enum class DialogRole { OpenIni, SaveIni, OpenBot, SaveBot };
     void SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog);
     void SetErrorBox(std::unique_ptr<ErrorBox> errorBox);
+    void SetDiscardQuestion(std::unique_ptr<DiscardQuestion> question);
 
-    // Rebuilds the bot list from the roster; selects entry 0 when asked, without running
-    // onBotChosen.
+    // Gives the list entries the labels of the roster's bots, keeping the selection; selects
+    // entry 0 when asked, without running onBotChosen.
     void RefreshBotList(bool selectFirst);
+
+    // Whether the roster changed since the last load or save, or the panel holds edits that
+    // were not accepted: what quitting or loading would throw away.
+    bool HasUnsavedChanges() const;
 
     // The selected list entry, or -1 when none is selected.
     int SelectedSlot() const;
@@ -56,7 +63,11 @@ public:
     QLabel* warningBanner;
     StatusPanels* statusPanels;
     BotList* botList;
+    QScrollArea* panelScrollArea;
     BotPanel* botPanel;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void onCreated();
@@ -75,6 +86,8 @@ private:
     void onResetClicked();
     void onQuitTriggered();
     void UpdatePanelButtons();
+    // Asks the discard question when there is something to discard; true to go ahead.
+    bool MayDiscardChanges();
 
     // Connects a signal to a handler that runs through the error box.
     template <typename Sender, typename Signal, typename Handler>
@@ -86,6 +99,8 @@ private:
     Roster& roster_;
     ChoiceList choices_;
     std::unique_ptr<ErrorBox> errorBox_;
+    std::unique_ptr<DiscardQuestion> discardQuestion_;
+    bool rosterChanged_ = false;
     std::unique_ptr<PathDialog> openIniDialog_;
     std::unique_ptr<PathDialog> saveIniDialog_;
     std::unique_ptr<PathDialog> openBotDialog_;

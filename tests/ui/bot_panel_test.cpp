@@ -39,9 +39,11 @@ private slots:
         BotPanel& p = *f.window.botPanel;
         QCOMPARE(p.titleLabel->text(), QString("Bot"));
         QCOMPARE(p.teamList->currentText(), QString("None"));
-        QCOMPARE(p.teamList->currentIndex(), -1);
+        QCOMPARE(p.teamList->currentIndex(), 4);
+        QVERIFY(!p.teamList->isEditable());
         QCOMPARE(p.combatStyleList->currentText(), QString("Normal"));
-        QCOMPARE(p.combatStyleList->currentIndex(), -1);
+        QCOMPARE(p.combatStyleList->currentIndex(), 0);
+        QVERIFY(!p.combatStyleList->isEditable());
         QVERIFY(!p.IsMarked());
         QVERIFY(!p.acceptButton->isEnabled());
         QVERIFY(!p.resetButton->isEnabled());
@@ -224,22 +226,27 @@ private slots:
         QVERIFY(p.IsMarked());
     }
 
-    // Typing into a list's text field leaves no entry selected, and only a selection counts.
-    void typedListTextIsNotASelection() {
+    // The drop-down lists show only entries, and what they show is what is stored: typed
+    // letters pick the entry they begin.
+    void typingInADropDownListPicksTheEntryItShows() {
         WindowFixture f;
         f.roster.BotRoster[0].Team = 1;
         f.ClickEntry(0);
         BotPanel& p = *f.window.botPanel;
         QCOMPARE(p.teamList->currentText(), QString("Blue"));
-        p.teamList->lineEdit()->selectAll();
-        QTest::keyClicks(p.teamList->lineEdit(), "Gold");
+        QTest::keyClicks(p.teamList, "Gold");
         QCOMPARE(p.teamList->currentText(), QString("Gold"));
         QVERIFY(p.IsMarked());
+        QTest::keyClicks(p.combatStyleList, "Be");
+        QCOMPARE(p.combatStyleList->currentText(), QString("Berserk"));
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
-        QCOMPARE(f.roster.BotRoster[0].Team, 255);
+        QCOMPARE(f.roster.BotRoster[0].Team, 3);
+        QCOMPARE(Real6ToFloat(f.roster.BotRoster[0].CombatStyle), 1.0L);
     }
 
-    void acceptUpdatesTheListAndLeavesNothingSelected() {
+    // The accepted bot stays selected, so that its next edits can be accepted too and the
+    // keyboard goes on from it.
+    void acceptUpdatesTheListAndKeepsTheBotSelected() {
         WindowFixture f;
         f.ClickEntry(7);
         BotPanel& p = *f.window.botPanel;
@@ -248,20 +255,21 @@ private slots:
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[7].Name, std::string("Renamed"));
         QCOMPARE(f.window.botList->item(7)->text(), QString("Bot #7: Renamed"));
-        QCOMPARE(f.window.SelectedSlot(), -1);
+        QCOMPARE(f.window.SelectedSlot(), 7);
+        QCOMPARE(f.window.botList->currentRow(), 7);
         QVERIFY(!p.IsMarked());
         QCOMPARE(p.titleLabel->text(), QString("Bot #7"));
-        QCOMPARE(p.nameEdit->text(), QString("Renamed"));
-        // With nothing selected, neither button can act on any slot.
-        QVERIFY(!p.acceptButton->isEnabled());
-        QVERIFY(!p.resetButton->isEnabled());
-        const BotTable before = f.roster.BotRoster;
-        p.acceptButton->click();
-        p.resetButton->click();
-        QVERIFY(f.roster.BotRoster == before);
-        f.ClickEntry(3);
         QVERIFY(p.acceptButton->isEnabled());
         QVERIFY(p.resetButton->isEnabled());
+
+        p.nameEdit->setText("Again");
+        QVERIFY(p.IsMarked());
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[7].Name, std::string("Again"));
+
+        QTest::keyClick(f.window.botList, Qt::Key_Down);
+        QCOMPARE(f.window.SelectedSlot(), 8);
+        QCOMPARE(p.titleLabel->text(), QString("Bot #8"));
     }
 
     // A value whose hundredfold does not fit an integer stops the showing at that slider.

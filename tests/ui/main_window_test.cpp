@@ -193,6 +193,17 @@ private slots:
         QVERIFY(f.roster.BotRoster == before);
         QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
         QCOMPARE(f.window.botPanel->titleLabel->text(), QString("Bot"));
+
+        // A mistyped path or a folder is no roster of default bots.
+        for (const std::string& unreadable : {f.PathOf("Usr.ini"), f.dir.path().toStdString()}) {
+            f.errors.clear();
+            f.Load(unreadable);
+            QCOMPARE(f.errors.size(), 1);
+            QVERIFY(f.errors.front().startsWith(
+                QString::fromStdString("von " + unreadable + " kann nicht gelesen werden: ")));
+            QVERIFY(f.roster.BotRoster == before);
+            QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
+        }
     }
 
     void theRealErrorBoxShowsTheMessage() {
@@ -268,6 +279,56 @@ private slots:
         QVERIFY(!offered.contains(first));  // the dialogs keep their own paths
         QCOMPARE(filters, QStringList{"Kervan Botfile (*.kbo)"});
         QCOMPARE(shownFilter, QString("Kervan Botfile"));
+    }
+
+    // Loading, quitting or closing would throw away accepted changes that were never saved,
+    // or edits not yet accepted: only then is the user asked first.
+    void unsavedChangesAreDiscardedOnlyWhenTheUserSaysSo() {
+        WindowFixture f;
+        MainWindow& w = f.window;
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Saved\n");
+        f.Load(path);
+        QCOMPARE(f.discardAsked, 0);
+        QVERIFY(!w.HasUnsavedChanges());
+
+        // Pending edits: Cancel leaves everything as it was, the dialog is never shown.
+        f.ClickEntry(0);
+        w.botPanel->nameEdit->setText("Pending");
+        f.discard = false;
+        f.Load(path);
+        QCOMPARE(f.discardAsked, 1);
+        QCOMPARE(f.openIniRuns, 1);
+        QCOMPARE(w.botPanel->nameEdit->text(), QString("Pending"));
+        QVERIFY(w.botPanel->IsMarked());
+        QVERIFY(!w.close());
+        QCOMPARE(f.discardAsked, 2);
+
+        // Accepted but not saved: quitting asks; Cancel keeps the program running.
+        QTest::mouseClick(w.botPanel->acceptButton, Qt::LeftButton);
+        QVERIFY(w.HasUnsavedChanges());
+        QTimer::singleShot(0, w.quitAction, &QAction::trigger);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QApplication::exec(), 7);
+        QCOMPARE(f.discardAsked, 3);
+
+        // Discard goes ahead: the file's roster replaces the accepted change.
+        f.discard = true;
+        f.Load(path);
+        QCOMPARE(f.discardAsked, 4);
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Saved"));
+        QVERIFY(!w.HasUnsavedChanges());
+
+        // A save makes the roster unchanged again; a failed save does not.
+        w.botPanel->nameEdit->setText("Changed");
+        QTest::mouseClick(w.botPanel->acceptButton, Qt::LeftButton);
+        f.Save(f.PathOf("missing-folder/User.ini"));
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY(w.HasUnsavedChanges());
+        f.Save(path);
+        QVERIFY(!w.HasUnsavedChanges());
+        QVERIFY(w.close());
+        QCOMPARE(f.discardAsked, 4);
     }
 
     void quitEndsTheProgramWithExitCodeZero() {

@@ -8,10 +8,13 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 #include "modal_helper.h"
 #include "ui/choice_completer.h"
+#include "ui/single_line_edit.h"
 #include "window_fixture.h"
 
 namespace zandor {
@@ -62,11 +65,6 @@ private slots:
         QTest::keyClick(p.faceEdit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(p.faceEdit->text(), QString("aPastedb"));
         QCOMPARE(p.faceEdit->cursorPosition(), 7);
-
-        // The drop-down lists' text fields are single-line boxes too.
-        p.teamList->lineEdit()->clear();
-        QTest::keyClick(p.teamList->lineEdit(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(p.teamList->currentText(), QString("Pasted"));
 
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         f.Save(f.PathOf("User.ini"));
@@ -220,43 +218,128 @@ private slots:
         f.window.resize(420, 400);
         QTRY_COMPARE(f.window.width(), 420);
         QCOMPARE(f.window.botList->width(), 153);
-        QCOMPARE(f.window.botPanel->width(), 420 - 153);
+        QCOMPARE(f.window.panelScrollArea->width(), 420 - 153);
         QCOMPARE(f.window.statusPanels->width(), 420);
     }
 
-    // Leaving a drop-down list is no change, and typing never picks an entry.
-    void dropDownListsPickNothingByThemselves() {
+    // The real question box appears only when something would be lost, and Escape cancels.
+    void escapeCancelsTheDiscardQuestion() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        f.window.SetDiscardQuestion(std::make_unique<MessageDiscardQuestion>(&f.window));
+        QVERIFY(ActivateWindow(f));
+        int shown = 0;
+        QString text;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            ++shown;
+            text = box->text() + " " + box->informativeText();
+            QVERIFY(box->button(QMessageBox::Discard) != nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        f.ClickEntry(1);
+        f.openIni->Answer(f.PathOf("missing.ini"));
+        QTest::mouseClick(f.window.loadIniButton, Qt::LeftButton);  // nothing to lose yet
+        QCOMPARE(shown, 0);
+        QCOMPARE(f.openIniRuns, 1);
+        f.window.botPanel->nameEdit->setText("Pending");
+        QVERIFY(!f.window.close());
+        QCOMPARE(shown, 1);
+        QCOMPARE(text, QString("The roster has changes that have not been saved. Discard them?"));
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.window.botPanel->nameEdit->text(), QString("Pending"));
+    }
+
+    // A window smaller than the panel scrolls it: the buttons and sliders stay in reach.
+    void aSmallWindowScrollsThePanel() {
+        WindowFixture f;
+        f.window.showNormal();
+        f.window.resize(420, 250);
+        QTRY_COMPARE(f.window.size(), QSize(420, 250));
+        QScrollArea* area = f.window.panelScrollArea;
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        BotPanel* panel = f.window.botPanel;
+        QVERIFY(panel->width() >= panel->strafingSlider->geometry().right());
+        QVERIFY(panel->height() >= panel->acceptButton->geometry().bottom());
+        area->ensureWidgetVisible(panel->strafingSlider);
+        const QRect shown(panel->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+        QVERIFY(shown.contains(panel->strafingSlider->geometry()));
+        f.window.resize(1000, 700);
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+        QCOMPARE(panel->width(), area->viewport()->width());
+    }
+
+    // Passing through a drop-down list with Tab changes nothing; typed letters select the
+    // entry that the list then shows and stores.
+    void dropDownListsShowOnlyWhatTheyStore() {
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
         BotPanel& p = *f.window.botPanel;
+        f.roster.BotRoster[0].Team = 1;
+        f.ClickEntry(0);
         ClickIntoField(p.nameEdit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(p.teamList->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(p.classEdit->hasFocus());
-        QCOMPARE(p.teamList->currentIndex(), -1);
-        QCOMPARE(p.teamList->currentText(), QString("None"));
+        QCOMPARE(p.teamList->currentText(), QString("Blue"));
         QVERIFY(!p.IsMarked());
 
-        f.roster.BotRoster[0].Team = 1;
-        f.ClickEntry(0);
-        ClickIntoField(p.teamList->lineEdit());
-        p.teamList->lineEdit()->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(p.teamList->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), "Gold");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_VERIFY(!p.teamList->lineEdit()->hasFocus());
+        QTRY_VERIFY(p.classEdit->hasFocus());
         QCOMPARE(p.teamList->currentText(), QString("Gold"));
-        QCOMPARE(p.teamList->currentIndex(), -1);
+        QVERIFY(p.IsMarked());
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
-        QCOMPARE(f.roster.BotRoster[0].Team, 255);
+        QCOMPARE(f.roster.BotRoster[0].Team, 3);
 
-        ClickIntoField(p.combatStyleList->lineEdit());
-        p.combatStyleList->lineEdit()->clear();
-        QTest::keyClicks(QApplication::focusWidget(), "b");
-        QCOMPARE(p.combatStyleList->currentText(), QString("b"));  // no completion to "Berserk"
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(p.combatStyleList->currentIndex(), -1);
+        // Alt+Down opens the list; Down and Enter choose from it.
+        p.combatStyleList->setFocus();
+        QTRY_VERIFY(p.combatStyleList->hasFocus());
+        QTest::keyClick(p.combatStyleList, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(p.combatStyleList->view()->isVisible());
+        QTest::keyClick(p.combatStyleList->view(), Qt::Key_Down);
+        QTest::keyClick(p.combatStyleList->view(), Qt::Key_Return);
+        QTRY_VERIFY(!p.combatStyleList->view()->isVisible());
+        QCOMPARE(p.combatStyleList->currentText(), QString("Aggressive"));
+    }
+
+    // A character that the file's 8-bit text has no byte for never reaches a text box, so
+    // the box never shows what would not be stored; the rest of a paste goes in.
+    void charactersTheFileCannotHoldAreLeftOut() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        QVERIFY(ActivateWindow(f));
+        f.ClickEntry(2);
+        BotPanel& p = *f.window.botPanel;
+        auto* name = qobject_cast<SingleLineEdit*>(p.nameEdit);
+        QVERIFY(name != nullptr);
+        QSignalSpy refused(name, &SingleLineEdit::charactersRefused);
+        ClickIntoField(p.nameEdit);
+        p.nameEdit->clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("Zo\u00EB\U0001F600\u4E2D!"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                     QString::fromUtf8("Zo\u00EB\U0001F600\u4E2D!"));
+        QTest::keyClick(p.nameEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.nameEdit->text(), QString::fromUtf8("Zo\u00EB!"));
+        QCOMPARE(p.nameEdit->cursorPosition(), 4);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.front().front().toString(), QString::fromUtf8("\U0001F600\u4E2D"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(QString::fromUtf8("\U0001F600")));
+
+        // Typed, too: the box keeps its text and cursor.
+        QTest::sendKeyEvent(QTest::Click, p.nameEdit, Qt::Key_unknown,
+                            QString::fromUtf8("\U0001F600"), Qt::NoModifier);
+        QCOMPARE(p.nameEdit->text(), QString::fromUtf8("Zo\u00EB!"));
+        QTest::keyClicks(p.nameEdit, QString::fromUtf8("\u00DF"));
+        QCOMPARE(p.nameEdit->text(), QString::fromUtf8("Zo\u00EB!\u00DF"));
+
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[2].Name, std::string("Zo\xEB!\xDF"));
     }
 
     // The game's choices are offered while the user types and put in the box only when chosen.

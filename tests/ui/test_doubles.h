@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/path_dialog.h"
+#include "ui/discard_question.h"
 #include "ui/error_box.h"
 
 namespace zandor {
@@ -41,6 +42,20 @@ public:
 
 private:
     QStringList* shown_;
+};
+
+// Answers the discard question as told (discard unless told otherwise) and counts the asks.
+class FakeDiscardQuestion : public DiscardQuestion {
+public:
+    FakeDiscardQuestion(int* asked, const bool* discard) : asked_(asked), discard_(discard) {}
+    bool Ask() override {
+        ++*asked_;
+        return *discard_;
+    }
+
+private:
+    int* asked_;
+    const bool* discard_;
 };
 
 }  // namespace zandor

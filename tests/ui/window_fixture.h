@@ -25,6 +25,7 @@ struct WindowFixture {
         install(MainWindow::DialogRole::OpenBot, openBot, &openBotRuns);
         install(MainWindow::DialogRole::SaveBot, saveBot, &saveBotRuns);
         window.SetErrorBox(std::make_unique<RecordingErrorBox>(&errors));
+        window.SetDiscardQuestion(std::make_unique<FakeDiscardQuestion>(&discardAsked, &discard));
         window.show();
     }
 
@@ -52,6 +53,8 @@ struct WindowFixture {
     Roster roster;
     MainWindow window;
     QStringList errors;
+    int discardAsked = 0;
+    bool discard = true;  // the answer to the discard question
     QTemporaryDir dir;
     FakeDialog* openIni = nullptr;
     FakeDialog* saveIni = nullptr;
