@@ -44,13 +44,12 @@ std::optional<std::string> LoadRoster(PathDialog& dialog, Roster& roster) {
     return path;
 }
 
-bool SaveRoster(PathDialog& dialog, const Roster& roster) {
-    const auto path = dialog.Run();
-    if (!path) {
-        return false;
+std::optional<std::string> SaveRoster(PathDialog& dialog, const Roster& roster) {
+    std::optional<std::string> path = dialog.Run();
+    if (path) {
+        SaveRosterTo(*path, roster);
     }
-    SaveRosterTo(*path, roster);
-    return true;
+    return path;
 }
 
 }  // namespace zandor

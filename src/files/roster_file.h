@@ -24,8 +24,9 @@ void WriteRoster(ProfileFile& file, const BotTable& table, const std::string& se
 std::optional<std::string> LoadRoster(PathDialog& dialog, Roster& roster);
 
 // Runs the dialog; when confirmed, writes BotRoster into the chosen file in one step.
-// Returns whether a file was written. Throws WriteError, leaving the file as it was.
-bool SaveRoster(PathDialog& dialog, const Roster& roster);
+// Returns the path written, nothing when cancelled. Throws WriteError, leaving the file as
+// it was.
+std::optional<std::string> SaveRoster(PathDialog& dialog, const Roster& roster);
 
 void LoadRosterFrom(const std::string& path, Roster& roster);
 void SaveRosterTo(const std::string& path, const Roster& roster);

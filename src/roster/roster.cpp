@@ -1,5 +1,7 @@
 #include "roster/roster.h"
 
+#include <algorithm>
+
 namespace zandor {
 
 botdata MakeDefaultBot() {
@@ -15,6 +17,15 @@ botdata MakeDefaultBot() {
 void InitialiseRoster(Roster& roster) {
     roster.BotSection = kBotSectionName;
     roster.DefaultBot = MakeDefaultBot();
+}
+
+void MoveBot(BotTable& bots, int from, int to) {
+    const auto first = bots.begin();
+    if (from < to) {
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    } else if (to < from) {
+        std::rotate(first + to, first + from, first + from + 1);
+    }
 }
 
 }  // namespace zandor

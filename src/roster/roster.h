@@ -23,4 +23,8 @@ inline constexpr const char* kBotSectionName = "Botpack.ChallengeBotInfo";
 // Sets BotSection and DefaultBot to their start-up values; BotRoster stays as it is.
 void InitialiseRoster(Roster& roster);
 
+// Moves the bot in slot `from` to slot `to` (both 0 to 31); the bots between move up or down
+// by one slot to make room.
+void MoveBot(BotTable& bots, int from, int to);
+
 }  // namespace zandor

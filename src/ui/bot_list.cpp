@@ -1,11 +1,15 @@
 #include "ui/bot_list.h"
 
+#include <QDropEvent>
 #include <QMouseEvent>
 
 namespace zandor {
 
 BotList::BotList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(true);
     connect(this, &QListWidget::itemSelectionChanged, this, &BotList::entryChosen);
 }
 
@@ -30,6 +34,37 @@ void BotList::mousePressEvent(QMouseEvent* event) {
     if (pressed != nullptr && before.size() == 1 && before.front() == pressed &&
         selectedItems() == before && !signalsBlocked()) {
         emit entryChosen();
+    }
+}
+
+int BotList::DropSlot(int from, int row, bool below, int count) {
+    const int insertBefore = row < 0 ? count : row + (below ? 1 : 0);
+    return insertBefore > from ? insertBefore - 1 : insertBefore;
+}
+
+void BotList::startDrag(Qt::DropActions supportedActions) {
+    draggedRow_ = currentRow();
+    QListWidget::startDrag(supportedActions);
+    draggedRow_ = -1;
+}
+
+// Never the toolkit's own move, which would take the entry out of the list: the window moves
+// the bot and relabels the entries.
+void BotList::dropEvent(QDropEvent* event) {
+    const int from = draggedRow_;
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (from < 0) {
+        return;
+    }
+    const QPoint position = event->position().toPoint();
+    const QModelIndex index = indexAt(position);
+    const bool below = index.isValid() && position.y() >= visualRect(index).center().y();
+    const int to = DropSlot(from, index.isValid() ? index.row() : -1, below, count());
+    if (to != from) {
+        // After the drag has ended, so that the list is not relabelled under it.
+        QMetaObject::invokeMethod(
+            this, [this, from, to] { emit botDropped(from, to); }, Qt::QueuedConnection);
     }
 }
 

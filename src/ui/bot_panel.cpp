@@ -4,6 +4,7 @@
 
 #include "roster/control_values.h"
 #include "roster/int_text.h"
+#include "roster/number_text.h"
 #include "ui/single_line_edit.h"
 #include "ui/text8.h"
 
@@ -18,6 +19,7 @@ constexpr int kSliderLeft = 376;
 constexpr int kSliderWidth = 200;
 constexpr int kSliderHeight = 33;
 constexpr int kSliderLabelLeft = 280;
+constexpr int kSliderValueWidth = 40;
 constexpr int kLabelLeft = 8;
 constexpr int kLabelHeight = 13;
 
@@ -30,8 +32,9 @@ QStringList Entries(const std::array<std::string_view, N>& names) {
     return entries;
 }
 
+// Like the text boxes, a slider raises its change signal while a bot is shown (so its value
+// label follows); whoever shows a bot clears the mark afterwards.
 void SetSlider(QSlider* slider, int position) {
-    const QSignalBlocker quiet(slider);  // showing a bot is no movement by the user
     slider->setValue(std::clamp(position, slider->minimum(), slider->maximum()));
 }
 
@@ -70,11 +73,15 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     resetButton->setObjectName("Button2");
     resetButton->setGeometry(136, 248, 121, 25);
 
-    skillSlider = AddSlider("TrackBar1", "Skills", "Label7", 16, kSkillRange, 1);
-    accuracySlider = AddSlider("TrackBar2", "Accuracy", "Label8", 64, kHundredthsRange, 5);
-    alertnessSlider = AddSlider("TrackBar4", "Alertness", "Label10", 112, kHundredthsRange, 5);
-    campingSlider = AddSlider("TrackBar5", "Camping", "Label11", 160, kCampingRange, 5);
-    strafingSlider = AddSlider("TrackBar6", "Strafing", "Label12", 208, kHundredthsRange, 5);
+    skillSlider = AddSlider("TrackBar1", "Skills", "Label7", 16, kSkillRange, 1, skillValue, 1);
+    accuracySlider =
+        AddSlider("TrackBar2", "Accuracy", "Label8", 64, kHundredthsRange, 5, accuracyValue, 100);
+    alertnessSlider = AddSlider("TrackBar4", "Alertness", "Label10", 112, kHundredthsRange, 5,
+                                alertnessValue, 100);
+    campingSlider =
+        AddSlider("TrackBar5", "Camping", "Label11", 160, kCampingRange, 5, campingValue, 100);
+    strafingSlider =
+        AddSlider("TrackBar6", "Strafing", "Label12", 208, kHundredthsRange, 5, strafingValue, 100);
 
     completers_ = {new ChoiceCompleter(faceEdit, ChoiceKind::Face, skinEdit),
                    new ChoiceCompleter(classEdit, ChoiceKind::Class),
@@ -139,17 +146,31 @@ QComboBox* BotPanel::AddComboBox(const char* name, const char* label, const char
 }
 
 QSlider* BotPanel::AddSlider(const char* name, const char* label, const char* labelName, int top,
-                             SliderRange range, int tickInterval) {
+                             SliderRange range, int tickInterval, QLabel*& valueLabel,
+                             int stepsPerUnit) {
     AddLabel(labelName, label, kSliderLabelLeft, top + 8);
     auto* slider = new QSlider(Qt::Horizontal, this);
     slider->setObjectName(name);
     slider->setGeometry(kSliderLeft, top, kSliderWidth, kSliderHeight);
     slider->setRange(range.minimum, range.maximum);
-    slider->setValue(0);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(tickInterval);
     slider->setSingleStep(1);
     slider->setPageStep(2);
+
+    valueLabel = new QLabel(this);
+    valueLabel->setObjectName(QString::fromLatin1(name) + "Value");
+    valueLabel->setGeometry(kSliderLeft + kSliderWidth + 4, top + 8, kSliderValueWidth,
+                            kLabelHeight);
+    // The value the position stands for ("0.47"; the file holds the six-byte real nearest to
+    // it, which may print with more digits).
+    const auto showValue = [valueLabel, stepsPerUnit](int position) {
+        valueLabel->setText(QString::fromStdString(
+            NumberToFileText(static_cast<WideFloat>(position) / stepsPerUnit)));
+    };
+    showValue(0);
+    slider->setValue(0);
+    connect(slider, &QSlider::valueChanged, valueLabel, showValue);
     connect(slider, &QSlider::valueChanged, this, &BotPanel::onEdited);
     return slider;
 }
@@ -159,6 +180,7 @@ void BotPanel::SetMark(bool pending) {
     if (font.bold() != pending) {
         font.setBold(pending);
         acceptButton->setFont(font);
+        emit markChanged(pending);
     }
 }
 

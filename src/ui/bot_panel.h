@@ -58,6 +58,15 @@ public:
     QSlider* strafingSlider;
     QPushButton* acceptButton;
     QPushButton* resetButton;
+    // Beside each slider, the value it stands for.
+    QLabel* skillValue;
+    QLabel* accuracyValue;
+    QLabel* alertnessValue;
+    QLabel* campingValue;
+    QLabel* strafingValue;
+
+signals:
+    void markChanged(bool pending);
 
 private:
     QList<ChoiceCompleter*> completers_;
@@ -69,7 +78,7 @@ private:
     QComboBox* AddComboBox(const char* name, const char* label, const char* labelName, int top,
                            const QStringList& entries, int initialEntry);
     QSlider* AddSlider(const char* name, const char* label, const char* labelName, int top,
-                       SliderRange range, int tickInterval);
+                       SliderRange range, int tickInterval, QLabel*& valueLabel, int stepsPerUnit);
     QLabel* AddLabel(const char* name, const char* text, int left, int top);
 };
 

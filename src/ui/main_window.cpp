@@ -56,9 +56,12 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     saveBotDialog_ =
         std::make_unique<FileDialog>(this, FileDialog::Kind::Save, kBotFileFilter, "kbo");
 
+    undoStack = new QUndoStack(this);
     BuildMenu();
     BuildToolBar();
     BuildClientArea();
+    BuildEditMenu();
+    BuildHelpMenu();
     move(kNormalBounds.topLeft());
     resize(kNormalBounds.width(), kNormalBounds.height() + mainMenu->sizeHint().height());
     onCreated();
@@ -77,20 +80,25 @@ void MainWindow::BuildMenu() {
     fileMenu->setObjectName("File1");
     quitAction = fileMenu->addAction("&Quit");
     quitAction->setObjectName("Quit1");
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Bind(quitAction, &QAction::triggered, &MainWindow::onQuitTriggered);
 
     botsMenu = mainMenu->addMenu("Bots");
     botsMenu->setObjectName("Bots1");
     importUserIniAction = botsMenu->addAction("&Import ini, import bots");
     importUserIniAction->setObjectName("ImportUTUserini1");
+    importUserIniAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     exportUserIniAction = botsMenu->addAction("Export user.ini");
     exportUserIniAction->setObjectName("ExportUTUserini1");
+    exportUserIniAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     botsSeparator = botsMenu->addSeparator();
     botsSeparator->setObjectName("N2");
     openBotFileAction = botsMenu->addAction("&Open bot preselection");
     openBotFileAction->setObjectName("OpenBotPreselection1");
+    openBotFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     writeBotFileAction = botsMenu->addAction("&Write bot preselection");
     writeBotFileAction->setObjectName("WriteBotPreselection1");
+    writeBotFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     // F10 opens the first menu, as in other desktop programs, so that the menus can be
     // reached without a mouse ("File" and "Bots" have no access key).
@@ -227,7 +235,7 @@ void MainWindow::SetDiscardQuestion(std::unique_ptr<DiscardQuestion> question) {
 }
 
 bool MainWindow::HasUnsavedChanges() const {
-    return rosterChanged_ || botPanel->IsMarked();
+    return !undoStack->isClean() || botPanel->IsMarked();
 }
 
 bool MainWindow::MayDiscardChanges() {
@@ -268,7 +276,8 @@ void MainWindow::LoadFrom(PathDialog& dialog) {
     if (!path) {
         return;
     }
-    rosterChanged_ = false;
+    undoStack->clear();  // a new history, clean
+    SetCurrentFile(*path);
     // The text boxes now offer what the game installed beside this file.
     choices_ = ChoicesForRosterFile(*path);
     botPanel->SetChoices(&choices_);
@@ -285,13 +294,15 @@ void MainWindow::onLoadBotsClicked() {
     LoadFrom(*openBotDialog_);
 }
 void MainWindow::onWriteIniClicked() {
-    if (SaveRoster(*saveIniDialog_, roster_)) {
-        rosterChanged_ = false;
+    if (const auto path = SaveRoster(*saveIniDialog_, roster_)) {
+        undoStack->setClean();
+        SetCurrentFile(*path);
     }
 }
 void MainWindow::onWriteBotsClicked() {
-    if (SaveRoster(*saveBotDialog_, roster_)) {
-        rosterChanged_ = false;
+    if (const auto path = SaveRoster(*saveBotDialog_, roster_)) {
+        undoStack->setClean();
+        SetCurrentFile(*path);
     }
 }
 
@@ -313,10 +324,10 @@ void MainWindow::onAcceptClicked() {
     if (slot < 0) {
         return;
     }
+    BotTable bots = roster_.BotRoster;
+    botPanel->StoreBot(bots[slot]);
     botPanel->SetMark(false);
-    botPanel->StoreBot(roster_.BotRoster[slot]);
-    rosterChanged_ = true;
-    RefreshBotList(false);
+    ChangeRoster("Accept changes for Bot #" + QString::number(slot), bots, slot);
 }
 
 void MainWindow::onResetClicked() {

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <memory>
 
 #include "files/path_dialog.h"
@@ -55,6 +56,16 @@ public:
     QAction* botsSeparator;
     QAction* openBotFileAction;
     QAction* writeBotFileAction;
+    QMenu* editMenu;
+    QAction* undoAction;
+    QAction* redoAction;
+    QAction* copyBotAction;
+    QAction* pasteBotAction;
+    QAction* moveUpAction;
+    QAction* moveDownAction;
+    QMenu* helpMenu;
+    QAction* aboutAction;
+    QUndoStack* undoStack;
     QToolBar* toolBar;
     QToolButton* loadIniButton;
     QToolButton* writeIniButton;
@@ -72,6 +83,8 @@ protected:
 private:
     void onCreated();
     void BuildMenu();
+    void BuildEditMenu();
+    void BuildHelpMenu();
     void BuildToolBar();
     void BuildClientArea();
 
@@ -86,6 +99,18 @@ private:
     void onResetClicked();
     void onQuitTriggered();
     void UpdatePanelButtons();
+    void UpdateTitle();
+    void SetCurrentFile(const std::string& path);
+
+    // Roster changes that can be undone; each shows the new state with `selectedSlot` selected.
+    void ChangeRoster(const QString& step, const BotTable& bots, int selectedSlot);
+    void ShowRosterState(const BotTable& bots, int selectedSlot);
+    void onCopyBotTriggered();
+    void onPasteBotTriggered();
+    void onMoveUpTriggered();
+    void onMoveDownTriggered();
+    void MoveSelectedBot(int to);
+    void onAboutTriggered();
     // Asks the discard question when there is something to discard; true to go ahead.
     bool MayDiscardChanges();
 
@@ -100,7 +125,7 @@ private:
     ChoiceList choices_;
     std::unique_ptr<ErrorBox> errorBox_;
     std::unique_ptr<DiscardQuestion> discardQuestion_;
-    bool rosterChanged_ = false;
+    QString currentFileName_;
     std::unique_ptr<PathDialog> openIniDialog_;
     std::unique_ptr<PathDialog> saveIniDialog_;
     std::unique_ptr<PathDialog> openBotDialog_;

@@ -25,4 +25,17 @@ std::string QStringToText8(const QString& text) {
     return bytes;
 }
 
+std::optional<std::string> QStringToText8Exactly(const QString& text) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const char32_t character : text.toUcs4()) {
+        const int byte = UnicodeToCp1252(character);
+        if (byte <= 0) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
 }  // namespace zandor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,8 @@ namespace zandor {
 // the characters back into the same bytes. A character without a byte becomes "?".
 QString Text8ToQString(std::string_view text8bit);
 std::string QStringToText8(const QString& text);
+
+// The bytes of a text whose every character has its byte (NUL excepted); nothing otherwise.
+std::optional<std::string> QStringToText8Exactly(const QString& text);
 
 }  // namespace zandor

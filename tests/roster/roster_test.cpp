@@ -45,5 +45,28 @@ TEST(Locale, GermanLocaleIsInEffectWhenAskedFor) {
     EXPECT_EQ(DisplayTextToFloat("1,5"), 1.5L);
 }
 
+// Dragging a bot to another slot: the bots between shift by one, the rest stay.
+TEST(Roster, MoveBotShiftsTheBotsBetween) {
+    BotTable bots;
+    for (int slot = 0; slot < BotCount; ++slot) {
+        bots[slot].Name = std::to_string(slot);
+    }
+    const auto names = [&] {
+        std::string all;
+        for (int slot = 0; slot < 6; ++slot) {
+            all += bots[slot].Name;
+        }
+        return all + bots[31].Name;
+    };
+    MoveBot(bots, 1, 4);
+    EXPECT_EQ(names(), "02341531");
+    MoveBot(bots, 4, 1);
+    EXPECT_EQ(names(), "01234531");
+    MoveBot(bots, 31, 0);
+    EXPECT_EQ(names(), "310123430");
+    MoveBot(bots, 2, 2);
+    EXPECT_EQ(names(), "310123430");
+}
+
 }  // namespace
 }  // namespace zandor

@@ -1,0 +1,98 @@
+#include "files/bot_text.h"
+
+#include <algorithm>
+#include <bitset>
+#include <optional>
+
+#include "files/key_table.h"
+#include "roster/ascii_case.h"
+#include "roster/charset.h"
+
+namespace zandor {
+
+namespace {
+
+std::string_view KeyName(const KeyRow& row) {
+    std::string_view prefix = row.prefix;
+    prefix.remove_suffix(1);  // the "["
+    return prefix;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// "BotNames" or "BotNames[12]" gives "BotNames"; nothing for another bracket.
+std::optional<std::string_view> WithoutSlot(std::string_view key) {
+    const std::size_t open = key.find('[');
+    if (open == std::string_view::npos) {
+        return key;
+    }
+    const std::string_view slot = key.substr(open + 1);
+    if (slot.size() < 2 || slot.back() != ']' ||
+        !std::all_of(slot.begin(), slot.end() - 1, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return key.substr(0, open);
+}
+
+const KeyRow* RowNamed(std::string_view key) {
+    const auto found = std::find_if(kKeyTable.begin(), kKeyTable.end(), [&](const KeyRow& row) {
+        return SameIgnoringCase(KeyName(row), key);
+    });
+    return found == kKeyTable.end() ? nullptr : &*found;
+}
+
+BotTextError NotAnEntry(std::string_view line) {
+    return BotTextError("'" + Cp1252ToUtf8(line) + "' ist kein Eintrag eines Bots");
+}
+
+}  // namespace
+
+std::string BotToText(const botdata& bot) {
+    std::string text;
+    for (const KeyRow& row : kKeyTable) {
+        text += KeyName(row);
+        text += '=';
+        text += FileText(row, bot);
+        text += '\n';
+    }
+    return text;
+}
+
+botdata BotFromText(std::string_view text, const botdata& base) {
+    botdata bot = base;
+    std::bitset<kKeyTable.size()> seen;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        const std::string_view line = TrimBlanks(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.empty()) {
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        const std::optional<std::string_view> key =
+            equals == std::string_view::npos ? std::nullopt
+                                             : WithoutSlot(TrimBlanks(line.substr(0, equals)));
+        const KeyRow* row = key ? RowNamed(*key) : nullptr;
+        if (row == nullptr) {
+            throw NotAnEntry(line);
+        }
+        const auto index = static_cast<std::size_t>(row - kKeyTable.data());
+        if (seen.test(index)) {
+            throw BotTextError("'" + std::string(KeyName(*row)) + "' steht zweimal im Text");
+        }
+        seen.set(index);
+        StoreFileText(*row, std::string(TrimBlanks(line.substr(equals + 1))), bot);
+    }
+    return bot;
+}
+
+}  // namespace zandor

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "files/bot_text.h"
+#include "roster/number_text.h"
+#include "roster/roster.h"
+
+namespace zandor {
+namespace {
+
+botdata Malcom() {
+    botdata bot = MakeDefaultBot();
+    bot.Face = "SoldierSkins.Malcom";
+    bot.Name = "Mal\xE9 com";  // an 8-bit text passes byte for byte
+    bot.Team = 2;
+    bot.Skill = FloatToReal6(1.5L);
+    bot.Accuracy = FloatToReal6(FileTextToNumber("0.473"));
+    bot.CombatStyle = FloatToReal6(-0.5L);
+    bot.Jumpy = 1;
+    return bot;
+}
+
+TEST(BotText, IsTheFourteenEntriesInTheFilesFormAndComesBackExactly) {
+    const std::string text = BotToText(Malcom());
+    EXPECT_EQ(
+        text,
+        "BotFaces=SoldierSkins.Malcom\nBotNames=Mal\xE9 com\nBotTeams=2\n"
+        "BotClasses=BotPack.TMale2Bot\nBotSkins=SoldierSkins.hkil\nVoiceType=\n"
+        "BotSkills=1.5\nBotAccuracy=0.472999999999956\nCombatStyle=-0.5\nAlertness=0\nCamping=0\n"
+        "StrafingAbility=0\nFavoriteWeapon=\nBotJumpy=1\n");
+    EXPECT_EQ(BotFromText(text, botdata{}), Malcom());
+}
+
+TEST(BotText, MissingKeysKeepTheirFieldAndLinesFromAUserIniServe) {
+    const botdata base = Malcom();
+    botdata expected = base;
+    expected.Name = "Gorn";
+    expected.Team = 255;
+    expected.Camping = FloatToReal6(FileTextToNumber("0.25"));
+    EXPECT_EQ(BotFromText("\r\n  botnames = Gorn \r\nBotTeams[7]=255\rCAMPING=0.25\n\n", base),
+              expected);
+    EXPECT_EQ(BotFromText("", base), base);
+}
+
+TEST(BotText, RefusesWhatIsNoEntryOfABot) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"BotNames=A\nHudMode=1\n", "'HudMode=1' ist kein Eintrag eines Bots"},
+        {"just words", "'just words' ist kein Eintrag eines Bots"},
+        {"BotNames[x]=A", "'BotNames[x]=A' ist kein Eintrag eines Bots"},
+        {"BotNames=A\nBotNames[2]=B", "'BotNames' steht zweimal im Text"},
+        {"BotSkills=fast", "'fast' ist kein gültiger Fließkommawert"},
+        {"BotTeams=", "'' ist kein gültiger Integerwert"},
+    };
+    for (const auto& c : cases) {
+        try {
+            BotFromText(c.text, botdata{});
+            ADD_FAILURE() << c.text;
+        } catch (const ZandorError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zandor
