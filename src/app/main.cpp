@@ -13,5 +13,10 @@ int main(int argc, char** argv) {
 
     zandor::MainWindow window(roster);
     window.showMaximized();
+    // "zandor FILE", as the desktop's "Open with" starts it: FILE is opened like an import.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 2) {
+        window.OpenFile(arguments.at(1));
+    }
     return QApplication::exec();
 }

@@ -30,7 +30,9 @@ ChoiceCompleter::ChoiceCompleter(QLineEdit* edit, ChoiceKind kind, const QLineEd
     completer_->setCompletionRole(kValueRole);
     completer_->setMaxVisibleItems(12);
     completer_->setWidget(edit_);
-    connect(edit_, &QLineEdit::textEdited, this, &ChoiceCompleter::Offer);
+    connect(edit_, &QLineEdit::textEdited, this,
+            [this](const QString& typed) { Offer(typed, false); });
+    edit_->installEventFilter(this);
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             &ChoiceCompleter::Choose);
 }
@@ -47,7 +49,7 @@ bool ChoiceCompleter::Matches(const Choice& choice, const std::string& typed,
            ContainsIgnoringCase(choice.description, typed);
 }
 
-void ChoiceCompleter::Offer(const QString& typedText) {
+void ChoiceCompleter::Offer(const QString& typedText, bool browse) {
     const ChoiceList& choices = choices_ != nullptr ? *choices_ : StockChoices();
     const std::string typed = QStringToText8(typedText);
     // Faces of the skin in the skin box, when the game has that skin; else all faces.
@@ -59,7 +61,7 @@ void ChoiceCompleter::Offer(const QString& typedText) {
         }
     }
     model_->clear();
-    if (!typed.empty()) {
+    if (!typed.empty() || browse) {
         for (const Choice& choice : choices.All()) {
             if (Matches(choice, typed, skin)) {
                 auto* item =
@@ -106,6 +108,16 @@ void ChoiceCompleter::Choose(const QModelIndex& index) {
 }
 
 bool ChoiceCompleter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == edit_ && edit_->text().isEmpty()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool down = key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier;
+        const bool ctrlSpace =
+            key->key() == Qt::Key_Space && key->modifiers() == Qt::ControlModifier;
+        if (down || ctrlSpace) {
+            Offer(QString(), true);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched == completer_->popup()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {

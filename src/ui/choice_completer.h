@@ -13,6 +13,8 @@ namespace zandor {
 // case ignored). The box stays free text: the popup never changes it by itself, Tab and a
 // change of focus accept nothing; arrow keys move in the popup, Enter chooses, Escape closes.
 // For faces, only those of the skin in the skin box are offered when that skin is known.
+// In an empty box, Down or Ctrl+Space opens the popup with every choice of the kind, so that
+// a player can browse them without knowing part of a name.
 class ChoiceCompleter : public QObject {
     Q_OBJECT
 
@@ -29,7 +31,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Offer(const QString& typed);
+    // Shows the choices that match the text; for an empty text, all of them when browsing,
+    // none otherwise.
+    void Offer(const QString& typed, bool browse);
     void Choose(const QModelIndex& index);
     bool Matches(const Choice& choice, const std::string& typed, const std::string& skin) const;
 

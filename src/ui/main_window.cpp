@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -45,6 +46,7 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     setObjectName("Zandor");
     setWindowTitle("Zandor");
     setWindowIcon(ApplicationIcon());
+    setAcceptDrops(true);  // a roster file dropped on the window is opened
     setFont(WindowFont());
 
     openIniDialog_ =
@@ -272,19 +274,30 @@ void MainWindow::LoadFrom(PathDialog& dialog) {
     if (!MayDiscardChanges()) {
         return;
     }
-    const std::optional<std::string> path = LoadRoster(dialog, roster_);
-    if (!path) {
-        return;
+    if (const std::optional<std::string> path = dialog.Run()) {
+        LoadFile(*path);
     }
+}
+
+void MainWindow::LoadFile(const std::string& path) {
+    LoadRosterFrom(path, roster_);
     undoStack->clear();  // a new history, clean
-    SetCurrentFile(*path);
+    SetCurrentFile(path);
     // The text boxes now offer what the game installed beside this file.
-    choices_ = ChoicesForRosterFile(*path);
+    choices_ = ChoicesForRosterFile(path);
     botPanel->SetChoices(&choices_);
     RefreshBotList(true);
     // Show the freshly loaded slot 0, so that "Accept changes" cannot store a bot from
     // before the load over it.
     ShowSlot(0);
+}
+
+void MainWindow::OpenFile(const QString& path) {
+    RunHandler(*errorBox_, [&] {
+        if (MayDiscardChanges()) {
+            LoadFile(path.toStdString());
+        }
+    });
 }
 
 void MainWindow::onLoadIniClicked() {
@@ -340,6 +353,39 @@ void MainWindow::onQuitTriggered() {
     if (MayDiscardChanges()) {
         QCoreApplication::exit(0);
     }
+}
+
+namespace {
+
+// The one local roster file (*.ini or *.kbo) that a drag carries, or nothing.
+QString DroppedRosterFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile()) {
+        return {};
+    }
+    const QString path = data->urls().front().toLocalFile();
+    const bool roster =
+        path.endsWith(".ini", Qt::CaseInsensitive) || path.endsWith(".kbo", Qt::CaseInsensitive);
+    return roster ? path : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedRosterFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedRosterFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: the question and the error box are modal.
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenFile(path); }, Qt::QueuedConnection);
 }
 
 // The close box, Alt+F4 and the window manager's close all arrive here.

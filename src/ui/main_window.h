@@ -40,6 +40,11 @@ public:
     // entry 0 when asked, without running onBotChosen.
     void RefreshBotList(bool selectFirst);
 
+    // Loads the roster file as the User.ini import does, after the discard question when
+    // there are unsaved changes; errors reach the error box. For a file named on the command
+    // line or dropped on the window.
+    void OpenFile(const QString& path);
+
     // Whether the roster changed since the last load or save, or the panel holds edits that
     // were not accepted: what quitting or loading would throw away.
     bool HasUnsavedChanges() const;
@@ -79,6 +84,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void onCreated();
@@ -93,6 +100,7 @@ private:
     void onLoadBotsClicked();
     void onWriteBotsClicked();
     void LoadFrom(PathDialog& dialog);
+    void LoadFile(const std::string& path);
     void ShowSlot(int slot);
     void onBotChosen();
     void onAcceptClicked();

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QtTest>
 
 #include "files/roster_file.h"
@@ -278,6 +279,48 @@ private slots:
         p.alertnessSlider->setValue(-3);
         QCOMPARE(p.alertnessValue->text(), QString("-0.03"));
         QVERIFY(p.accuracyValue->geometry().left() > p.accuracySlider->geometry().right());
+    }
+
+    // A roster file dropped on the window, or named on the command line, opens like an import,
+    // after the discard question when something would be lost.
+    void droppedAndNamedFilesOpen() {
+        WindowFixture f;
+        MainWindow& w = f.window;
+        const std::string path = f.PathOf("Bots.KBO");
+        LoadNamedBots(f, path);
+        f.ClickEntry(4);
+        w.botPanel->nameEdit->setText("Pending");
+
+        const auto drop = [&](const QString& file) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&w, &enter);
+            if (!enter.isAccepted()) {
+                return false;
+            }
+            QDropEvent dropped(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&w, &dropped);
+            QApplication::processEvents();
+            return true;
+        };
+        QVERIFY(!drop(f.dir.filePath("notes.txt")));
+        f.discard = false;
+        QVERIFY(drop(QString::fromStdString(path)));
+        QCOMPARE(f.discardAsked, 1);
+        QVERIFY(w.botPanel->IsMarked());  // cancelled: nothing changed
+        f.discard = true;
+        QVERIFY(drop(QString::fromStdString(path)));
+        QCOMPARE(f.discardAsked, 2);
+        QVERIFY(!w.HasUnsavedChanges());
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("Bots.KBO \u2014 Zandor"));
+        QCOMPARE(w.SelectedSlot(), 0);
+
+        w.OpenFile(f.dir.filePath("missing.ini"));
+        QCOMPARE(f.errors, QStringList{QString::fromStdString(
+                               "von " + f.PathOf("missing.ini") +
+                               " kann nicht gelesen werden: die Datei existiert nicht")});
+        QCOMPARE(f.roster.BotRoster[4].Name, std::string("B4"));
     }
 
     void shortcutsAreShownInTheMenus() {

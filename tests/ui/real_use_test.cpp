@@ -404,6 +404,27 @@ private slots:
         QTest::keyClick(popupOf(p.classEdit), Qt::Key_Escape);
         QTRY_VERIFY(!popupOf(p.classEdit)->isVisible());
         QCOMPARE(p.classEdit->text(), QString("female"));
+
+        // An empty box can be browsed: Down or Ctrl+Space offers every choice of its kind.
+        ClickIntoField(p.voiceEdit);
+        p.voiceEdit->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(popupOf(p.voiceEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.voiceEdit)).size(), 5);
+        QTest::keyClick(popupOf(p.voiceEdit), Qt::Key_Escape);
+        QTRY_VERIFY(!popupOf(p.voiceEdit)->isVisible());
+        ClickIntoField(p.weaponEdit);
+        p.weaponEdit->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+        QTRY_VERIFY(popupOf(p.weaponEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.weaponEdit)).size(), 15);
+        QTest::keyClick(popupOf(p.weaponEdit), Qt::Key_Down);
+        QTest::keyClick(popupOf(p.weaponEdit), Qt::Key_Return);
+        QTRY_VERIFY(!popupOf(p.weaponEdit)->isVisible());
+        QVERIFY(!p.weaponEdit->text().isEmpty());
+        // With text in the box, Down is the box's own key again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(!popupOf(p.weaponEdit)->isVisible());
     }
 
     // Alt+letter never types; F10 opens the first menu.
