@@ -7,10 +7,16 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/${ZANDOR_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${ZANDOR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Bot files (*.kbo) are a file type of their own, shown with Zandor's picture and opened by it.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${ZANDOR_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${ZANDOR_APP_ID}.xml)
 foreach(size 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zandor-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${ZANDOR_APP_ID}.png)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zandor-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+          RENAME application-x-kervan-botfile.png)
 endforeach()
 
 # Manual pages and the changelog go compressed, without a time stamp in the gzip header, so

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Xvfb, openbox and xprop run the window tests a second time on a real X server.
 scripts/setup.sh libgtest-dev locales util-linux xvfb xauth openbox x11-utils \
-  desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian libxml2-utils shared-mime-info
 
 # One test run proves the conversions ignore a German process locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

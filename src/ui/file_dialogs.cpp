@@ -21,6 +21,8 @@ std::optional<std::string> FileDialog::Run() {
     dialog.setDefaultSuffix(defaultSuffix_);
     if (!lastPath_.isEmpty()) {
         dialog.selectFile(lastPath_);
+    } else if (startFolder_) {
+        dialog.setDirectory(startFolder_());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -2,14 +2,16 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "files/path_dialog.h"
 
 namespace zandor {
 
 // One of the four file dialogs. Each remembers the last path confirmed in it during this run
-// and offers it the next time; open dialogs accept names of files that do not exist, save
-// dialogs replace existing files without asking.
+// and offers it the next time; until then it starts in the folder that `startFolder` names.
+// Open dialogs accept names of files that do not exist, save dialogs replace existing files
+// without asking.
 class FileDialog : public PathDialog {
 public:
     enum class Kind { Open, Save };
@@ -17,12 +19,17 @@ public:
     FileDialog(QWidget* parent, Kind kind, QString filter, QString defaultSuffix);
     std::optional<std::string> Run() override;
 
+    void SetStartFolder(std::function<QString()> startFolder) {
+        startFolder_ = std::move(startFolder);
+    }
+
 private:
     QWidget* parent_;
     Kind kind_;
     QString filter_;
     QString defaultSuffix_;
     QString lastPath_;
+    std::function<QString()> startFolder_;
 };
 
 inline constexpr const char* kUserIniFilter = "User.ini (User.ini)";

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
@@ -12,6 +14,7 @@
 #include "files/roster_file.h"
 #include "roster/int_text.h"
 #include "ui/file_dialogs.h"
+#include "ui/game_folders.h"
 #include "ui/pictures.h"
 #include "ui/text8.h"
 
@@ -49,14 +52,15 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     setAcceptDrops(true);  // a roster file dropped on the window is opened
     setFont(WindowFont());
 
-    openIniDialog_ =
-        std::make_unique<FileDialog>(this, FileDialog::Kind::Open, kUserIniFilter, "ini");
-    saveIniDialog_ =
-        std::make_unique<FileDialog>(this, FileDialog::Kind::Save, kUserIniFilter, "ini");
-    openBotDialog_ =
-        std::make_unique<FileDialog>(this, FileDialog::Kind::Open, kBotFileFilter, "kbo");
-    saveBotDialog_ =
-        std::make_unique<FileDialog>(this, FileDialog::Kind::Save, kBotFileFilter, "kbo");
+    const auto makeDialog = [this](FileDialog::Kind kind, const char* filter, const char* suffix) {
+        auto dialog = std::make_unique<FileDialog>(this, kind, filter, suffix);
+        dialog->SetStartFolder([this] { return DialogStartFolder(); });
+        return dialog;
+    };
+    openIniDialog_ = makeDialog(FileDialog::Kind::Open, kUserIniFilter, "ini");
+    saveIniDialog_ = makeDialog(FileDialog::Kind::Save, kUserIniFilter, "ini");
+    openBotDialog_ = makeDialog(FileDialog::Kind::Open, kBotFileFilter, "kbo");
+    saveBotDialog_ = makeDialog(FileDialog::Kind::Save, kBotFileFilter, "kbo");
 
     undoStack = new QUndoStack(this);
     BuildMenu();
@@ -234,6 +238,18 @@ void MainWindow::SetErrorBox(std::unique_ptr<ErrorBox> errorBox) {
 
 void MainWindow::SetDiscardQuestion(std::unique_ptr<DiscardQuestion> question) {
     discardQuestion_ = std::move(question);
+}
+
+QString MainWindow::DialogStartFolder() const {
+    if (!currentFilePath_.isEmpty()) {
+        return QFileInfo(currentFilePath_).absolutePath();
+    }
+    for (const QString& folder : UsualGameSystemFolders()) {
+        if (QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    return QDir::homePath();
 }
 
 bool MainWindow::HasUnsavedChanges() const {

@@ -45,6 +45,10 @@ public:
     // line or dropped on the window.
     void OpenFile(const QString& path);
 
+    // Where a file dialog starts that has no path of its own yet: the folder of the file last
+    // loaded or saved, else the game's System folder where one is found, else the home folder.
+    QString DialogStartFolder() const;
+
     // Whether the roster changed since the last load or save, or the panel holds edits that
     // were not accepted: what quitting or loading would throw away.
     bool HasUnsavedChanges() const;
@@ -133,7 +137,7 @@ private:
     ChoiceList choices_;
     std::unique_ptr<ErrorBox> errorBox_;
     std::unique_ptr<DiscardQuestion> discardQuestion_;
-    QString currentFileName_;
+    QString currentFilePath_;
     std::unique_ptr<PathDialog> openIniDialog_;
     std::unique_ptr<PathDialog> saveIniDialog_;
     std::unique_ptr<PathDialog> openBotDialog_;

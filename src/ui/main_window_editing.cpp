@@ -147,17 +147,18 @@ void MainWindow::MoveSelectedBot(int to) {
 }
 
 void MainWindow::SetCurrentFile(const std::string& path) {
-    currentFileName_ = QFileInfo(QString::fromStdString(path)).fileName();
+    currentFilePath_ = QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
     UpdateTitle();
 }
 
 // "User.ini — Zandor", with a "*" in front while there are unsaved changes; "Zandor" until a
 // file was loaded or saved.
 void MainWindow::UpdateTitle() {
-    if (currentFileName_.isEmpty()) {
+    if (currentFilePath_.isEmpty()) {
         return;
     }
-    setWindowTitle("[*]" + currentFileName_ + QString::fromUtf8(" \u2014 Zandor"));
+    const QString name = QFileInfo(currentFilePath_).fileName();
+    setWindowTitle("[*]" + name + QString::fromUtf8(" \u2014 Zandor"));
     setWindowModified(HasUnsavedChanges());
 }
 

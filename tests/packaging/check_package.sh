@@ -10,6 +10,7 @@ id=invalid.zandor.Zandor
 package=$(ls -t "$source_dir"/build/zandor_*.deb 2>/dev/null | head -n 1 || true)
 
 desktop-file-validate "$source_dir/resources/$id.desktop"
+xmllint --noout "$source_dir/resources/$id.mime.xml"
 appstreamcli validate --no-net "$source_dir/resources/$id.metainfo.xml"
 
 if [[ -z "$package" ]]; then
@@ -33,13 +34,15 @@ expected=(
   usr/bin/zandor-roster
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
+  "usr/share/mime/packages/$id.xml"
   usr/share/man/man1/zandor.1.gz
   usr/share/man/man1/zandor-roster.1.gz
   usr/share/doc/zandor/copyright
   usr/share/doc/zandor/changelog.gz
 )
 for size in 32 48 64 128 256; do
-  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+             "usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-kervan-botfile.png")
 done
 missing=0
 for path in "${expected[@]}"; do
@@ -52,6 +55,13 @@ done
 desktop-file-validate "$scratch/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 gzip -t "$scratch"/usr/share/man/man1/*.gz
+# The file type: a .kbo file is recognised as a bot file, and the desktop entry opens it.
+mime_root="$scratch/mime-check"
+mkdir -p "$mime_root/mime/packages"
+cp "$scratch/usr/share/mime/packages/$id.xml" "$mime_root/mime/packages/"
+update-mime-database "$mime_root/mime" >/dev/null 2>&1
+grep -q '^application/x-kervan-botfile:\*\.kbo$' "$mime_root/mime/globs"
+grep -q '^MimeType=application/x-kervan-botfile;$' "$scratch/usr/share/applications/$id.desktop"
 version=$("$scratch/usr/bin/zandor-roster" --version)
 echo "unpacked package runs: $version"
 [[ $version == "zandor-roster "* ]]

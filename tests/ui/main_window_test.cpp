@@ -331,6 +331,30 @@ private slots:
         QCOMPARE(f.discardAsked, 4);
     }
 
+    // Until a dialog has a path of its own it starts where the player's files most likely are.
+    void fileDialogsStartWhereTheRosterIs() {
+        WindowFixture f;
+        QCOMPARE(f.window.DialogStartFolder(), QDir::homePath());
+        const QString lokiFolder = QDir::homePath() + "/.loki/ut/System";
+        QVERIFY(QDir().mkpath(lokiFolder));
+        QCOMPARE(f.window.DialogStartFolder(), lokiFolder);
+        const std::string path = f.PathOf("bots.kbo");
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\n");
+        f.Load(path);
+        QCOMPARE(f.window.DialogStartFolder(), QFileInfo(f.dir.path()).absoluteFilePath());
+        QVERIFY(QDir(QDir::homePath() + "/.loki").removeRecursively());
+
+        FileDialog open(nullptr, FileDialog::Kind::Open, kBotFileFilter, "kbo");
+        open.SetStartFolder([&] { return f.dir.path(); });
+        QString shown;
+        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QCOMPARE(open.Run(), std::nullopt);
+        QCOMPARE(shown, QDir(f.dir.path()).absolutePath());
+    }
+
     void quitEndsTheProgramWithExitCodeZero() {
         Roster roster;
         auto* window = new MainWindow(roster);
