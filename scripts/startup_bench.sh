@@ -5,15 +5,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-15}
-scripts/setup.sh xvfb xdotool time >/dev/null
+scripts/setup.sh xvfb xdotool time openbox x11-utils >/dev/null
 cmake --build build --target bare_window zandor --parallel "$(nproc)" >/dev/null
 
+# As on a player's desktop: an X server with a window manager (openbox), which maximises the
+# windows and changes what both programs map and draw.
 if [[ -z "${DISPLAY:-}" ]]; then
   export DISPLAY=:97
-  Xvfb "$DISPLAY" -screen 0 1280x800x24 >/dev/null 2>&1 &
+  Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
-  trap 'kill $xvfb' EXIT
   sleep 1
+  openbox --sm-disable >/dev/null 2>&1 &
+  openbox=$!
+  trap 'kill $openbox $xvfb' EXIT
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
 fi
 
 # Prints "milliseconds-to-visible peak-kilobytes" for one launch.
