@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "files/key_table.h"
+#include "files/trim.h"
 #include "roster/ascii_case.h"
 #include "roster/charset.h"
 
@@ -16,17 +17,6 @@ std::string_view KeyName(const KeyRow& row) {
     std::string_view prefix = row.prefix;
     prefix.remove_suffix(1);  // the "["
     return prefix;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // "BotNames" or "BotNames[12]" gives "BotNames"; nothing for another bracket.
@@ -72,15 +62,15 @@ botdata BotFromText(std::string_view text, const botdata& base) {
     std::bitset<kKeyTable.size()> seen;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-        const std::string_view line = TrimBlanks(text.substr(0, end));
+        const std::string_view line = Trim(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
         if (line.empty()) {
             continue;
         }
         const std::size_t equals = line.find('=');
-        const std::optional<std::string_view> key =
-            equals == std::string_view::npos ? std::nullopt
-                                             : WithoutSlot(TrimBlanks(line.substr(0, equals)));
+        const std::optional<std::string_view> key = equals == std::string_view::npos
+                                                        ? std::nullopt
+                                                        : WithoutSlot(Trim(line.substr(0, equals)));
         const KeyRow* row = key ? RowNamed(*key) : nullptr;
         if (row == nullptr) {
             throw NotAnEntry(line);
@@ -90,7 +80,7 @@ botdata BotFromText(std::string_view text, const botdata& base) {
             throw BotTextError("'" + std::string(KeyName(*row)) + "' steht zweimal im Text");
         }
         seen.set(index);
-        StoreFileText(*row, std::string(TrimBlanks(line.substr(equals + 1))), bot);
+        StoreFileText(*row, std::string(Trim(line.substr(equals + 1))), bot);
     }
     return bot;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/file_io.h"
+#include "files/trim.h"
 #include "roster/ascii_case.h"
 #include "roster/charset.h"
 
@@ -21,20 +22,6 @@ constexpr std::string_view kVoiceMetaClasses[] = {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // A UTF-16LE file as 8-bit text: each character by its byte in the program's mapping, "?" for
