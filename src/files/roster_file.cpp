@@ -36,14 +36,6 @@ void SaveRosterTo(const std::string& path, const Roster& roster) {
     file.Commit();
 }
 
-std::optional<std::string> LoadRoster(PathDialog& dialog, Roster& roster) {
-    std::optional<std::string> path = dialog.Run();
-    if (path) {
-        LoadRosterFrom(*path, roster);
-    }
-    return path;
-}
-
 std::optional<std::string> SaveRoster(PathDialog& dialog, const Roster& roster) {
     std::optional<std::string> path = dialog.Run();
     if (path) {

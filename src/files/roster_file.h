@@ -19,15 +19,12 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster);
 // Writes the 448 entries of the table into the bot section of the file's copy in memory.
 void WriteRoster(ProfileFile& file, const BotTable& table, const std::string& section);
 
-// Runs the dialog; when confirmed, replaces BotRoster by the chosen file's roster. Returns
-// the path loaded, nothing when cancelled. On an error BotRoster is left exactly as it was.
-std::optional<std::string> LoadRoster(PathDialog& dialog, Roster& roster);
-
 // Runs the dialog; when confirmed, writes BotRoster into the chosen file in one step.
 // Returns the path written, nothing when cancelled. Throws WriteError, leaving the file as
 // it was.
 std::optional<std::string> SaveRoster(PathDialog& dialog, const Roster& roster);
 
+// Replaces BotRoster by the file's roster; on an error BotRoster is left exactly as it was.
 void LoadRosterFrom(const std::string& path, Roster& roster);
 void SaveRosterTo(const std::string& path, const Roster& roster);
 

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
@@ -311,7 +312,7 @@ void MainWindow::LoadFile(const std::string& path) {
 void MainWindow::OpenFile(const QString& path) {
     RunHandler(*errorBox_, [&] {
         if (MayDiscardChanges()) {
-            LoadFile(path.toStdString());
+            LoadFile(QFile::encodeName(path).toStdString());
         }
     });
 }
