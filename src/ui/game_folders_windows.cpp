@@ -9,7 +9,8 @@ namespace zandor {
 // installer on 64-bit Windows); the default folder is C:\UnrealTournament.
 QStringList UsualGameSystemFolders() {
     QStringList folders;
-    for (const QSettings::Format format : {QSettings::Registry32Format, QSettings::Registry64Format}) {
+    for (const QSettings::Format format :
+         {QSettings::Registry32Format, QSettings::Registry64Format}) {
         const QSettings installed(
             "HKEY_LOCAL_MACHINE\\SOFTWARE\\Unreal Technology\\Installed Apps\\UnrealTournament",
             format);
