@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows once, from Debian's own source of the Qt that the Linux build
+# uses, with Debian's mingw-w64 (posix threads), into a cache folder outside the work tree:
+#   /var/cache/zandor/qt-<version>-windows-<hash of the options>/
+# A folder counts as a cache only once the build is complete (it then holds qt-complete).
+# Prints the cache folder last. Takes about an hour on two cores the first time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$(pwd)
+qt_version=6.4.2
+debian_version=6.4.2+dfsg-10
+cache_root=${ZANDOR_CACHE:-/var/cache/zandor}
+
+ZANDOR_SETUP_PACKAGES_ONLY=1 scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build dpkg-dev \
+  qt6-base-dev-tools
+
+options=(
+  -xplatform win32-g++ -qt-host-path /usr -release -shared -nomake examples -nomake tests
+  -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng -qt-doubleconversion -no-opengl -no-dbus -no-icu
+  -no-freetype -no-fontconfig -no-libjpeg -no-direct2d -no-vulkan -no-feature-sql
+  -no-feature-network -no-feature-printsupport -no-feature-concurrent -no-feature-xml
+  -no-feature-tabletevent
+)
+hash=$(printf '%s\n' "$debian_version" "${options[@]}" \
+  "$(cat cmake/mingw-w64-x86_64-posix.cmake packaging/windows/qt-directwrite-needs-direct2d.patch)" |
+  sha256sum | cut -c1-12)
+prefix="$cache_root/qt-$qt_version-windows-$hash"
+if [[ -f "$prefix/qt-complete" ]]; then
+  echo "$prefix"
+  exit 0
+fi
+
+echo "Building Qt $qt_version for Windows once into $prefix (about an hour on two cores)"
+started=$(date +%s)
+work="$cache_root/work-$hash"
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix"
+cd "$work"
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    >/etc/apt/sources.list.d/zandor-src.sources
+  apt-get update -qq
+fi
+apt-get source -qq --download-only "qt6-base=$debian_version" >/dev/null
+dpkg-source -x "qt6-base_$debian_version.dsc" src >/dev/null
+patch -d src -p1 <"$source_dir/packaging/windows/qt-directwrite-needs-direct2d.patch" >/dev/null
+cp "$source_dir/cmake/mingw-w64-x86_64-posix.cmake" "$prefix/mingw-w64-x86_64-posix.cmake"
+
+mkdir build
+cd build
+echo "  configuring"
+../src/configure -prefix "$prefix" "${options[@]}" -- \
+  -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64-posix.cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log 2>&1 ||
+  { tail -n 40 configure.log >&2; exit 1; }
+echo "  building (progress every 100 steps)"
+cmake --build . --parallel "$(nproc)" 2>&1 | awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, n, "[][/]"); if (n[2] % 100 == 0) { print "  " $1; fflush() } } /error/ { print }'
+cmake --install . >/dev/null
+cd /
+rm -rf "$work"
+touch "$prefix/qt-complete"
+echo "  done in $(( ($(date +%s) - started) / 60 )) min"
+echo "$prefix"
