@@ -166,6 +166,17 @@ def png(c, size):
 ICON_SIZES = (32, 48, 64, 128, 256)
 
 
+def ico(images):
+    """A Windows icon file holding the given PNG images, keyed by size."""
+    entries, data = b"", b""
+    offset = 6 + 16 * len(images)
+    for size, image in images.items():
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image),
+                               offset + len(data))
+        data += image
+    return struct.pack("<HHH", 0, 1, len(images)) + entries + data
+
+
 def main():
     out = pathlib.Path(__file__).resolve().parent.parent / "resources"
     pictures = {}
@@ -178,8 +189,10 @@ def main():
         (out / f"{name}.xpm").write_text(xpm(name, c))
     icons = out / "icons"
     icons.mkdir(exist_ok=True)
-    for size in ICON_SIZES:
-        (icons / f"zandor-{size}.png").write_bytes(png(pictures["zandor"], size))
+    images = {size: png(pictures["zandor"], size) for size in ICON_SIZES}
+    for size, image in images.items():
+        (icons / f"zandor-{size}.png").write_bytes(image)
+    (out / "zandor.ico").write_bytes(ico(images))
 
 
 if __name__ == "__main__":

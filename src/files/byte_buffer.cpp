@@ -1,11 +1,9 @@
 #include "files/byte_buffer.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdint>
 #include <cstring>
 #include <utility>
+
+#include "files/memory_pages.h"
 
 namespace zandor {
 
@@ -13,23 +11,6 @@ namespace {
 
 // Below this, faulting the pages in one by one costs nothing worth a system call.
 constexpr std::size_t kPrefaultThreshold = 256 * 1024;
-
-// Maps the pages of a fresh large buffer in one step instead of one page fault for every
-// 4 KiB that the read fills. Memory the allocator reuses is mapped already, and then this
-// costs next to nothing. Where the system cannot do it, the pages fault in as usual.
-void Prefault(char* data, std::size_t size) {
-#ifdef MADV_POPULATE_WRITE
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
-    if (end > begin) {
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-    }
-#else
-    (void)data;
-    (void)size;
-#endif
-}
 
 }  // namespace
 
@@ -45,7 +26,7 @@ ByteBuffer ByteBuffer::WithCapacity(std::size_t capacity) {
     if (capacity > 0) {
         buffer.data_ = new char[capacity];  // left uninitialised on purpose
         if (capacity >= kPrefaultThreshold) {
-            Prefault(buffer.data_, capacity);
+            PrefaultPages(buffer.data_, capacity);
         }
     }
     buffer.capacity_ = capacity;

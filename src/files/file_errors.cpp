@@ -3,14 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/utf8_path.h"
+
 namespace zandor {
 
 namespace {
 
 std::string FullPath(const std::string& path) {
     std::error_code error;
-    const auto absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.string();
+    auto absolute = std::filesystem::absolute(Utf8Path(path), error);
+    return error ? path : Utf8Text(absolute.make_preferred());  // Windows: \ throughout
 }
 
 const char* ReasonText(ReadProblem problem) {

@@ -8,6 +8,7 @@
 
 #include "files/file_io.h"
 #include "files/trim.h"
+#include "files/utf8_path.h"
 #include "roster/ascii_case.h"
 #include "roster/charset.h"
 
@@ -193,8 +194,9 @@ std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder) {
     std::error_code error;
     std::vector<std::string> names;
     std::uintmax_t bytes = 0;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    for (fs::directory_iterator it(Utf8Path(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = Utf8Text(it->path().filename());
         std::error_code typeError;
         if (it->is_regular_file(typeError) && name.size() > 4 &&
             SameIgnoringCase(std::string_view(name).substr(name.size() - 4), ".int")) {
@@ -218,7 +220,7 @@ std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder) {
     choices.Reserve(
         static_cast<std::size_t>(std::min<std::uintmax_t>(bytes / kShortestChoiceLine, 1u << 16)));
     for (const std::string& name : names) {
-        const FileContents contents = ReadWholeFile((fs::path(folder) / name).string());
+        const FileContents contents = ReadWholeFile(Utf8Text(Utf8Path(folder) / Utf8Path(name)));
         if (contents.state == FileState::Regular) {
             ReadRegistryText(contents.bytes.View(), choices);
         }
@@ -227,7 +229,7 @@ std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder) {
 }
 
 ChoiceList ChoicesForRosterFile(const std::string& path) {
-    std::string folder = fs::path(path).parent_path().string();
+    std::string folder = Utf8Text(Utf8Path(path).parent_path());
     if (folder.empty()) {
         folder = ".";
     }

@@ -1,10 +1,9 @@
 #include "roster/number_text.h"
 
-#include <locale.h>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
+#include "roster/decimal_digits.h"
 #include "roster/errors.h"
 
 namespace zandor {
@@ -24,13 +23,6 @@ std::string ToDecimal(Int value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-// A C locale of our own, so that the process locale that Qt installs cannot change how a
-// digit string is read.
-locale_t ClassicLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
 }
 
 // The 18 leading significant digits of |value| (rounded to nearest, ties to even) and the
@@ -172,11 +164,8 @@ WideFloat DisplayTextToFloat(std::string_view text) {
         digits = "0";
     }
 
-    // The text is now known to be a plain digit string and an exponent: let the C library,
-    // which rounds correctly, turn it into the nearest wide float.
-    const std::string normalised = digits + "e" + ToDecimal(decimalExponent);
-    char* end = nullptr;
-    const WideFloat value = strtold_l(normalised.c_str(), &end, ClassicLocale());
+    // The text is now known to be a plain digit string and an exponent.
+    const WideFloat value = DigitsTimesPowerOfTen(digits + "e" + ToDecimal(decimalExponent));
     if (std::isinf(value)) {
         throw ConversionError::NotAFloat(text);  // beyond the wide float's range
     }

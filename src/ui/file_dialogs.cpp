@@ -28,7 +28,7 @@ std::optional<std::string> FileDialog::Run() {
         return std::nullopt;
     }
     lastPath_ = dialog.selectedFiles().constFirst();
-    return QFile::encodeName(lastPath_).toStdString();
+    return lastPath_.toStdString();
 }
 
 }  // namespace zandor

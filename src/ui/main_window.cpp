@@ -119,12 +119,13 @@ void MainWindow::BuildToolBar() {
     toolBar->setObjectName("ToolBar1");
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
-    toolBar->setFixedHeight(kToolBarHeight);
     toolBar->setIconSize(QSize(32, 32));
     toolBar->setToolTip("Toolbar");
     toolBar->setFocusPolicy(Qt::NoFocus);
     toolBar->toggleViewAction()->setEnabled(false);
     addToolBar(Qt::TopToolBarArea, toolBar);
+    // After addToolBar: on Windows the tool bar area sets the bar's minimum size itself.
+    toolBar->setFixedHeight(kToolBarHeight);
     setContextMenuPolicy(Qt::NoContextMenu);
 
     const auto addButton = [this](const char* name, const QPixmap& picture) {
@@ -312,7 +313,7 @@ void MainWindow::LoadFile(const std::string& path) {
 void MainWindow::OpenFile(const QString& path) {
     RunHandler(*errorBox_, [&] {
         if (MayDiscardChanges()) {
-            LoadFile(QFile::encodeName(path).toStdString());
+            LoadFile(path.toStdString());
         }
     });
 }

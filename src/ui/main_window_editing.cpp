@@ -147,7 +147,7 @@ void MainWindow::MoveSelectedBot(int to) {
 }
 
 void MainWindow::SetCurrentFile(const std::string& path) {
-    currentFilePath_ = QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
+    currentFilePath_ = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
     UpdateTitle();
 }
 

@@ -8,7 +8,7 @@ namespace {
 using namespace testing_support;
 
 std::string SampleGame() {
-    return FixturePath("game/System").string();
+    return Text(FixturePath("game/System"));
 }
 
 TEST(ChoicesCommand, PrintsOneTabSeparatedLinePerChoice) {
@@ -25,7 +25,7 @@ TEST(ChoicesCommand, PrintsOneTabSeparatedLinePerChoice) {
 
 TEST(ChoicesCommand, FolderWithoutRegistryFails) {
     TempDir dir;
-    const ProcessResult result = RunProgram({ZANDOR_ROSTER_BIN, "choices", dir.path().string()});
+    const ProcessResult result = RunProgram({ZANDOR_ROSTER_BIN, "choices", Text(dir.path())});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, "");
     EXPECT_NE(result.errorOutput.find("no registry file"), std::string::npos);
@@ -47,14 +47,14 @@ TEST(CheckCommand, CleanRosterAndOtherGameFolder) {
                "[Botpack.ChallengeBotInfo]\nBotFaces[0]=commandoskins.GORN\n"
                "BotSkins[0]=\nBotClasses[0]=BotPack.TBossBot\nVoiceType[0]=\n"
                "FavoriteWeapon[0]=botpack.ripper\n");
-    const ProcessResult clean = RunProgram(
-        {ZANDOR_ROSTER_BIN, "check", (dir / "bots.kbo").string(), "--game", SampleGame()});
+    const ProcessResult clean =
+        RunProgram({ZANDOR_ROSTER_BIN, "check", Text(dir / "bots.kbo"), "--game", SampleGame()});
     EXPECT_EQ(clean.exitCode, 0) << clean.output << clean.errorOutput;
     EXPECT_EQ(clean.output, "");
 
     WriteBytes(dir / "weapon.kbo", "[Botpack.ChallengeBotInfo]\nFavoriteWeapon[31]=Botpack.Nuke\n");
-    const ProcessResult weapon = RunProgram(
-        {ZANDOR_ROSTER_BIN, "check", "--game", SampleGame(), (dir / "weapon.kbo").string()});
+    const ProcessResult weapon =
+        RunProgram({ZANDOR_ROSTER_BIN, "check", "--game", SampleGame(), Text(dir / "weapon.kbo")});
     EXPECT_EQ(weapon.exitCode, 1);
     EXPECT_EQ(weapon.output, "Bot #31: FavWeapon \"Botpack.Nuke\" is not installed\n");
 }
@@ -68,9 +68,9 @@ TEST(CheckCommand, FailuresAndUsage) {
         int exitCode;
     };
     const Case cases[] = {
-        {{"check", (dir / "bots.kbo").string()}, 1},  // no registry
-        {{"check", (dir / "missing.kbo").string(), "--game", SampleGame()}, 1},
-        {{"check", (dir / "bad.kbo").string(), "--game", SampleGame()}, 1},  // does not load
+        {{"check", Text(dir / "bots.kbo")}, 1},  // no registry
+        {{"check", Text(dir / "missing.kbo"), "--game", SampleGame()}, 1},
+        {{"check", Text(dir / "bad.kbo"), "--game", SampleGame()}, 1},  // does not load
         {{"check"}, 2},
         {{"check", "a", "b"}, 2},
         {{"check", "a", "--game"}, 2},

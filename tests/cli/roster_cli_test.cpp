@@ -20,7 +20,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 TEST(RosterCli, ShowPrintsOneRowPerSlot) {
     const ProcessResult result =
-        RunProgram({ZANDOR_ROSTER_BIN, "show", "--tsv", FixturePath("User.ini").string()});
+        RunProgram({ZANDOR_ROSTER_BIN, "show", "--tsv", Text(FixturePath("User.ini"))});
     ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
     const std::vector<std::string> lines = Split(result.output, '\n');
     ASSERT_EQ(lines.size(), 34u);  // header, 32 slots, and the empty rest after the last end
@@ -34,7 +34,7 @@ TEST(RosterCli, ShowPrintsOneRowPerSlot) {
         "0\t0\t0\t0\t\t0");
 
     const ProcessResult table =
-        RunProgram({ZANDOR_ROSTER_BIN, "show", FixturePath("User.ini").string()});
+        RunProgram({ZANDOR_ROSTER_BIN, "show", Text(FixturePath("User.ini"))});
     ASSERT_EQ(table.exitCode, 0);
     EXPECT_NE(table.output.find("Dessloch"), std::string::npos);
 }
@@ -43,8 +43,8 @@ TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {
     TempDir dir;
     WriteBytes(dir / "bad.ini", "[Botpack.ChallengeBotInfo]\nBotTeams[3]=\n");
     WriteBytes(dir / "User.ini", "[Other]\nkey=value\n");
-    const ProcessResult bad = RunProgram(
-        {ZANDOR_ROSTER_BIN, "copy", (dir / "bad.ini").string(), (dir / "User.ini").string()});
+    const ProcessResult bad =
+        RunProgram({ZANDOR_ROSTER_BIN, "copy", Text(dir / "bad.ini"), Text(dir / "User.ini")});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_EQ(bad.errorOutput, "zandor-roster: '' ist kein gültiger Integerwert\n");
     EXPECT_EQ(ReadBytes(dir / "User.ini"), "[Other]\nkey=value\n");
@@ -55,26 +55,29 @@ TEST(RosterCli, UnreadableSourcesAreErrorsAndTheTargetStaysAsItWas) {
     TempDir dir;
     std::filesystem::create_directory(dir / "folder.kbo");
     WriteBytes(dir / "secret.kbo", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Hidden\n");
-    std::filesystem::permissions(dir / "secret.kbo", std::filesystem::perms::owner_write);
     WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Mine\n");
-    const fs::path program = dir / "zandor-roster";
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {Text(dir / "TYPO.kbo"), "die Datei existiert nicht"},
+        {Text(dir / "folder.kbo"), "das ist ein Ordner"},
+    };
+    for (const fs::path& device : NonRegularFiles(dir)) {
+        cases.emplace_back(Text(fs::absolute(device)), "das ist keine gewöhnliche Datei");
+    }
+    if (DenyReading(dir / "secret.kbo")) {
+        cases.emplace_back(Text(dir / "secret.kbo"), "keine Leseberechtigung");
+    }
+    const fs::path program = dir / fs::path(ZANDOR_ROSTER_BIN).filename();
     fs::copy_file(ZANDOR_ROSTER_BIN, program);
     HandToUnprivilegedUser(dir.path());
-    const std::pair<std::string, std::string> cases[] = {
-        {(dir / "TYPO.kbo").string(), "die Datei existiert nicht"},
-        {(dir / "folder.kbo").string(), "das ist ein Ordner"},
-        {"/dev/null", "das ist keine gewöhnliche Datei"},
-        {(dir / "secret.kbo").string(), "keine Leseberechtigung"},
-    };
     for (const auto& [source, reason] : cases) {
         const std::string expected =
             "zandor-roster: von " + source + " kann nicht gelesen werden: " + reason + "\n";
         for (const std::vector<std::string>& command :
-             {std::vector<std::string>{"copy", source, (dir / "User.ini").string()},
+             {std::vector<std::string>{"copy", source, Text(dir / "User.ini")},
               std::vector<std::string>{"show", source},
-              std::vector<std::string>{"check", source, "--game", dir.path().string()}}) {
+              std::vector<std::string>{"check", source, "--game", Text(dir.path())}}) {
             std::vector<std::string> argv = command;
-            argv.insert(argv.begin(), program.string());
+            argv.insert(argv.begin(), Text(program));
             const ProcessResult result = RunProgram(argv, true);
             EXPECT_EQ(result.exitCode, 1) << command[0] << " " << source;
             EXPECT_EQ(result.errorOutput, expected) << command[0];

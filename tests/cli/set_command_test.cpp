@@ -43,7 +43,7 @@ TEST_P(SetCommand, StoresWhatTheEditorWouldOrChangesNothing) {
     TempDir dir;
     WriteBytes(dir / "User.ini", kFile);
     const auto names = dir.Names();
-    std::vector<std::string> argv = {ZANDOR_ROSTER_BIN, "set", (dir / "User.ini").string()};
+    std::vector<std::string> argv = {ZANDOR_ROSTER_BIN, "set", Text(dir / "User.ini")};
     argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
 
     const ProcessResult result = RunProgram(argv);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SetCommandFile, MissingFileIsNotCreated) {
     TempDir dir;
     const ProcessResult result =
-        RunProgram({ZANDOR_ROSTER_BIN, "set", (dir / "User.ini").string(), "3", "Team=1"});
+        RunProgram({ZANDOR_ROSTER_BIN, "set", Text(dir / "User.ini"), "3", "Team=1"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(dir.Names().empty());
 }

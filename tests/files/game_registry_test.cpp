@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"BinaryGarbage", "\0\xFF[Pub\0lic]\n=(\n\"\"\"\n"s, ""}));
 
 TEST(InstalledChoices, TheSampleGameFolder) {
-    const auto choices = ReadInstalledChoices(FixturePath("game/System").string());
+    const auto choices = ReadInstalledChoices(Text(FixturePath("game/System")));
     ASSERT_TRUE(choices.has_value());
     int counts[5] = {};
     for (const Choice& choice : choices->All()) {
@@ -159,7 +159,7 @@ TEST(InstalledChoices, FilesInNameOrderWhateverTheirCase) {
     WriteBytes(dir / "A.INT", line + "Description=From_A)\n");
     WriteBytes(dir / "c.ini", line + "Description=NotARegistry)\n");
     std::filesystem::create_directory(dir / "Sub.int");
-    const auto choices = ReadInstalledChoices(dir.path().string());
+    const auto choices = ReadInstalledChoices(Text(dir.path()));
     ASSERT_TRUE(choices.has_value());
     EXPECT_EQ(choices->ToTsv(), "class\tX.Bot\tFrom_A\t\n");
 }
@@ -167,12 +167,12 @@ TEST(InstalledChoices, FilesInNameOrderWhateverTheirCase) {
 TEST(InstalledChoices, NoRegistryFileGivesNothingAndTheStockChoicesForARoster) {
     TempDir dir;
     WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\n");
-    EXPECT_FALSE(ReadInstalledChoices(dir.path().string()).has_value());
-    EXPECT_FALSE(ReadInstalledChoices((dir / "missing").string()).has_value());
+    EXPECT_FALSE(ReadInstalledChoices(Text(dir.path())).has_value());
+    EXPECT_FALSE(ReadInstalledChoices(Text(dir / "missing")).has_value());
     std::filesystem::create_directory(dir / "Folder.int");  // not a registry file
-    EXPECT_FALSE(ReadInstalledChoices(dir.path().string()).has_value());
-    EXPECT_EQ(ChoicesForRosterFile((dir / "bots.kbo").string()).All(), StockChoices().All());
-    EXPECT_EQ(ChoicesForRosterFile(FixturePath("game/System/User.ini").string()).All().size(), 53u);
+    EXPECT_FALSE(ReadInstalledChoices(Text(dir.path())).has_value());
+    EXPECT_EQ(ChoicesForRosterFile(Text(dir / "bots.kbo")).All(), StockChoices().All());
+    EXPECT_EQ(ChoicesForRosterFile(Text(FixturePath("game/System/User.ini"))).All().size(), 53u);
 }
 
 // The built-in list is the game's shipped one as the resource file lists it, line for line.

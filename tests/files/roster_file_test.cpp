@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <random>
 #include <sstream>
 
@@ -50,7 +48,7 @@ std::string ExpectedNewFile(const std::function<std::string(const KeyRow&)>& val
 
 TEST(SaveRoster, NewFileRightAfterStartHoldsEmptyTextsAndZeros) {
     TempDir dir;
-    SaveRosterTo(dir / "new.kbo", StartedRoster());
+    SaveRosterTo(Text(dir / "new.kbo"), StartedRoster());
     EXPECT_EQ(ReadBytes(dir / "new.kbo"),
               ExpectedNewFile([](const KeyRow& row) { return row.text != nullptr ? "" : "0"; }));
 }
@@ -61,11 +59,11 @@ TEST(SaveRoster, NewFileAfterLoadingAFileWithoutBotSectionHoldsTheDefaults) {
     WriteBytes(dir / "empty.ini", "");
     for (const std::string source : {"other.ini", "empty.ini"}) {
         Roster roster = StartedRoster();
-        LoadRosterFrom(dir / source, roster);
+        LoadRosterFrom(Text(dir / source), roster);
         for (const botdata& bot : roster.BotRoster) {
             EXPECT_EQ(bot, roster.DefaultBot);
         }
-        SaveRosterTo(dir / "new.kbo", roster);
+        SaveRosterTo(Text(dir / "new.kbo"), roster);
         const std::map<std::string, std::string> values = {{"BotFaces[", "SoldierSkins.Tensor"},
                                                            {"BotNames[", "AnyBOTy"},
                                                            {"BotTeams[", "255"},
@@ -97,7 +95,7 @@ TEST(LoadRoster, PresentEntriesLoadAndMissingOnesTakeTheDefaults) {
                    "\n"
                    "VoiceType[3]=\n");
     Roster roster = StartedRoster();
-    LoadRosterFrom(dir / "part.ini", roster);
+    LoadRosterFrom(Text(dir / "part.ini"), roster);
     const BotTable& bots = roster.BotRoster;
     EXPECT_EQ(bots[0].Name, "Archon");
     EXPECT_EQ(bots[0].Team, 44);
@@ -113,7 +111,7 @@ TEST(LoadRoster, PresentEntriesLoadAndMissingOnesTakeTheDefaults) {
     EXPECT_EQ(bots[3].Name, "AnyBOTy");
     EXPECT_EQ(bots[3].Team, 255);
 
-    SaveRosterTo(dir / "part.ini", roster);
+    SaveRosterTo(Text(dir / "part.ini"), roster);
     const std::string saved = ReadBytes(dir / "part.ini");
     for (const char* line : {"BOTTEAMS[0]=44\n", "BotTeams[1]=255\n", "BotJumpy[0]=2\n",
                              "BotNames[1]=a=b\n", "BotSkills[0]=0.200000000000045\n"}) {
@@ -138,7 +136,7 @@ TEST_P(LoadRosterFailure, LeavesTheRosterUntouched) {
     roster.BotRoster[5].Skill = FloatToReal6(2.0L);
     const BotTable before = roster.BotRoster;
     try {
-        LoadRosterFrom(dir / "bad.ini", roster);
+        LoadRosterFrom(Text(dir / "bad.ini"), roster);
         ADD_FAILURE() << "loaded " << GetParam().line;
     } catch (const ZandorError& error) {
         EXPECT_STREQ(error.what(), GetParam().message);
@@ -195,9 +193,9 @@ TEST(SaveRoster, SaveThenLoadGivesBackTheSameRoster) {
     std::filesystem::copy_file(FixturePath("User.ini"), dir / "User.ini");
     for (int round = 0; round < 5; ++round) {
         const Roster saved = RandomRoster(random);
-        SaveRosterTo(dir / "User.ini", saved);
+        SaveRosterTo(Text(dir / "User.ini"), saved);
         Roster loaded = StartedRoster();
-        LoadRosterFrom(dir / "User.ini", loaded);
+        LoadRosterFrom(Text(dir / "User.ini"), loaded);
         ASSERT_EQ(loaded.BotRoster, saved.BotRoster) << round;
     }
 }
@@ -217,10 +215,10 @@ TEST(SaveRoster, IntoTheGamesUserIniChangesOnlyBotEntries) {
     const std::string original = ReadBytes(FixturePath("User.ini"));
     WriteBytes(dir / "User.ini", original);
     Roster roster = StartedRoster();
-    LoadRosterFrom(dir / "User.ini", roster);
+    LoadRosterFrom(Text(dir / "User.ini"), roster);
     roster.BotRoster[3].Name = "Renamed";
     roster.BotRoster[3].Voice = "BotPack.VoiceMaleTwo";
-    SaveRosterTo(dir / "User.ini", roster);
+    SaveRosterTo(Text(dir / "User.ini"), roster);
     const std::string saved = ReadBytes(dir / "User.ini");
 
     std::vector<std::string> before = Lines(original, "\n");
@@ -244,7 +242,7 @@ TEST(SaveRoster, IntoTheGamesUserIniChangesOnlyBotEntries) {
     EXPECT_NE(std::find(header, next, "VoiceType[3]=BotPack.VoiceMaleTwo"), next);
 
     Roster reloaded = StartedRoster();
-    LoadRosterFrom(dir / "User.ini", reloaded);
+    LoadRosterFrom(Text(dir / "User.ini"), reloaded);
     EXPECT_EQ(reloaded.BotRoster, roster.BotRoster);
 }
 
@@ -253,29 +251,29 @@ TEST(SaveRoster, IntoTheGamesUserIniChangesOnlyBotEntries) {
 TEST(LoadRoster, WhatCannotBeReadIsAnErrorAndChangesNothing) {
     TempDir dir;
     std::filesystem::create_directory(dir / "folder.ini");
-    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
     WriteBytes(dir / "utf16.ini", std::string("\xFF\xFE[\0B\0]\0", 8));
     WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Huge\n");
     std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);  // sparse: costs no disk
-    const std::pair<std::filesystem::path, std::string> cases[] = {
+    std::vector<std::pair<std::filesystem::path, std::string>> cases = {
         {dir / "missing.ini", "die Datei existiert nicht"},
         {dir / "no-such-folder" / "User.ini", "die Datei existiert nicht"},
         {dir / "folder.ini", "das ist ein Ordner"},
-        {dir / "fifo.ini", "das ist keine gewöhnliche Datei"},
-        {"/dev/null", "das ist keine gewöhnliche Datei"},
         {dir / "utf16.ini", "die Datei ist in UTF-16 geschrieben"},
         {dir / "huge.ini", "die Datei ist größer als 64 MiB"},
     };
+    for (const std::filesystem::path& device : NonRegularFiles(dir)) {
+        cases.emplace_back(device, "das ist keine gewöhnliche Datei");
+    }
     for (const auto& [path, reason] : cases) {
         Roster roster = StartedRoster();
         roster.BotRoster[7].Name = "Kept";
         const BotTable before = roster.BotRoster;
         try {
-            LoadRosterFrom(path, roster);
+            LoadRosterFrom(Text(path), roster);
             ADD_FAILURE() << path << " loaded";
         } catch (const ReadError& error) {
-            EXPECT_EQ(error.what(),
-                      "von " + path.string() + " kann nicht gelesen werden: " + reason);
+            EXPECT_EQ(error.what(), "von " + Text(std::filesystem::absolute(path)) +
+                                        " kann nicht gelesen werden: " + reason);
         }
         EXPECT_EQ(roster.BotRoster, before) << path;
     }
@@ -290,7 +288,7 @@ TEST(LoadRoster, ReadErrorNamesTheFullPath) {
         LoadRosterFrom("Usr.ini", roster);
         ADD_FAILURE();
     } catch (const ReadError& error) {
-        EXPECT_EQ(error.what(), "von " + (dir / "Usr.ini").string() +
+        EXPECT_EQ(error.what(), "von " + Text(dir / "Usr.ini") +
                                     " kann nicht gelesen werden: die Datei existiert nicht");
     }
     std::filesystem::current_path(cwd);
@@ -299,20 +297,22 @@ TEST(LoadRoster, ReadErrorNamesTheFullPath) {
 TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {
     TempDir dir;
     std::filesystem::create_directory(dir / "folder.ini");
-    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
     const std::string utf16("\xFF\xFE[\0B\0]\0", 8);
     WriteBytes(dir / "utf16.ini", utf16);
     WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\n");
     std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);
+    std::vector<std::filesystem::path> refused = NonRegularFiles(dir);
+    for (const char* name : {"folder.ini", "utf16.ini", "huge.ini", "missing/x.ini"}) {
+        refused.push_back(dir / name);
+    }
     const auto names = dir.Names();
-    for (const std::string name :
-         {"folder.ini", "fifo.ini", "utf16.ini", "huge.ini", "missing/x.ini"}) {
+    for (const std::filesystem::path& path : refused) {
         try {
-            SaveRosterTo(dir / name, StartedRoster());
-            ADD_FAILURE() << name;
+            SaveRosterTo(Text(path), StartedRoster());
+            ADD_FAILURE() << path;
         } catch (const WriteError& error) {
-            EXPECT_EQ(error.what(),
-                      "nach " + (dir / name).string() + " kann nicht geschrieben werden");
+            EXPECT_EQ(error.what(), "nach " + Text(std::filesystem::absolute(path)) +
+                                        " kann nicht geschrieben werden");
         }
     }
     EXPECT_EQ(ReadBytes(dir / "utf16.ini"), utf16);
@@ -331,11 +331,11 @@ TEST(SaveRoster, RefusesTextsThatNoEntryCanHold) {
         Roster roster = StartedRoster();
         roster.BotRoster[5].Voice = text;
         try {
-            SaveRosterTo(dir / "User.ini", roster);
+            SaveRosterTo(Text(dir / "User.ini"), roster);
             ADD_FAILURE() << "saved a value with a line break or NUL";
         } catch (const WriteError& error) {
             EXPECT_EQ(error.what(),
-                      "nach " + (dir / "User.ini").string() + " kann nicht geschrieben werden");
+                      "nach " + Text(dir / "User.ini") + " kann nicht geschrieben werden");
         }
         EXPECT_EQ(ReadBytes(dir / "User.ini"), original);
         EXPECT_EQ(dir.Names(), names) << "nothing left behind";
@@ -351,8 +351,7 @@ TEST(SaveRoster, WriteErrorNamesTheFullPath) {
         SaveRosterTo("sub", StartedRoster());
         ADD_FAILURE();
     } catch (const WriteError& error) {
-        EXPECT_EQ(error.what(),
-                  "nach " + (dir / "sub").string() + " kann nicht geschrieben werden");
+        EXPECT_EQ(error.what(), "nach " + Text(dir / "sub") + " kann nicht geschrieben werden");
     }
     std::filesystem::current_path(cwd);
 }

@@ -1,20 +1,16 @@
 #include "test_files.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include "files/utf8_path.h"
+
 namespace zandor::testing_support {
 
-namespace {
-constexpr uid_t kNobody = 65534;
+std::string Text(const std::filesystem::path& path) {
+    return Utf8Text(path);
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {
@@ -26,16 +22,8 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
-        throw std::runtime_error("cannot write " + path.string());
+        throw std::runtime_error("cannot write " + Text(path));
     }
-}
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zandor-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
-    }
-    path_ = pattern;
 }
 
 TempDir::~TempDir() {
@@ -56,65 +44,6 @@ std::vector<std::string> DirNames(const std::filesystem::path& dir) {
 
 std::filesystem::path FixturePath(const std::string& name) {
     return std::filesystem::path(ZANDOR_FIXTURES_DIR) / name;
-}
-
-void HandToUnprivilegedUser(const std::filesystem::path& path) {
-    if (::geteuid() != 0) {
-        return;
-    }
-    ::lchown(path.c_str(), kNobody, kNobody);
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(path))) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
-            ::lchown(entry.path().c_str(), kNobody, kNobody);
-        }
-    }
-}
-
-ProcessResult RunProgram(const std::vector<std::string>& argv, bool unprivileged) {
-    std::vector<std::string> command;
-    if (unprivileged && ::geteuid() == 0) {
-        command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-    }
-    command.insert(command.end(), argv.begin(), argv.end());
-    std::vector<char*> args;
-    for (auto& arg : command) {
-        args.push_back(arg.data());
-    }
-    args.push_back(nullptr);
-
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
-    // Standard output goes to a file, so that neither stream can block the other.
-    std::FILE* outputFile = std::tmpfile();
-    if (outputFile == nullptr) {
-        throw std::runtime_error("tmpfile failed");
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(::fileno(outputFile), STDOUT_FILENO);
-        ::dup2(pipeFds[1], STDERR_FILENO);
-        ::execvp(args[0], args.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    ProcessResult result;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) {
-        result.errorOutput.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::rewind(outputFile);
-    while ((got = static_cast<ssize_t>(std::fread(buffer, 1, sizeof buffer, outputFile))) > 0) {
-        result.output.append(buffer, static_cast<std::size_t>(got));
-    }
-    std::fclose(outputFile);
-    return result;
 }
 
 }  // namespace zandor::testing_support

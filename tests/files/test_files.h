@@ -6,6 +6,9 @@
 
 namespace zandor::testing_support {
 
+// A path as the program's functions take it: UTF-8 on every system.
+std::string Text(const std::filesystem::path& path);
+
 // The names in a folder, sorted, hidden files included.
 std::vector<std::string> DirNames(const std::filesystem::path& dir);
 
@@ -21,7 +24,9 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
     std::vector<std::string> Names() const { return DirNames(path_); }
 
 private:
@@ -30,14 +35,21 @@ private:
 
 std::filesystem::path FixturePath(const std::string& name);
 
+// Paths that name something other than a file or folder: a FIFO made in `dir` and a device.
+std::vector<std::filesystem::path> NonRegularFiles(const TempDir& dir);
+
+// Takes the right to read a file from its owner; false where the system has no plain way.
+bool DenyReading(const std::filesystem::path& path);
+
 struct ProcessResult {
     int exitCode = -1;
     std::string output;
     std::string errorOutput;
 };
 
-// Runs a program and waits for it. When the tests run as root, `unprivileged` runs it as
-// the user "nobody", so that file permissions apply as they do for a player.
+// Runs a program (arguments in UTF-8) and waits for it. When the tests run as root,
+// `unprivileged` runs it as the user "nobody", so that file permissions apply as they do for
+// a player; Windows has no such user, and there it runs as the test's own user.
 ProcessResult RunProgram(const std::vector<std::string>& argv, bool unprivileged = false);
 
 // Gives a folder tree to the user that RunProgram(..., true) runs as.

@@ -317,9 +317,9 @@ private slots:
         QCOMPARE(w.SelectedSlot(), 0);
 
         w.OpenFile(f.dir.filePath("missing.ini"));
-        QCOMPARE(f.errors, QStringList{QString::fromStdString(
-                               "von " + f.PathOf("missing.ini") +
-                               " kann nicht gelesen werden: die Datei existiert nicht")});
+        QCOMPARE(f.errors,
+                 QStringList{"von " + QDir::toNativeSeparators(f.dir.filePath("missing.ini")) +
+                             " kann nicht gelesen werden: die Datei existiert nicht"});
         QCOMPARE(f.roster.BotRoster[4].Name, std::string("B4"));
     }
 

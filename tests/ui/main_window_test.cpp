@@ -13,6 +13,7 @@
 
 #include "files/roster_file.h"
 #include "modal_helper.h"
+#include "test_game_folder.h"
 #include "ui/file_dialogs.h"
 #include "window_fixture.h"
 
@@ -200,7 +201,8 @@ private slots:
             f.Load(unreadable);
             QCOMPARE(f.errors.size(), 1);
             QVERIFY(f.errors.front().startsWith(
-                QString::fromStdString("von " + unreadable + " kann nicht gelesen werden: ")));
+                "von " + QDir::toNativeSeparators(QString::fromStdString(unreadable)) +
+                " kann nicht gelesen werden: "));
             QVERIFY(f.roster.BotRoster == before);
             QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
         }
@@ -210,8 +212,14 @@ private slots:
         Roster roster;
         MainWindow window(roster);
         window.show();
+        // A file cannot be a folder: nothing can be saved below it.
+        QTemporaryDir dir;
+        QFile plain(dir.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString target = dir.filePath("plain/cannot-be-written.ini");
         auto dialog = std::make_unique<FakeDialog>();
-        dialog->Answer("/proc/version/cannot-be-written.ini");
+        dialog->Answer(target.toStdString());
         window.SetDialog(MainWindow::DialogRole::SaveIni, std::move(dialog));
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -227,9 +235,8 @@ private slots:
         QCOMPARE(title, QString("Zandor Alpha"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
-        QCOMPARE(
-            text,
-            QString("nach /proc/version/cannot-be-written.ini kann nicht geschrieben werden."));
+        QCOMPARE(text,
+                 "nach " + QDir::toNativeSeparators(target) + " kann nicht geschrieben werden.");
     }
 
     void fileDialogsFilterAndRememberTheirPath() {
@@ -334,15 +341,18 @@ private slots:
     // Until a dialog has a path of its own it starts where the player's files most likely are.
     void fileDialogsStartWhereTheRosterIs() {
         WindowFixture f;
+        const TestGameFolder game = UsualGameFolderForTest();
+        if (QDir(game.createdRoot).exists()) {
+            QSKIP("the game is installed here; its folder is left alone");
+        }
         QCOMPARE(f.window.DialogStartFolder(), QDir::homePath());
-        const QString lokiFolder = QDir::homePath() + "/.loki/ut/System";
-        QVERIFY(QDir().mkpath(lokiFolder));
-        QCOMPARE(f.window.DialogStartFolder(), lokiFolder);
+        QVERIFY(QDir().mkpath(game.systemFolder));
+        QCOMPARE(f.window.DialogStartFolder(), game.systemFolder);
         const std::string path = f.PathOf("bots.kbo");
         WriteFile(path, "[Botpack.ChallengeBotInfo]\n");
         f.Load(path);
         QCOMPARE(f.window.DialogStartFolder(), QFileInfo(f.dir.path()).absoluteFilePath());
-        QVERIFY(QDir(QDir::homePath() + "/.loki").removeRecursively());
+        QVERIFY(QDir(game.createdRoot).removeRecursively());
 
         FileDialog open(nullptr, FileDialog::Kind::Open, kBotFileFilter, "kbo");
         open.SetStartFolder([&] { return f.dir.path(); });

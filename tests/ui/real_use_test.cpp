@@ -1,7 +1,6 @@
 // What a person does with the window: paste, click, tab, type with modifiers, look at it.
 // Tests that need focus or activation run only on a real display (the offscreen platform
 // never activates a window); the rest run on both.
-#include <sys/stat.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -79,16 +78,15 @@ private slots:
     }
 
     // Text from a file is data: the real box never renders it as markup (a picture source
-    // naming a FIFO would hang the program for good).
+    // naming a FIFO or a device would hang the program for good).
     void errorBoxShowsMarkupAsPlainText() {
         QTemporaryDir dir;
-        const QString fifo = dir.filePath("pipe");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString picture = dir.filePath("picture.png");
         const QString path = dir.filePath("User.ini");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Botpack.ChallengeBotInfo]\nBotTeams[0]=<b>bold</b><img src=\"" +
-                   QFile::encodeName(fifo) + "\">\n");
+                   picture.toUtf8() + "\">\n");
         file.close();
 
         Roster roster;

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "cli/choice_commands.h"
+#include "cli/command_line.h"
 #include "cli/set_command.h"
 #include "files/key_table.h"
 #include "files/roster_file.h"
+#include "files/utf8_path.h"
 #include "roster/charset.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
@@ -186,7 +188,7 @@ int Run(const std::vector<std::string_view>& args) {
             return UsageError("check takes FILE [--game DIR]");
         }
         if (!game) {
-            game = std::filesystem::path(*file).parent_path().string();
+            game = Utf8Text(Utf8Path(*file).parent_path());
             if (game->empty()) {
                 game = ".";
             }
@@ -200,9 +202,11 @@ int Run(const std::vector<std::string_view>& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace zandor {
+
+int RunCommandLine(const std::vector<std::string>& utf8Arguments) {
     try {
-        return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+        return Run(std::vector<std::string_view>(utf8Arguments.begin(), utf8Arguments.end()));
     } catch (const std::exception& error) {
         Print(stderr, "zandor-roster: ");
         Print(stderr, error.what());
@@ -210,3 +214,5 @@ int main(int argc, char** argv) {
         return kFailure;
     }
 }
+
+}  // namespace zandor

@@ -1,0 +1,143 @@
+// Saves and loads as Windows meets them: attributes, files held open by others, devices,
+// names outside the user's code page, long paths and binary bytes.
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "roster/roster.h"
+#include "test_files.h"
+
+namespace zandor {
+namespace {
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+Roster RosterNamed(const std::string& name) {
+    Roster roster;
+    InitialiseRoster(roster);
+    roster.BotRoster[0].Name = name;
+    return roster;
+}
+
+std::string WriteErrorText(const fs::path& path) {
+    return "nach " + Text(path) + " kann nicht geschrieben werden";
+}
+
+class WindowsSave : public testing::Test {
+protected:
+    void SetUp() override {
+        original_ = ReadBytes(FixturePath("User.ini"));
+        WriteBytes(target_, original_);
+    }
+
+    // Saves the roster and gives the error text, or "" when the save succeeded.
+    std::string Save(const Roster& roster) {
+        try {
+            SaveRosterTo(Text(target_), roster);
+            return "";
+        } catch (const WriteError& error) {
+            return error.what();
+        }
+    }
+
+    TempDir dir_;
+    fs::path target_ = dir_ / "User.ini";
+    std::string original_;
+};
+
+TEST_F(WindowsSave, ReadOnlyAttributeGivesTheWriteErrorAndLeavesTheFile) {
+    ASSERT_TRUE(::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(Save(RosterNamed("New")), WriteErrorText(target_));
+    EXPECT_EQ(ReadBytes(target_), original_);
+    EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
+    ::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(WindowsSave, ReplacesTheFileAndKeepsItsAttributes) {
+    ASSERT_TRUE(::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(Save(RosterNamed("New")), "");
+    EXPECT_NE(ReadBytes(target_).find("BotNames[0]=New"), std::string::npos);
+    EXPECT_TRUE(::GetFileAttributesW(target_.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
+}
+
+// The game or a virus scanner holding the file without letting others replace it.
+TEST_F(WindowsSave, FileHeldOpenIsWaitedForBrieflyThenRefused) {
+    const auto holdOpen = [&] {
+        return ::CreateFileW(target_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE held = holdOpen();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Save(RosterNamed("New")), WriteErrorText(target_));
+    ::CloseHandle(held);
+    EXPECT_EQ(ReadBytes(target_), original_);
+    EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
+
+    held = holdOpen();
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::CloseHandle(held);
+    });
+    EXPECT_EQ(Save(RosterNamed("Later")), "");
+    release.join();
+    EXPECT_NE(ReadBytes(target_).find("BotNames[0]=Later"), std::string::npos);
+    EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
+}
+
+TEST_F(WindowsSave, DevicesAreNeverWritten) {
+    for (const fs::path& device : {fs::path("NUL"), fs::path("CON"), dir_ / "COM1"}) {
+        try {
+            SaveRosterTo(Text(device), RosterNamed("New"));
+            ADD_FAILURE() << Text(device);
+        } catch (const WriteError&) {
+        }
+    }
+    EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
+}
+
+// Names outside any 8-bit code page and paths longer than the old 260-character limit, with
+// either separator, through the library and through the companion's UTF-16 command line.
+TEST_F(WindowsSave, AnyNameAndAnyLengthOfPath) {
+    fs::path deep = dir_ / fs::path(u8"Jürgen Юзер 東京");
+    while (deep.native().size() < 300) {
+        deep /= std::string(40, 'x');
+    }
+    fs::create_directories(deep);
+    const fs::path file = deep / fs::path(u8"Bots ✓.kbo");
+    std::string slashed = Text(file);
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    SaveRosterTo(slashed, RosterNamed("Deep"));
+    Roster loaded = RosterNamed("");
+    LoadRosterFrom(Text(file), loaded);
+    EXPECT_EQ(loaded.BotRoster[0].Name, "Deep");
+
+    const ProcessResult copied = RunProgram({ZANDOR_ROSTER_BIN, "copy", Text(file), Text(target_)});
+    ASSERT_EQ(copied.exitCode, 0) << copied.errorOutput;
+    EXPECT_NE(ReadBytes(target_).find("BotNames[0]=Deep"), std::string::npos);
+    const ProcessResult shown = RunProgram({ZANDOR_ROSTER_BIN, "show", "--tsv", Text(file)});
+    EXPECT_NE(shown.output.find("\n0\t"), std::string::npos) << shown.errorOutput;
+    EXPECT_EQ(shown.output.find('\r'), std::string::npos) << "plain line ends, as elsewhere";
+}
+
+// No text-mode translation: lone line feeds, Ctrl-Z and bytes above 127 outside the bot
+// section come back exactly.
+TEST_F(WindowsSave, EveryOtherByteStaysAsItWas) {
+    const std::string other =
+        "[Other]\nkey=a\x1A"
+        "b\r\n\xE9t\xE9\n";
+    WriteBytes(target_, other + original_);
+    EXPECT_EQ(Save(RosterNamed("New")), "");
+    const std::string saved = ReadBytes(target_);
+    EXPECT_EQ(saved.substr(0, other.size()), other);
+    EXPECT_NE(saved.find("BotNames[0]=New"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zandor

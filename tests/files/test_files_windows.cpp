@@ -1,0 +1,116 @@
+#include <windows.h>
+
+#include <stdexcept>
+
+#include "files/utf8_path.h"
+#include "test_files.h"
+
+namespace zandor::testing_support {
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+    return Utf8Path(text).wstring();
+}
+
+std::string ReadAll(HANDLE file) {
+    std::string bytes;
+    ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    char buffer[4096];
+    DWORD got = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+// A file the child process may write to; the scratch folder takes it away. (Not delete-on-
+// close: a file whose deletion is pending keeps std::filesystem::remove_all going round.)
+HANDLE InheritableScratchFile(const std::filesystem::path& path) {
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE file =
+        ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inheritable,
+                      CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        throw std::runtime_error("cannot create a scratch file");
+    }
+    return file;
+}
+
+// One argument as the C runtime of the started program splits the command line again.
+std::wstring Quoted(const std::wstring& argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L"\"";
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+    const auto base = std::filesystem::temp_directory_path();
+    for (unsigned attempt = 0; attempt < 1000; ++attempt) {
+        const auto candidate = base / ("zandor-test-" + std::to_string(::GetCurrentProcessId()) +
+                                       "-" + std::to_string(::GetTickCount64() + attempt));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+std::vector<std::filesystem::path> NonRegularFiles(const TempDir& dir) {
+    return {"NUL", "CON", dir / "COM1"};
+}
+
+// Only an access-control list could, and a test run as an administrator would pass it.
+bool DenyReading(const std::filesystem::path&) {
+    return false;
+}
+
+void HandToUnprivilegedUser(const std::filesystem::path&) {}
+
+ProcessResult RunProgram(const std::vector<std::string>& argv, bool) {
+    TempDir scratch;
+    const HANDLE output = InheritableScratchFile(scratch / "output");
+    const HANDLE errors = InheritableScratchFile(scratch / "errors");
+    std::wstring commandLine;
+    for (const std::string& argument : argv) {
+        commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(Wide(argument));
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = INVALID_HANDLE_VALUE;
+    startup.hStdOutput = output;
+    startup.hStdError = errors;
+    PROCESS_INFORMATION process{};
+    ProcessResult result;
+    if (::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                         nullptr, nullptr, &startup, &process)) {
+        ::WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        ::GetExitCodeProcess(process.hProcess, &code);
+        result.exitCode = static_cast<int>(code);
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    }
+    result.output = ReadAll(output);
+    result.errorOutput = ReadAll(errors);
+    ::CloseHandle(output);
+    ::CloseHandle(errors);
+    return result;
+}
+
+}  // namespace zandor::testing_support

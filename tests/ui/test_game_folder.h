@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace zandor {
+
+// A place where the game is usually installed on this system, which a test may create (and
+// then remove from createdRoot on) to see the file dialogs start there.
+struct TestGameFolder {
+    QString systemFolder;
+    QString createdRoot;
+};
+
+TestGameFolder UsualGameFolderForTest();
+
+}  // namespace zandor

@@ -1,0 +1,10 @@
+#include "test_game_folder.h"
+
+namespace zandor {
+
+// The game's default folder; the test leaves it alone where it exists already.
+TestGameFolder UsualGameFolderForTest() {
+    return {"C:/UnrealTournament/System", "C:/UnrealTournament"};
+}
+
+}  // namespace zandor
