@@ -3,13 +3,17 @@
 # uses, with Debian's mingw-w64 (posix threads), into a cache folder outside the work tree:
 #   /var/cache/zandor/qt-<version>-windows-<hash of the options>/
 # A folder counts as a cache only once the build is complete (it then holds qt-complete).
-# Prints the cache folder last. Takes about an hour on two cores the first time.
+# Prints the cache folder last. Takes 30 to 55 minutes on two cores the first time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
 qt_version=6.4.2
 debian_version=6.4.2+dfsg-10
-cache_root=${ZANDOR_CACHE:-/var/cache/zandor}
+if [[ $(id -u) -eq 0 ]]; then
+  cache_root=${ZANDOR_CACHE:-/var/cache/zandor}
+else
+  cache_root=${ZANDOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zandor}
+fi
 
 ZANDOR_SETUP_PACKAGES_ONLY=1 scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build dpkg-dev \
   qt6-base-dev-tools
@@ -30,19 +34,26 @@ if [[ -f "$prefix/qt-complete" ]]; then
   exit 0
 fi
 
-echo "Building Qt $qt_version for Windows once into $prefix (about an hour on two cores)"
+echo "Building Qt $qt_version for Windows once into $prefix (30 to 55 minutes on two cores)"
 started=$(date +%s)
 work="$cache_root/work-$hash"
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 cd "$work"
+# Debian's source of the Qt that the Linux build uses; apt checks the downloaded files against
+# the archive's signed index.
 if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+  mkdir -p source-list
   printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    >/etc/apt/sources.list.d/zandor-src.sources
-  apt-get update -qq
+    >source-list/zandor-src.sources
+  cp source-list/zandor-src.sources /etc/apt/sources.list.d/
+  # Only the new source index: the binary package lists are fresh already.
+  apt-get update -qq -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/source-list" \
+    -o APT::Get::List-Cleanup=0
 fi
-apt-get source -qq --download-only "qt6-base=$debian_version" >/dev/null
-dpkg-source -x "qt6-base_$debian_version.dsc" src >/dev/null
+apt-get source -qq --download-only "qt6-base=$debian_version" >source.log 2>&1 ||
+  { cat source.log >&2; exit 1; }
+dpkg-source -x "qt6-base_$debian_version.dsc" src >>source.log 2>&1 || { cat source.log >&2; exit 1; }
 patch -d src -p1 <"$source_dir/packaging/windows/qt-directwrite-needs-direct2d.patch" >/dev/null
 cp "$source_dir/cmake/mingw-w64-x86_64-posix.cmake" "$prefix/mingw-w64-x86_64-posix.cmake"
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything if needed and runs all tests (no display needed).
+# Builds everything if needed and runs all tests (no display needed): the Linux build and its
+# Debian package, and the Windows build (cross-built, its zip and installer) under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Xvfb, openbox and xprop run the window tests a second time on a real X server.
+# Xvfb, openbox and xprop run the window tests a second time on a real X server; mingw-w64,
+# Wine, NSIS, xdotool and ImageMagick build and test the Windows programs.
 scripts/setup.sh libgtest-dev locales util-linux xvfb xauth openbox x11-utils \
-  desktop-file-utils appstream lintian libxml2-utils shared-mime-info
+  desktop-file-utils appstream lintian libxml2-utils shared-mime-info \
+  g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils patch qt6-base-dev-tools \
+  googletest wine64 fonts-wine nsis xdotool imagemagick
 
 # One test run proves the conversions ignore a German process locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
@@ -23,6 +27,10 @@ fi
 echo "Building the Debian package (a Release build in build-release/)"
 scripts/package.sh >/dev/null
 
+echo "Building for Windows into build-windows/ (the first time Qt for Windows too)"
+scripts/windows.sh >/dev/null
+
 echo "Running the tests"
-cd build
-ctest --output-on-failure --timeout 600
+(cd build && ctest --output-on-failure --timeout 600)
+echo "Running the Windows tests under Wine"
+(cd build-windows && ctest --output-on-failure --timeout 600)

@@ -302,9 +302,10 @@ TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {
     WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\n");
     std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);
     std::vector<std::filesystem::path> refused = NonRegularFiles(dir);
-    for (const char* name : {"folder.ini", "utf16.ini", "huge.ini", "missing/x.ini"}) {
+    for (const char* name : {"folder.ini", "utf16.ini", "huge.ini"}) {
         refused.push_back(dir / name);
     }
+    refused.push_back(dir / "missing" / "x.ini");
     const auto names = dir.Names();
     for (const std::filesystem::path& path : refused) {
         try {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in a Wine prefix of its own: a silent install puts the
+# programs, the Start-menu entry, the .kbo file type and the uninstall entry in place; the
+# installed companion runs; a silent uninstall removes all of it and nothing else.
+# Usage: installer_test.sh PACKAGES_FOLDER   (exit 77 when scripts/windows.sh made no installer)
+set -euo pipefail
+
+setup=$(ls "$1"/zandor-*-setup.exe 2>/dev/null | head -n 1 || true)
+if [[ -z $setup ]]; then
+  echo "no installer: scripts/windows.sh makes it"
+  exit 77
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+export ZANDOR_WINEPREFIX=$(cd "$1" && pwd)/wineprefix-installer
+export WINEPREFIX=$ZANDOR_WINEPREFIX WINEDEBUG=-all
+rm -rf "$WINEPREFIX"
+wine() { "$here/run_in_wine.sh" "$@"; }
+wait_for_wine() { /usr/lib/wine/wineserver -w; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+drive=$WINEPREFIX/drive_c
+installed=$drive/Program\ Files/Zandor
+menu_entry=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Zandor.lnk
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zandor'
+
+wine cmd /c ver >/dev/null  # creates the prefix
+wait_for_wine
+# Everything in the prefix before, to compare with what the uninstaller leaves.
+snapshot() { (cd "$drive" && find . -path ./windows -prune -o -path ./users -prune -o -print | sort); }
+before=$(snapshot)
+
+wine "$setup" /S
+wait_for_wine
+[[ -f $installed/zandor.exe && -f $installed/platforms/qwindows.dll ]] || fail "programs not installed"
+[[ -f $menu_entry ]] || fail "no Start-menu entry"
+version=$(wine "$installed/zandor-roster.exe" --version) || fail "installed zandor-roster did not run"
+[[ $version == "zandor-roster "* ]] || fail "zandor-roster --version printed: $version"
+wine reg query 'HKLM\Software\Classes\.kbo' | grep -q Zandor.BotFile || fail "no .kbo file type"
+wine reg query 'HKLM\Software\Classes\Zandor.BotFile\shell\open\command' | grep -qi 'zandor.exe' ||
+  fail "no open command for .kbo"
+wine reg query "$uninstall_key" | grep -q QuietUninstallString || fail "not in the list of programs"
+echo "installed: $version"
+
+# A file of the player's own in the program's folder stays, and with it the folder.
+echo "mine" >"$installed/notes.txt"
+wine "$installed/Uninstall.exe" /S
+wait_for_wine
+sleep 1
+wait_for_wine
+[[ $(ls -A "$installed") == notes.txt ]] || fail "left behind: $(ls -A "$installed" | tr '\n' ' ')"
+rm "$installed/notes.txt"
+rmdir "$installed"
+[[ ! -e $menu_entry ]] || fail "Start-menu entry left"
+if wine reg query 'HKLM\Software\Classes\.kbo' >/dev/null 2>&1; then fail ".kbo file type left"; fi
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "uninstall entry left"; fi
+after=$(snapshot)
+[[ $before == "$after" ]] || fail "the prefix differs: $(diff <(echo "$before") <(echo "$after") | head)"
+echo "uninstalled: nothing left, the player's own file kept"

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The Windows editor used as a player would, under Wine on an X server (run through
+# tests/ui/run_on_x_server.sh): the window appears maximised with the red warning; a
+# User.ini is loaded through the first toolbar button and Windows' own file dialog, one bot
+# is renamed and accepted, and the roster is saved through the second button. Only that
+# bot's name changes in the file.
+# Usage: player_test.sh BIN_FOLDER   (the folder with zandor.exe and zandor-roster.exe)
+set -euo pipefail
+
+bin=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+fixtures=$(cd "$here/../fixtures" && pwd)
+export WINEPREFIX=${ZANDOR_WINEPREFIX:-$(dirname "$bin")/wineprefix} WINEDEBUG=-all
+scratch=$(mktemp -d)
+editor=
+cleanup() {
+  [[ -n $editor ]] && kill "$editor" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$scratch/screen.png" 2>/dev/null && cp "$scratch/screen.png" "$bin/../player_test_failure.png"
+  exit 1
+}
+wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
+  local limit=$(($(date +%s) + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    (($(date +%s) < limit)) || return 1
+    sleep 0.2
+  done
+}
+dialog_is_active() {
+  local active
+  active=$(xdotool getactivewindow 2>/dev/null) && [[ -n $active && $active != "$window" ]]
+}
+title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3:-1}" 1; }
+
+# A User.ini that already holds every bot entry, so that a save has nothing to add.
+mkdir -p "$scratch/System"
+"$here/run_in_wine.sh" "$bin/zandor-roster.exe" copy "Z:$fixtures/User.ini" \
+  "Z:$scratch/System/User.ini" >/dev/null
+cp "$scratch/System/User.ini" "$scratch/before.ini"
+windows_path="Z:${scratch//\//\\}\\System\\User.ini"
+
+started=$(date +%s%N)
+/usr/lib/wine/wine64 "$bin/zandor.exe" >"$scratch/editor.log" 2>&1 </dev/null &
+editor=$!
+wait_for 60 xdotool search --onlyvisible --name '^Zandor$' || fail "no window"
+window=$(xdotool search --onlyvisible --name '^Zandor$' | head -n 1)
+echo "window shown after $((($(date +%s%N) - started) / 1000000)) ms"
+wait_for 10 bash -c "xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED_VERT" ||
+  fail "not maximised: $(xprop -id "$window" _NET_WM_STATE)"
+sleep 1
+# The warning beside the buttons is drawn in pure red.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root "$scratch/screen.png"
+red=$(convert "$scratch/screen.png" -crop "600x40+$((X + 150))+$((Y + 20))" +repage \
+  -format '%c' histogram:info:- |
+  awk '/#FF0000/ { sum += $1 } END { print sum + 0 }')
+((red > 500)) || fail "no red warning ($red red pixels)"
+
+# Load through the first button and the system's file dialog.
+click 20 40
+wait_for 20 dialog_is_active || fail "no open dialog"
+xdotool type --delay 10 "$windows_path"
+xdotool key Return
+wait_for 20 title_is "User.ini — Zandor" || fail "not loaded: $(xdotool getwindowname "$window")"
+
+# Rename the shown bot (slot 0), accept, save through the second button.
+sleep 1
+click 167 118 3
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "Wineborn"
+sleep 0.3
+click 68 320
+wait_for 10 title_is "*User.ini — Zandor" || fail "not accepted"
+click 52 40
+wait_for 20 dialog_is_active || fail "no save dialog"
+xdotool type --delay 10 "$windows_path"
+xdotool key Return
+wait_for 20 title_is "User.ini — Zandor" || fail "not saved"
+
+changes=$(diff "$scratch/before.ini" "$scratch/System/User.ini" || true)
+# The companion wrote the file new, with Windows line ends; the save keeps them.
+expected=$'1c1\n< BotNames[0]=Archon\r\n---\n> BotNames[0]=Wineborn\r'
+changed_line=$(grep -n '^BotNames\[0\]=' "$scratch/before.ini" | cut -d: -f1)
+expected=${expected//1c1/${changed_line}c${changed_line}}
+[[ $changes == "$expected" ]] || fail "the file changed otherwise: $(echo "$changes" | cat -A)"
+echo "saved: only BotNames[0] changed"
+
+xdotool key --window "$window" ctrl+q
+wait_for 20 bash -c "! kill -0 $editor" || fail "did not quit"
+editor=
