@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/file_errors.h"
+#include "files/read_to_end.h"
 
 namespace zandor {
 
@@ -154,13 +155,6 @@ ReadProblem ProblemOfOpen(int error) {
     }
 }
 
-FileContents Unreadable(ReadProblem problem) {
-    FileContents contents;
-    contents.state = FileState::Unreadable;
-    contents.problem = problem;
-    return contents;
-}
-
 }  // namespace
 
 FileContents ReadWholeFile(const std::string& path) {
@@ -182,37 +176,20 @@ FileContents ReadWholeFile(const std::string& path) {
     if (!S_ISREG(info.st_mode)) {
         return Unreadable(ReadProblem::NotAFile);
     }
-    if (static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
-        return Unreadable(ReadProblem::TooLarge);
-    }
-    // One byte more than the file holds, so that the read that finds its end needs no
-    // second buffer; a file that grows meanwhile is still read whole.
-    FileContents contents;
-    ByteBuffer& bytes = contents.bytes;
-    bytes = ByteBuffer::WithCapacity(static_cast<std::size_t>(info.st_size) + 1);
-    for (;;) {
-        if (bytes.Size() == bytes.Capacity()) {
-            if (bytes.Size() > kMaxFileSize) {
-                return Unreadable(ReadProblem::TooLarge);
+    return ReadToEnd(
+        static_cast<std::size_t>(info.st_size),
+        [&](char* into, std::size_t room, std::size_t& got) -> std::optional<ReadProblem> {
+            for (;;) {
+                const ssize_t count = ::read(fd.get(), into, room);
+                if (count >= 0) {
+                    got = static_cast<std::size_t>(count);
+                    return std::nullopt;
+                }
+                if (errno != EINTR) {
+                    return errno == EISDIR ? ReadProblem::Folder : ReadProblem::Failed;
+                }
             }
-            bytes.Grow(bytes.Size() * 2);
-        }
-        const ssize_t got =
-            ::read(fd.get(), bytes.Data() + bytes.Size(), bytes.Capacity() - bytes.Size());
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return Unreadable(errno == EISDIR ? ReadProblem::Folder : ReadProblem::Failed);
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.SetSize(bytes.Size() + static_cast<std::size_t>(got));
-    }
-    contents.state = FileState::Regular;
-    contents.problem = ReadProblem::None;
-    return contents;
+        });
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {

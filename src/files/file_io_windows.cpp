@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "files/file_errors.h"
+#include "files/read_to_end.h"
 
 namespace zandor {
 
@@ -93,13 +94,6 @@ SystemPath ToSystemPath(const std::string& utf8) {
         result.path = L"\\\\?\\" + full;
     }
     return result;
-}
-
-FileContents Unreadable(ReadProblem problem) {
-    FileContents contents;
-    contents.state = FileState::Unreadable;
-    contents.problem = problem;
-    return contents;
 }
 
 bool IsFolder(const std::wstring& path) {
@@ -272,34 +266,17 @@ FileContents ReadWholeFile(const std::string& path) {
     }
     const unsigned long long size =
         (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    if (size > kMaxFileSize) {
-        return Unreadable(ReadProblem::TooLarge);
-    }
-    // One byte more than the file holds, so that the read that finds its end needs no
-    // second buffer; a file that grows meanwhile is still read whole.
-    FileContents contents;
-    ByteBuffer& bytes = contents.bytes;
-    bytes = ByteBuffer::WithCapacity(static_cast<std::size_t>(size) + 1);
-    for (;;) {
-        if (bytes.Size() == bytes.Capacity()) {
-            if (bytes.Size() > kMaxFileSize) {
-                return Unreadable(ReadProblem::TooLarge);
+    return ReadToEnd(
+        static_cast<std::size_t>(size),
+        [&](char* into, std::size_t room, std::size_t& got) -> std::optional<ReadProblem> {
+            DWORD count = 0;
+            const auto chunk = static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30));
+            if (!::ReadFile(file.get(), into, chunk, &count, nullptr)) {
+                return ReadProblem::Failed;
             }
-            bytes.Grow(bytes.Size() * 2);
-        }
-        DWORD got = 0;
-        const auto room = static_cast<DWORD>(bytes.Capacity() - bytes.Size());
-        if (!::ReadFile(file.get(), bytes.Data() + bytes.Size(), room, &got, nullptr)) {
-            return Unreadable(ReadProblem::Failed);
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.SetSize(bytes.Size() + got);
-    }
-    contents.state = FileState::Regular;
-    contents.problem = ReadProblem::None;
-    return contents;
+            got = count;
+            return std::nullopt;
+        });
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {
