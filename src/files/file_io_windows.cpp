@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
+
 #include <algorithm>
 #include <atomic>
 #include <string>
@@ -173,7 +175,7 @@ std::wstring NameOf(const std::wstring& path) {
 // replace it; a few short waits usually see it through.
 bool IsPassingLock(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-           error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+           error == ERROR_ACCESS_DENIED;
 }
 
 template <typename Attempt>
@@ -203,13 +205,35 @@ Handle CreateTemporary(const std::wstring& target, std::wstring& temporary) {
             (static_cast<unsigned long long>(::GetCurrentProcessId()) << 32) ^ ::GetTickCount64() ^
             (static_cast<unsigned long long>(counter++) << 48);
         temporary = stem + std::to_wstring(unique) + L".tmp";
-        Handle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+        Handle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC, 0, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.valid() || ::GetLastError() != ERROR_FILE_EXISTS) {
             return file;
         }
     }
     return Handle();
+}
+
+// The new file gets the original's access rules (its own entries and whether it inherits
+// the folder's), so that a save changes who may read or write it no more than an edit would.
+// Where they cannot be read or set, the new file has the folder's, as any new file there.
+void CopyPermissions(const std::wstring& original, HANDLE copy) {
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(original.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                nullptr, nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+        return;
+    }
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (::GetSecurityDescriptorControl(descriptor, &control, &revision)) {
+        const SECURITY_INFORMATION what =
+            DACL_SECURITY_INFORMATION |
+            ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
+                                           : UNPROTECTED_DACL_SECURITY_INFORMATION);
+        ::SetSecurityInfo(copy, SE_FILE_OBJECT, what, nullptr, nullptr, dacl, nullptr);
+    }
+    ::LocalFree(descriptor);
 }
 
 // The folder takes no new file but the file itself may be written: overwrite it, growing it
@@ -311,6 +335,9 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
         ::DeleteFileW(temporary.c_str());
         throw WriteError(path);
     };
+    if (exists) {
+        CopyPermissions(target, file.get());
+    }
     if (!WriteAll(file.get(), pieces) || !::FlushFileBuffers(file.get()) || !file.Close()) {
         discard();
     }
@@ -321,44 +348,19 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
         }
         return;
     }
-    // The new file looks like the old one (hidden, archive...), also where ReplaceFileW would
-    // not carry the attributes over; it keeps the original's owner and permissions itself.
+    // The new file looks like the old one: hidden, archive and the like.
     ::SetFileAttributesW(temporary.c_str(), attributes & kKeptAttributes);
-    // Wait while another program holds the file without letting it be replaced: ReplaceFileW
-    // itself may leave files of its own behind when it fails that way.
-    const bool free = WithRetries([&] {
-        Handle probe(::CreateFileW(target.c_str(), DELETE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        return probe.valid();
+    // One rename that replaces the original: at every moment the target's name holds the
+    // complete old or the complete new file. (ReplaceFileW removes the original and renames in
+    // two steps; a save killed between them would leave no User.ini.) While another program
+    // holds the file without letting it be replaced, the rename is retried for a moment.
+    const bool replaced = WithRetries([&] {
+        return ::MoveFileExW(temporary.c_str(), target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     });
-    if (!free) {
+    if (!replaced) {
         discard();
     }
-    DWORD replaceError = ERROR_SUCCESS;
-    const bool replaced = WithRetries([&] {
-        if (::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                           REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-            return true;
-        }
-        replaceError = ::GetLastError();
-        return false;
-    });
-    if (replaced) {
-        return;
-    }
-    if (replaceError == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
-        // The original is gone already and the new contents are complete in the temporary
-        // file: give it the target's name, and never delete it.
-        const bool moved = WithRetries([&] {
-            return ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
-        });
-        if (!moved) {
-            throw WriteError(path);
-        }
-        return;
-    }
-    discard();
 }
 
 }  // namespace zandor

@@ -65,6 +65,8 @@ TEST(RosterCli, UnreadableSourcesAreErrorsAndTheTargetStaysAsItWas) {
     }
     if (DenyReading(dir / "secret.kbo")) {
         cases.emplace_back(Text(dir / "secret.kbo"), "keine Leseberechtigung");
+    } else {
+        std::cout << "not checked on this system: a file its owner may not read\n";
     }
     const fs::path program = dir / fs::path(ZANDOR_ROSTER_BIN).filename();
     fs::copy_file(ZANDOR_ROSTER_BIN, program);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zandor::testing_support {
@@ -51,6 +53,26 @@ struct ProcessResult {
 // `unprivileged` runs it as the user "nobody", so that file permissions apply as they do for
 // a player; Windows has no such user, and there it runs as the test's own user.
 ProcessResult RunProgram(const std::vector<std::string>& argv, bool unprivileged = false);
+
+// A program started and not waited for, killed at once by Kill (as by a power cut: no chance
+// to clean up). The destructor waits for it.
+class StartedProgram {
+public:
+    explicit StartedProgram(std::intptr_t process) : process_(process) {}
+    ~StartedProgram();
+    StartedProgram(StartedProgram&& other) noexcept : process_(std::exchange(other.process_, -1)) {}
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+    StartedProgram& operator=(StartedProgram&&) = delete;
+
+    int Wait();  // its exit status
+    void Kill();
+
+private:
+    std::intptr_t process_;  // the system's process id or handle; -1 once waited for
+};
+
+StartedProgram StartProgram(const std::vector<std::string>& argv);
 
 // Gives a folder tree to the user that RunProgram(..., true) runs as.
 void HandToUnprivilegedUser(const std::filesystem::path& path);

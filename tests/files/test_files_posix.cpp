@@ -1,12 +1,16 @@
 #include "test_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
+
+extern char** environ;
 
 namespace zandor::testing_support {
 
@@ -92,6 +96,41 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, bool unprivileged
     }
     std::fclose(outputFile);
     return result;
+}
+
+StartedProgram StartProgram(const std::vector<std::string>& argv) {
+    std::vector<std::string> arguments = argv;
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0) {
+        throw std::runtime_error("cannot start " + argv[0]);
+    }
+    return StartedProgram(pid);
+}
+
+int StartedProgram::Wait() {
+    if (process_ < 0) {
+        return -1;
+    }
+    int status = 0;
+    ::waitpid(static_cast<pid_t>(process_), &status, 0);
+    process_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void StartedProgram::Kill() {
+    if (process_ >= 0) {
+        ::kill(static_cast<pid_t>(process_), SIGKILL);
+        Wait();
+    }
+}
+
+StartedProgram::~StartedProgram() {
+    Wait();
 }
 
 }  // namespace zandor::testing_support

@@ -113,4 +113,44 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, bool) {
     return result;
 }
 
+StartedProgram StartProgram(const std::vector<std::string>& argv) {
+    std::wstring commandLine;
+    for (const std::string& argument : argv) {
+        commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(Wide(argument));
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                          nullptr, nullptr, &startup, &process)) {
+        throw std::runtime_error("cannot start " + argv[0]);
+    }
+    ::CloseHandle(process.hThread);
+    return StartedProgram(reinterpret_cast<std::intptr_t>(process.hProcess));
+}
+
+int StartedProgram::Wait() {
+    if (process_ == -1) {
+        return -1;
+    }
+    const auto process = reinterpret_cast<HANDLE>(process_);
+    ::WaitForSingleObject(process, INFINITE);
+    DWORD code = 0;
+    ::GetExitCodeProcess(process, &code);
+    ::CloseHandle(process);
+    process_ = -1;
+    return static_cast<int>(code);
+}
+
+void StartedProgram::Kill() {
+    if (process_ != -1) {
+        ::TerminateProcess(reinterpret_cast<HANDLE>(process_), 1);
+        Wait();
+    }
+}
+
+StartedProgram::~StartedProgram() {
+    Wait();
+}
+
 }  // namespace zandor::testing_support

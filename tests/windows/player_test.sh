@@ -92,6 +92,9 @@ expected=${expected//1c1/${changed_line}c${changed_line}}
 [[ $changes == "$expected" ]] || fail "the file changed otherwise: $(echo "$changes" | cat -A)"
 echo "saved: only BotNames[0] changed"
 
-xdotool key --window "$window" ctrl+q
+# Quit with the keyboard, in the window as it is now (Wine may have made it anew).
+window=$(xdotool search --onlyvisible --name '^User.ini — Zandor$' | head -n 1)
+click 600 600
+xdotool key ctrl+q
 wait_for 20 bash -c "! kill -0 $editor" || fail "did not quit"
 editor=

@@ -1,9 +1,4 @@
 // A save killed at any moment leaves either the complete old or the complete new file.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <random>
 #include <thread>
@@ -12,8 +7,6 @@
 
 #include "test_files.h"
 
-extern char** environ;
-
 namespace zandor {
 namespace {
 
@@ -21,21 +14,8 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-pid_t StartCopy(const fs::path& source, const fs::path& target) {
-    std::string program = ZANDOR_ROSTER_BIN, command = "copy", from = source.string(),
-                to = target.string();
-    char* argv[] = {program.data(), command.data(), from.data(), to.data(), nullptr};
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) {
-        return -1;
-    }
-    return pid;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return status;
+StartedProgram StartCopy(const fs::path& source, const fs::path& target) {
+    return StartProgram({ZANDOR_ROSTER_BIN, "copy", Text(source), Text(target)});
 }
 
 TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
@@ -54,7 +34,7 @@ TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
 
     WriteBytes(target, old);
     const auto started = Clock::now();
-    ASSERT_EQ(WaitFor(StartCopy(dir / "source.ini", target)), 0);
+    ASSERT_EQ(StartCopy(dir / "source.ini", target).Wait(), 0);
     const auto fullRun = Clock::now() - started;
     const std::string fresh = ReadBytes(target);
     ASSERT_NE(fresh, old);
@@ -64,13 +44,12 @@ TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
     int sawOld = 0, sawNew = 0;
     for (int round = 0; round < 60; ++round) {
         WriteBytes(target, old);
-        const pid_t pid = StartCopy(dir / "source.ini", target);
-        ASSERT_GT(pid, 0);
+        StartedProgram copy = StartCopy(dir / "source.ini", target);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % (limit + limit / 4 + 1)));
-        ::kill(pid, SIGKILL);
-        WaitFor(pid);
+        copy.Kill();
         const std::string after = ReadBytes(target);
-        ASSERT_TRUE(after == old || after == fresh) << "torn file in round " << round;
+        ASSERT_TRUE(after == old || after == fresh)
+            << "torn file in round " << round << ": " << after.size() << " bytes, folder holds " << dir.Names().size();
         (after == old ? sawOld : sawNew)++;
         for (const auto& name : dir.Names()) {  // a killed save may leave its temporary file
             if (name != "User.ini" && name != "source.ini") {
