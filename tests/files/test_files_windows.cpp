@@ -55,6 +55,19 @@ std::wstring Quoted(const std::wstring& argument) {
     return quoted + L"\"";
 }
 
+// Wine now and then refuses to start a program right after another one ended (seen once in
+// many hundred starts); a start is tried a few times before the test reports it.
+template <typename Start>
+bool StartWithRetries(Start start) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (start()) {
+            return true;
+        }
+        ::Sleep(100);
+    }
+    return false;
+}
+
 }  // namespace
 
 TempDir::TempDir() {
@@ -97,8 +110,14 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, bool) {
     startup.hStdError = errors;
     PROCESS_INFORMATION process{};
     ProcessResult result;
-    if (::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                         nullptr, nullptr, &startup, &process)) {
+    DWORD startError = 0;
+    const bool started = StartWithRetries([&] {
+        const bool ok = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
+                                         CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+        startError = ::GetLastError();
+        return ok;
+    });
+    if (started) {
         ::WaitForSingleObject(process.hProcess, INFINITE);
         DWORD code = 0;
         ::GetExitCodeProcess(process.hProcess, &code);
@@ -108,6 +127,9 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, bool) {
     }
     result.output = ReadAll(output);
     result.errorOutput = ReadAll(errors);
+    if (!started) {
+        result.errorOutput = "cannot start " + argv[0] + ": error " + std::to_string(startError);
+    }
     ::CloseHandle(output);
     ::CloseHandle(errors);
     return result;
@@ -121,8 +143,10 @@ StartedProgram StartProgram(const std::vector<std::string>& argv) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                          nullptr, nullptr, &startup, &process)) {
+    if (!StartWithRetries([&] {
+            return ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+                                    CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process) != 0;
+        })) {
         throw std::runtime_error("cannot start " + argv[0]);
     }
     ::CloseHandle(process.hThread);
