@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/ini_document.h"
-#include "files/key_table.h"
+#include "roster/key_table.h"
 #include "roster/roster.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

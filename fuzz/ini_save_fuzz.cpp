@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/ini_document.h"
-#include "files/key_table.h"
+#include "roster/key_table.h"
 #include "roster/number_text.h"
 #include "roster/roster.h"
 

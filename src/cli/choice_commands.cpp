@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
+#include "files/game_reading.h"
 #include "files/game_registry.h"
-#include "files/key_table.h"
 #include "files/roster_file.h"
 #include "roster/charset.h"
 #include "roster/int_text.h"
+#include "roster/key_table.h"
 
 namespace zandor {
 
@@ -23,6 +24,12 @@ const CheckedField kCheckedFields[] = {{"Class", &botdata::BotClass, ChoiceKind:
                                        {"Voice", &botdata::Voice, ChoiceKind::Voice},
                                        {"FavWeapon", &botdata::FavWeapon, ChoiceKind::Weapon}};
 
+// Whether the file holds the entry; a value it does not hold is the game's own, which the game
+// itself installs.
+bool InFile(const ProfileFile& file, std::string botdata::*field, int slot) {
+    return file.Entry(kBotSectionName, EntryKey(kKeyTable[RowIndex(field)], slot)).has_value();
+}
+
 ChoiceList InstalledChoices(const std::string& folder) {
     std::optional<ChoiceList> installed = ReadInstalledChoices(folder);
     if (!installed) {
@@ -37,6 +44,22 @@ std::string Problem(int slot, std::string_view field, const std::string& value,
            "\" " + reason + "\n";
 }
 
+std::string Difference(const ReadingDifference& difference) {
+    const std::string line = "line " + IntToText(difference.line) + ": ";
+    switch (difference.kind) {
+        case ReadingDifference::Kind::RepeatedEntry:
+            return line + difference.key + " is there again; the game uses the last one, " +
+                   "Zandor the first (line " + IntToText(difference.firstLine) + ")\n";
+        case ReadingDifference::Kind::BlanksAroundKey:
+            return line + difference.key + " has blanks around its key; the game does not " +
+                   "read it\n";
+        case ReadingDifference::Kind::BlanksInHeader:
+            return line + "the header of the bot section has blanks in it; the game does not " +
+                   "read the section\n";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string ListChoices(const std::string& folder) {
@@ -46,14 +69,15 @@ std::string ListChoices(const std::string& folder) {
 std::string CheckRoster(const std::string& path, const std::string& folder) {
     Roster roster;
     InitialiseRoster(roster);
-    const BotTable bots = ReadRoster(ProfileFile(path), roster);
+    const ProfileFile file(path);
+    const BotTable bots = ReadRoster(file, roster);
     const ChoiceList installed = InstalledChoices(folder);
 
     std::string report;
     for (int slot = 0; slot < BotCount; ++slot) {
         const botdata& bot = bots[slot];
         const bool skinKnown = installed.HasValue(ChoiceKind::Skin, bot.Skin);
-        if (!bot.Face.empty()) {
+        if (!bot.Face.empty() && InFile(file, &botdata::Face, slot)) {
             if (skinKnown && !installed.HasFace(bot.Face, bot.Skin)) {
                 report += Problem(slot, "Face", bot.Face,
                                   "is not a face of skin " + Cp1252ToUtf8(bot.Skin));
@@ -63,10 +87,15 @@ std::string CheckRoster(const std::string& path, const std::string& folder) {
         }
         for (const CheckedField& field : kCheckedFields) {
             const std::string& value = bot.*field.text;
-            if (!value.empty() && !installed.HasValue(field.kind, value)) {
+            if (!value.empty() && InFile(file, field.text, slot) &&
+                !installed.HasValue(field.kind, value)) {
                 report += Problem(slot, field.label, value, "is not installed");
             }
         }
+    }
+    for (const ReadingDifference& difference :
+         GameReadingDifferences(file.OriginalBytes(), roster.BotSection)) {
+        report += Difference(difference);
     }
     return report;
 }

@@ -9,7 +9,8 @@ namespace zandor {
 std::string ListChoices(const std::string& folder);
 
 // `zandor-roster check FILE [--game DIR]`: one line for every non-empty Class, Skin, Face,
-// Voice and FavWeapon value of FILE's bots that the game in DIR does not have. Throws when
+// Voice and FavWeapon value of FILE's bots that the game in DIR does not have, then one for
+// every line of the bot section that the game reads otherwise than Zandor. Throws when
 // FILE cannot be loaded or DIR holds no registry file.
 std::string CheckRoster(const std::string& path, const std::string& folder);
 

@@ -11,12 +11,12 @@
 #include "cli/choice_commands.h"
 #include "cli/command_line.h"
 #include "cli/set_command.h"
-#include "files/key_table.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
 #include "roster/charset.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
+#include "roster/key_table.h"
 #include "roster/roster.h"
 
 namespace {
@@ -39,15 +39,18 @@ constexpr std::string_view kUsage =
     "show   print the 32 bots of FILE, one row per slot, numbers as a save writes them;\n"
     "       --tsv prints tab-separated values for scripts. Texts are shown in UTF-8.\n"
     "set    change named fields of one slot (0-31) of FILE and save it the same safe way;\n"
-    "       only those entries change, every other byte stays. Values are stored as the\n"
-    "       editor's \"Accept changes\" stores them. FIELD (letter case ignored) and VALUE:\n"
-    "         Face, Name, Class, Skin, Voice, FavWeapon   any text without a line break\n"
-    "         Team          Red, Blue, Green, Gold, None, or 0-3, 255 (None)\n"
-    "         CombatStyle   Normal, Aggressive, Berserk, Cautious, Avoidant\n"
-    "         Jumpy         0 or 1\n"
-    "         Skills        a whole number from -3 to 3\n"
-    "         Accuracy, Alertness, Strafing   hundredths from -1 to 1 (0.25, -0,5, 1)\n"
-    "         Camping       hundredths from 0 to 1\n"
+    "       only entries the game would read differently change, every other byte stays.\n"
+    "       FIELD is an editor label or a key name as show --tsv prints it (letter case\n"
+    "       ignored); VALUE:\n"
+    "         Face, Name, Class, Skin, Voice, FavWeapon (BotFaces, BotNames, ...)\n"
+    "                       text without a line break, stored in the file's 8-bit\n"
+    "                       characters (Windows-1252); others are refused\n"
+    "         Team          Red, Blue, Green, Gold, None, or 0-255 (255: no team)\n"
+    "         Jumpy         0-255 (1: jumpy)\n"
+    "         CombatStyle   Normal, Aggressive, Berserk, Cautious, Avoidant, or a number\n"
+    "         Skills, Accuracy, Alertness, Camping, Strafing\n"
+    "                       a number (0.25, -0,5, 1.5), stored as a load stores that text;\n"
+    "                       every number show prints sets exactly the value shown\n"
     "       Every field is checked first; on any problem nothing is written.\n"
     "choices  print what the game installed in DIR (its System folder, with the *.int\n"
     "       registry files) offers: one line per choice, tab-separated,\n"
@@ -56,7 +59,11 @@ constexpr std::string_view kUsage =
     "check  report every Class, Skin, Face, Voice and FavWeapon of FILE's bots that the\n"
     "       game in DIR (default: FILE's folder) does not have, one line each naming\n"
     "       \"Bot #N\", the field and the value; letter case is ignored, and a Face must\n"
-    "       belong to the bot's Skin when that skin is installed. Exit 0 when nothing is\n"
+    "       belong to the bot's Skin when that skin is installed; a value the file does\n"
+    "       not hold is the game's own and is not checked. Then one line for each\n"
+    "       place the game reads otherwise than Zandor: a bot entry that is there twice\n"
+    "       (the game uses the last), blanks around a bot key or in the section's header\n"
+    "       (the game does not read them). Exit 0 when nothing is\n"
     "       reported, 1 when something is, or FILE cannot be loaded, or DIR holds no\n"
     "       registry file.\n"
     "\n"
@@ -84,9 +91,7 @@ std::vector<std::vector<std::string>> RosterRows(const Roster& roster) {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header = {"Slot"};
     for (const KeyRow& row : kKeyTable) {
-        std::string_view prefix = row.prefix;
-        prefix.remove_suffix(1);  // the "["
-        header.emplace_back(prefix);
+        header.emplace_back(KeyName(row));
     }
     rows.push_back(header);
     for (int slot = 0; slot < BotCount; ++slot) {

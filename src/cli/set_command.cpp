@@ -4,47 +4,42 @@
 #include <array>
 #include <optional>
 
-#include "files/key_table.h"
-#include "files/profile_file.h"
+#include "files/roster_file.h"
 #include "roster/ascii_case.h"
+#include "roster/charset.h"
 #include "roster/control_values.h"
+#include "roster/errors.h"
 #include "roster/int_text.h"
+#include "roster/key_table.h"
+#include "roster/number_text.h"
 #include "roster/roster.h"
 
 namespace zandor {
 
 namespace {
 
-enum class Kind { Text, Team, CombatStyle, Jumpy, Skill, Hundredths, Camping };
-
-// The panel's labels and the file row each one's control stores into.
-struct Field {
+// The editor panel's labels, beside the file's key names, and the row each names.
+struct Label {
     std::string_view label;
     std::string_view rowPrefix;
-    Kind kind;
 };
 
-constexpr std::array<Field, 14> kFields = {{
-    {"Face", "BotFaces[", Kind::Text},
-    {"Name", "BotNames[", Kind::Text},
-    {"Team", "BotTeams[", Kind::Team},
-    {"Class", "BotClasses[", Kind::Text},
-    {"Skin", "BotSkins[", Kind::Text},
-    {"Voice", "VoiceType[", Kind::Text},
-    {"FavWeapon", "FavoriteWeapon[", Kind::Text},
-    {"CombatStyle", "CombatStyle[", Kind::CombatStyle},
-    {"Jumpy", "BotJumpy[", Kind::Jumpy},
-    {"Skills", "BotSkills[", Kind::Skill},
-    {"Accuracy", "BotAccuracy[", Kind::Hundredths},
-    {"Alertness", "Alertness[", Kind::Hundredths},
-    {"Camping", "Camping[", Kind::Camping},
-    {"Strafing", "StrafingAbility[", Kind::Hundredths},
+constexpr std::array<Label, 14> kLabels = {{
+    {"Face", "BotFaces["},
+    {"Name", "BotNames["},
+    {"Team", "BotTeams["},
+    {"Class", "BotClasses["},
+    {"Skin", "BotSkins["},
+    {"Voice", "VoiceType["},
+    {"FavWeapon", "FavoriteWeapon["},
+    {"CombatStyle", "CombatStyle["},
+    {"Jumpy", "BotJumpy["},
+    {"Skills", "BotSkills["},
+    {"Accuracy", "BotAccuracy["},
+    {"Alertness", "Alertness["},
+    {"Camping", "Camping["},
+    {"Strafing", "StrafingAbility["},
 }};
-
-const KeyRow& RowOf(const Field& field) {
-    return *std::find_if(kKeyTable.begin(), kKeyTable.end(),
-                         [&](const KeyRow& row) { return row.prefix == field.rowPrefix; });
-}
 
 bool IsDigits(std::string_view text) {
     return !text.empty() &&
@@ -79,48 +74,6 @@ std::optional<int> WholeNumber(std::string_view text, int minimum, int maximum) 
     return static_cast<int>(value);
 }
 
-// A decimal number that is a whole number of hundredths ("0.25", "-0,5", "1", ".5"), as a
-// count of hundredths within the range.
-std::optional<int> Hundredths(std::string_view text, SliderRange range) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        text.remove_prefix(1);
-    }
-    const std::size_t separator = text.find_first_of(".,");
-    const std::string_view whole = text.substr(0, separator);
-    std::string_view fraction;
-    if (separator != std::string_view::npos) {
-        fraction = text.substr(separator + 1);
-        if (!IsDigits(fraction)) {
-            return std::nullopt;
-        }
-    }
-    if ((whole.empty() && fraction.empty()) || (!whole.empty() && !IsDigits(whole))) {
-        return std::nullopt;
-    }
-    // Digits past the hundredths must be zeros.
-    while (fraction.size() > 2 && fraction.back() == '0') {
-        fraction.remove_suffix(1);
-    }
-    if (fraction.size() > 2) {
-        return std::nullopt;
-    }
-    const std::optional<int> units = whole.empty() ? 0 : WholeNumber(whole, 0, 1);
-    if (!units) {
-        return std::nullopt;
-    }
-    int cents = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-    }
-    const int magnitude = *units * 100 + cents;
-    const int position = negative ? -magnitude : magnitude;
-    if (position < range.minimum || position > range.maximum) {
-        return std::nullopt;
-    }
-    return position;
-}
-
 // The index of the name among the entries, letter case ignored.
 template <std::size_t N>
 std::optional<int> EntryNamed(const std::array<std::string_view, N>& entries,
@@ -133,86 +86,87 @@ std::optional<int> EntryNamed(const std::array<std::string_view, N>& entries,
     return std::nullopt;
 }
 
-[[noreturn]] void Refuse(const Field& field, std::string_view value, std::string_view reason) {
-    throw RequestProblem(std::string(field.label) + ": '" + std::string(value) + "' " +
+[[noreturn]] void Refuse(std::string_view field, std::string_view value, std::string_view reason) {
+    throw RequestProblem(std::string(field) + ": '" + std::string(value) + "' " +
                          std::string(reason));
 }
 
-// Stores the value into the bot exactly as the editor's control would, or refuses it.
-void StoreValue(const Field& field, std::string_view value, botdata& bot) {
-    const KeyRow& row = RowOf(field);
-    switch (field.kind) {
-        case Kind::Text:
-            if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-                Refuse(field, value, "holds a line break");
-            }
-            bot.*row.text = std::string(value);
-            return;
-        case Kind::Team: {
-            std::optional<int> entry = EntryNamed(kTeamEntries, value);
-            if (!entry) {
-                if (const auto number = WholeNumber(value, 0, kNoTeam);
-                    number && (*number <= 3 || *number == kNoTeam)) {
-                    entry = *number <= 3 ? *number : kNoTeamEntry;
-                }
-            }
-            if (!entry) {
-                Refuse(field, value, "is not Red, Blue, Green, Gold, None, 0-3 or 255");
-            }
-            bot.Team = TeamOfEntry(*entry);
-            return;
-        }
-        case Kind::CombatStyle: {
-            const std::optional<int> entry = EntryNamed(kCombatStyleEntries, value);
-            if (!entry) {
-                Refuse(field, value, "is not Normal, Aggressive, Berserk, Cautious or Avoidant");
-            }
-            bot.CombatStyle = CombatStyleOfEntry(*entry);
-            return;
-        }
-        case Kind::Jumpy: {
-            if (value != "0" && value != "1") {
-                Refuse(field, value, "is not 0 or 1");
-            }
-            bot.Jumpy = value == "1" ? 1 : 0;
-            return;
-        }
-        case Kind::Skill: {
-            const std::optional<int> skill =
-                WholeNumber(value, kSkillRange.minimum, kSkillRange.maximum);
-            if (!skill) {
-                Refuse(field, value, "is not a whole number from -3 to 3");
-            }
-            bot.Skill = SkillOfPosition(*skill);
-            return;
-        }
-        case Kind::Hundredths:
-        case Kind::Camping: {
-            const SliderRange range =
-                field.kind == Kind::Camping ? kCampingRange : kHundredthsRange;
-            const std::optional<int> position = Hundredths(value, range);
-            if (!position) {
-                Refuse(field, value,
-                       field.kind == Kind::Camping ? "is not a number of hundredths from 0 to 1"
-                                                   : "is not a number of hundredths from -1 to 1");
-            }
-            bot.*row.number = HundredthsOfPosition(*position);
-            return;
-        }
+std::string NamedCharacters(std::u32string_view characters) {
+    std::string names;
+    for (const char32_t c : characters) {
+        names += names.empty() ? "" : ", ";
+        names += c == U'\uFFFD' ? std::string("a byte that is not UTF-8") : Utf32ToUtf8({&c, 1});
+    }
+    return names;
+}
+
+// A text in the file's 8-bit characters (Windows-1252, as the editor stores them).
+std::string FileTextOf(std::string_view field, std::string_view value) {
+    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+        Refuse(field, value, "holds a line break");
+    }
+    Cp1252Text converted = Utf8ToCp1252(value);
+    if (!converted.refused.empty()) {
+        Refuse(field, value,
+               "holds characters the file cannot hold: " + NamedCharacters(converted.refused));
+    }
+    return std::move(converted.text);
+}
+
+// A byte written as a whole number from 0 to 255, as `show` prints it.
+std::uint8_t ByteOf(std::string_view field, std::string_view value, std::string_view names) {
+    const std::optional<int> number = WholeNumber(value, 0, 255);
+    if (!number) {
+        Refuse(field, value, "is not " + std::string(names) + "a whole number from 0 to 255");
+    }
+    return static_cast<std::uint8_t>(*number);
+}
+
+// A number stored exactly as a load stores the same text.
+Real6 NumberOf(std::string_view field, std::string_view value) {
+    try {
+        return FloatToReal6(FileTextToNumber(value));
+    } catch (const ZandorError&) {
+        Refuse(field, value, "is not a number");
     }
 }
 
-const Field& FieldNamed(std::string_view name) {
-    const auto field = std::find_if(kFields.begin(), kFields.end(), [&](const Field& candidate) {
+// Stores the value into the row's field of the bot, or refuses it.
+void StoreValue(std::string_view field, const KeyRow& row, std::string_view value, botdata& bot) {
+    if (row.text != nullptr) {
+        bot.*row.text = FileTextOf(field, value);
+    } else if (row.byte == &botdata::Team) {
+        const std::optional<int> entry = EntryNamed(kTeamEntries, value);
+        bot.Team =
+            entry ? TeamOfEntry(*entry) : ByteOf(field, value, "Red, Blue, Green, Gold, None or ");
+    } else if (row.byte != nullptr) {
+        bot.*row.byte = ByteOf(field, value, "");
+    } else if (row.number == &botdata::CombatStyle &&
+               EntryNamed(kCombatStyleEntries, value).has_value()) {
+        bot.CombatStyle = CombatStyleOfEntry(*EntryNamed(kCombatStyleEntries, value));
+    } else {
+        bot.*row.number = NumberOf(field, value);
+    }
+}
+
+const KeyRow& RowNamedByUser(std::string_view name) {
+    const auto label = std::find_if(kLabels.begin(), kLabels.end(), [&](const Label& candidate) {
         return SameIgnoringCase(candidate.label, name);
     });
-    if (field == kFields.end()) {
+    const KeyRow* row = label != kLabels.end()
+                            ? &*std::find_if(kKeyTable.begin(), kKeyTable.end(),
+                                             [&](const KeyRow& candidate) {
+                                                 return candidate.prefix == label->rowPrefix;
+                                             })
+                            : RowNamed(name);
+    if (row == nullptr) {
         throw RequestProblem(
             std::string(name) +
             ": unknown field (Face, Name, Team, Class, Skin, Voice, FavWeapon, CombatStyle, "
-            "Jumpy, Skills, Accuracy, Alertness, Camping or Strafing)");
+            "Jumpy, Skills, Accuracy, Alertness, Camping, Strafing, or a key name such as "
+            "BotNames)");
     }
-    return *field;
+    return *row;
 }
 
 }  // namespace
@@ -238,23 +192,26 @@ void SetFields(const std::string& path, std::string_view slotText,
         if (equals == std::string_view::npos || equals == 0) {
             throw UsageProblem("'" + std::string(assignment) + "' is not FIELD=VALUE");
         }
-        const Field& field = FieldNamed(assignment.substr(0, equals));
-        const KeyRow* row = &RowOf(field);
+        const std::string_view field = assignment.substr(0, equals);
+        const KeyRow* row = &RowNamedByUser(field);
         if (std::find(rows.begin(), rows.end(), row) != rows.end()) {
-            throw RequestProblem(std::string(field.label) + ": given more than once");
+            throw RequestProblem(std::string(field) + ": given more than once");
         }
-        StoreValue(field, assignment.substr(equals + 1), bot);
+        StoreValue(field, *row, assignment.substr(equals + 1), bot);
         rows.push_back(row);
     }
 
-    // Only the named entries are written; every other byte of the file stays as it is. A
-    // mistyped path must not become a new file.
+    // Only the named entries are written, and only where the game would read them
+    // differently; every other byte of the file stays as it is. A mistyped path must not
+    // become a new file.
     ProfileFile file(path);
     if (file.State() == FileState::Missing) {
         throw RequestProblem(path + ": no such file");
     }
+    Roster roster;
+    InitialiseRoster(roster);
     for (const KeyRow* row : rows) {
-        file.WriteEntry(kBotSectionName, EntryKey(*row, *slot), FileText(*row, bot));
+        WriteRosterEntry(file, *row, *slot, bot, roster);
     }
     file.Commit();
 }

@@ -4,20 +4,14 @@
 #include <bitset>
 #include <optional>
 
-#include "files/key_table.h"
 #include "files/trim.h"
 #include "roster/ascii_case.h"
 #include "roster/charset.h"
+#include "roster/key_table.h"
 
 namespace zandor {
 
 namespace {
-
-std::string_view KeyName(const KeyRow& row) {
-    std::string_view prefix = row.prefix;
-    prefix.remove_suffix(1);  // the "["
-    return prefix;
-}
 
 // "BotNames" or "BotNames[12]" gives "BotNames"; nothing for another bracket.
 std::optional<std::string_view> WithoutSlot(std::string_view key) {
@@ -31,13 +25,6 @@ std::optional<std::string_view> WithoutSlot(std::string_view key) {
         return std::nullopt;
     }
     return key.substr(0, open);
-}
-
-const KeyRow* RowNamed(std::string_view key) {
-    const auto found = std::find_if(kKeyTable.begin(), kKeyTable.end(), [&](const KeyRow& row) {
-        return SameIgnoringCase(KeyName(row), key);
-    });
-    return found == kKeyTable.end() ? nullptr : &*found;
 }
 
 BotTextError NotAnEntry(std::string_view line) {

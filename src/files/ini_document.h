@@ -26,6 +26,9 @@ public:
     explicit IniDocument(ByteBuffer bytes);
     explicit IniDocument(std::string_view bytes) : IniDocument(ByteBuffer(bytes)) {}
 
+    // The bytes as they were read, without any change.
+    std::string_view Original() const { return bytes_; }
+
     // A UTF-16 file is never read or written as 8-bit text.
     bool IsUtf16() const { return utf16_; }
 

@@ -21,12 +21,9 @@ void ProfileFile::RequireReadable() const {
     }
 }
 
-std::string ProfileFile::ReadEntry(std::string_view section, std::string_view key,
-                                   std::string_view defaultText) const {
-    if (auto value = document_.Value(section, key)) {
-        return *std::move(value);
-    }
-    return std::string(defaultText.substr(0, IniDocument::kMaxValueLength));
+std::optional<std::string> ProfileFile::Entry(std::string_view section,
+                                              std::string_view key) const {
+    return document_.Value(section, key);
 }
 
 void ProfileFile::WriteEntry(std::string_view section, std::string_view key,

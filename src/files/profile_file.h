@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,14 +21,16 @@ public:
     // Whether the file was there and read completely when the ProfileFile was made.
     FileState State() const { return state_; }
 
+    // The file's bytes as read when the ProfileFile was made.
+    std::string_view OriginalBytes() const { return document_.Original(); }
+
     // Throws ReadError, naming the path and the reason, unless the file was there and read
     // completely as 8-bit text: what a load needs before it can trust any entry.
     void RequireReadable() const;
 
-    // The entry's value (at most 1023 bytes), or the default when the file, the section or
-    // the entry is missing or the file cannot be read. Reports no errors.
-    std::string ReadEntry(std::string_view section, std::string_view key,
-                          std::string_view defaultText) const;
+    // The entry's value as read (at most 1023 bytes), or nothing when the file, the section or
+    // the entry is missing or the file cannot be read.
+    std::optional<std::string> Entry(std::string_view section, std::string_view key) const;
 
     // Sets the entry in the copy in memory. Throws WriteError for a value holding CR, LF or
     // NUL, which no entry can hold; nothing has been written to the file then.

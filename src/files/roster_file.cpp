@@ -1,26 +1,55 @@
 #include "files/roster_file.h"
 
-#include "files/key_table.h"
+#include "roster/errors.h"
 
 namespace zandor {
+
+namespace {
+
+// Whether the entry's text, converted as a load converts it, gives the bot's value.
+bool HoldsValue(const KeyRow& row, const std::string& text, const botdata& bot) {
+    botdata read = bot;
+    try {
+        StoreFileText(row, text, read);
+    } catch (const ZandorError&) {
+        return false;  // a text that does not convert holds no value: it is replaced
+    }
+    return SameField(row, read, bot);
+}
+
+}  // namespace
 
 BotTable ReadRoster(const ProfileFile& file, const Roster& roster) {
     file.RequireReadable();
     BotTable table = roster.BotRoster;
     for (const KeyRow& row : kKeyTable) {
-        const std::string defaultText = DefaultText(row, roster.DefaultBot);
         for (int slot = 0; slot < BotCount; ++slot) {
-            StoreFileText(row, file.ReadEntry(roster.BotSection, EntryKey(row, slot), defaultText),
-                          table[slot]);
+            if (std::optional<std::string> text =
+                    file.Entry(roster.BotSection, EntryKey(row, slot))) {
+                StoreFileText(row, *std::move(text), table[slot]);
+            } else {
+                CopyField(row, roster.DefaultBots[slot], table[slot]);
+            }
         }
     }
     return table;
 }
 
-void WriteRoster(ProfileFile& file, const BotTable& table, const std::string& section) {
+void WriteRosterEntry(ProfileFile& file, const KeyRow& row, int slot, const botdata& bot,
+                      const Roster& roster) {
+    const std::string key = EntryKey(row, slot);
+    const std::optional<std::string> present = file.Entry(roster.BotSection, key);
+    const bool unchanged =
+        present ? HoldsValue(row, *present, bot) : SameField(row, bot, roster.DefaultBots[slot]);
+    if (!unchanged) {
+        file.WriteEntry(roster.BotSection, key, FileText(row, bot));
+    }
+}
+
+void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster) {
     for (const KeyRow& row : kKeyTable) {
         for (int slot = 0; slot < BotCount; ++slot) {
-            file.WriteEntry(section, EntryKey(row, slot), FileText(row, table[slot]));
+            WriteRosterEntry(file, row, slot, table[slot], roster);
         }
     }
 }
@@ -32,16 +61,8 @@ void LoadRosterFrom(const std::string& path, Roster& roster) {
 
 void SaveRosterTo(const std::string& path, const Roster& roster) {
     ProfileFile file(path);
-    WriteRoster(file, roster.BotRoster, roster.BotSection);
+    WriteRoster(file, roster.BotRoster, roster);
     file.Commit();
-}
-
-std::optional<std::string> SaveRoster(PathDialog& dialog, const Roster& roster) {
-    std::optional<std::string> path = dialog.Run();
-    if (path) {
-        SaveRosterTo(*path, roster);
-    }
-    return path;
 }
 
 }  // namespace zandor

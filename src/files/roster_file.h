@@ -1,31 +1,36 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "files/path_dialog.h"
 #include "files/profile_file.h"
+#include "roster/key_table.h"
 #include "roster/roster.h"
 
 namespace zandor {
 
-// Reads the 448 entries of the bot section into a new table, missing entries taking the
-// default bot's values (all of them when the file has no bot section). Throws ReadError for a
-// file that is missing or cannot be read as 8-bit text, ConversionError or
+// Reads the 448 entries of the bot section into a new table; a missing entry takes its
+// slot's value in DefaultBots (all of them when the file has no bot section). Throws
+// ReadError for a file that is missing or cannot be read as 8-bit text, ConversionError or
 // FloatOverflowError at the first entry that does not convert; nothing is assigned anywhere
 // until every entry has converted.
 BotTable ReadRoster(const ProfileFile& file, const Roster& roster);
 
-// Writes the 448 entries of the table into the bot section of the file's copy in memory.
-void WriteRoster(ProfileFile& file, const BotTable& table, const std::string& section);
+// Writes the table into the bot section of the file's copy in memory, changing only what the
+// game would read differently: an entry that is there is rewritten only where its value, as a
+// load converts it, differs from the table's; a missing entry is added only where the table's
+// value differs from DefaultBots' for that slot (the game's own value). So a roster saved as
+// it was loaded leaves the file byte for byte as it was.
+void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster);
 
-// Runs the dialog; when confirmed, writes BotRoster into the chosen file in one step.
-// Returns the path written, nothing when cancelled. Throws WriteError, leaving the file as
-// it was.
-std::optional<std::string> SaveRoster(PathDialog& dialog, const Roster& roster);
+// The same for one entry: the row's field of the bot in `slot`.
+void WriteRosterEntry(ProfileFile& file, const KeyRow& row, int slot, const botdata& bot,
+                      const Roster& roster);
 
 // Replaces BotRoster by the file's roster; on an error BotRoster is left exactly as it was.
 void LoadRosterFrom(const std::string& path, Roster& roster);
+
+// Writes BotRoster into the file in one step (creating it if it does not exist). Throws
+// WriteError, leaving the file as it was.
 void SaveRosterTo(const std::string& path, const Roster& roster);
 
 }  // namespace zandor

@@ -15,4 +15,14 @@ int UnicodeToCp1252(char32_t character);
 
 std::string Cp1252ToUtf8(std::string_view text8bit);
 
+// A UTF-8 text in the mapping: `text` holds the bytes of the characters that have one, in
+// order; `refused` the characters that have none (U+FFFD for bytes that are not UTF-8).
+struct Cp1252Text {
+    std::string text;
+    std::u32string refused;
+};
+Cp1252Text Utf8ToCp1252(std::string_view utf8);
+
+std::string Utf32ToUtf8(std::u32string_view text);
+
 }  // namespace zandor

@@ -1,6 +1,6 @@
 #include "roster/control_values.h"
 
-#include "roster/int_text.h"
+#include <iterator>
 
 namespace zandor {
 
@@ -12,26 +12,20 @@ constexpr WideFloat kCombatStyles[] = {0.0L, 0.5L, 1.0L, -0.5L, -1.0L};
 }  // namespace
 
 int TeamEntry(std::uint8_t team) {
-    return team <= 3 ? team : kNoTeamEntry;
+    return team <= 3 ? team : team == kNoTeam ? kNoTeamEntry : -1;
 }
 
 std::uint8_t TeamOfEntry(int entry) {
     return entry >= 0 && entry <= 3 ? static_cast<std::uint8_t>(entry) : kNoTeam;
 }
 
-int CombatStyleEntry(WideFloat value) {
-    switch (TruncToInt(2 * value)) {
-        case 1:
-            return 1;
-        case 2:
-            return 2;
-        case -1:
-            return 3;
-        case -2:
-            return 4;
-        default:
-            return 0;
+int CombatStyleEntry(Real6 value) {
+    for (int entry = 0; entry < static_cast<int>(std::size(kCombatStyles)); ++entry) {
+        if (Real6ToFloat(value) == kCombatStyles[entry]) {
+            return entry;
+        }
     }
+    return -1;
 }
 
 Real6 CombatStyleOfEntry(int entry) {

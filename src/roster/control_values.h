@@ -28,14 +28,14 @@ inline constexpr SliderRange kSkillRange{-3, 3};
 inline constexpr SliderRange kHundredthsRange{-100, 100};  // accuracy, alertness, strafing
 inline constexpr SliderRange kCampingRange{0, 100};
 
-// The team entry that shows a team: its own for 0 to 3, "None" for every other value.
+// The team entry that shows a team: its own for 0 to 3, "None" for 255, -1 for a team that
+// no entry stands for.
 int TeamEntry(std::uint8_t team);
 // The team an entry stores: 0 to 3, or 255 for "None" and for no entry (-1).
 std::uint8_t TeamOfEntry(int entry);
 
-// The combat style entry that shows a value (by the value's half-steps, toward zero).
-// Throws FloatOperationError for a value far outside the game's range.
-int CombatStyleEntry(WideFloat value);
+// The combat style entry that stores exactly this value, or -1 for a value no entry stores.
+int CombatStyleEntry(Real6 value);
 // The value an entry stores: 0, 0.5, 1, -0.5 or -1; 0 for no entry (-1).
 Real6 CombatStyleOfEntry(int entry);
 

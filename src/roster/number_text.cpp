@@ -45,11 +45,12 @@ void LeadingDigits(WideFloat value, std::string& digits, int& k) {
     k = exponent + 1;
 }
 
-// Rounds the 18 digits to at most 15 by the 16th digit and drops trailing zeros.
-std::string ShownDigits(const std::string& digits, int& k) {
-    std::string shown = digits.substr(0, kShownDigits);
-    if (digits[kShownDigits] >= '5') {
-        int i = kShownDigits - 1;
+// Rounds the 18 digits to at most `count` (15 or fewer) by the next digit and drops trailing
+// zeros.
+std::string ShownDigits(const std::string& digits, int& k, int count) {
+    std::string shown = digits.substr(0, static_cast<std::size_t>(count));
+    if (digits[static_cast<std::size_t>(count)] >= '5') {
+        int i = count - 1;
         while (i >= 0 && shown[i] == '9') {
             shown[i] = '0';
             --i;
@@ -66,9 +67,8 @@ std::string ShownDigits(const std::string& digits, int& k) {
     return shown;
 }
 
-}  // namespace
-
-std::string FloatToDisplayText(WideFloat value) {
+// The display text with at most `digitCount` significant digits.
+std::string DisplayText(WideFloat value, int digitCount) {
     if (std::isnan(value)) {
         return "NAN";
     }
@@ -81,7 +81,7 @@ std::string FloatToDisplayText(WideFloat value) {
     std::string digits;
     int k = 0;
     LeadingDigits(value, digits, k);
-    const std::string shown = ShownDigits(digits, k);
+    const std::string shown = ShownDigits(digits, k, digitCount);
 
     std::string text = std::signbit(value) ? "-" : "";
     const int count = static_cast<int>(shown.size());
@@ -108,6 +108,12 @@ std::string FloatToDisplayText(WideFloat value) {
         }
     }
     return text;
+}
+
+}  // namespace
+
+std::string FloatToDisplayText(WideFloat value) {
+    return DisplayText(value, kShownDigits);
 }
 
 WideFloat DisplayTextToFloat(std::string_view text) {
@@ -191,6 +197,21 @@ WideFloat FileTextToNumber(std::string_view text) {
 
 std::string NumberToFileText(WideFloat value) {
     return ReplaceInnerChar(FloatToDisplayText(value), kDisplaySeparator, '.');
+}
+
+std::string ShortestFileText(Real6 value) {
+    const WideFloat wide = Real6ToFloat(value);
+    for (int count = 1; count < kShownDigits; ++count) {
+        std::string text = ReplaceInnerChar(DisplayText(wide, count), kDisplaySeparator, '.');
+        try {
+            if (FloatToReal6(FileTextToNumber(text)) == value) {
+                return text;
+            }
+        } catch (const FloatOverflowError&) {
+            // rounded up beyond the largest Real6: more digits are needed
+        }
+    }
+    return NumberToFileText(wide);
 }
 
 }  // namespace zandor

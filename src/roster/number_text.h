@@ -26,4 +26,8 @@ std::string ReplaceInnerChar(std::string_view text, char from, char to);
 WideFloat FileTextToNumber(std::string_view text);
 std::string NumberToFileText(WideFloat value);
 
+// The shortest file text (at most 15 significant digits) that a load reads back as exactly
+// this value: "0.9" for the Real6 nearest to 0.9, where NumberToFileText gives all 15 digits.
+std::string ShortestFileText(Real6 value);
+
 }  // namespace zandor

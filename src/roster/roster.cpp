@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
-namespace zandor {
+#include "roster/stock_roster.h"
 
-botdata MakeDefaultBot() {
-    botdata bot;
-    bot.Face = "SoldierSkins.Tensor";
-    bot.Name = "AnyBOTy";
-    bot.Team = 255;
-    bot.BotClass = "BotPack.TMale2Bot";
-    bot.Skin = "SoldierSkins.hkil";
-    return bot;
-}
+namespace zandor {
 
 void InitialiseRoster(Roster& roster) {
     roster.BotSection = kBotSectionName;
-    roster.DefaultBot = MakeDefaultBot();
+    roster.DefaultBots = StockRoster();
 }
 
 void MoveBot(BotTable& bots, int from, int to) {

@@ -7,20 +7,17 @@
 namespace zandor {
 
 // The program's whole working state: the table of bots, the values a load gives to missing
-// entries and the name of the file section that holds the roster. There is one instance,
-// owned by the main window's model and shared by reference.
+// entries (slot by slot, the game's own roster) and the name of the file section that holds
+// the roster. There is one instance, owned by the main window's model and shared by reference.
 struct Roster {
     BotTable BotRoster{};  // all texts empty, all numbers and bytes zero
-    botdata DefaultBot{};
+    BotTable DefaultBots{};
     std::string BotSection;
 };
 
-// The defaults a load uses for entries missing from a file.
-botdata MakeDefaultBot();
-
 inline constexpr const char* kBotSectionName = "Botpack.ChallengeBotInfo";
 
-// Sets BotSection and DefaultBot to their start-up values; BotRoster stays as it is.
+// Sets BotSection and DefaultBots to their start-up values; BotRoster stays as it is.
 void InitialiseRoster(Roster& roster);
 
 // Moves the bot in slot `from` to slot `to` (both 0 to 31); the bots between move up or down

@@ -38,9 +38,24 @@ void SetSlider(QSlider* slider, int position) {
     slider->setValue(std::clamp(position, slider->minimum(), slider->maximum()));
 }
 
-void SelectEntry(QComboBox* comboBox, int entry) {
+// Selects the entry; for -1 (a value no entry stands for) an entry after the list's own ones
+// that shows the value's text. `ownEntries` is the number of the list's own entries.
+void SelectEntry(QComboBox* comboBox, int ownEntries, int entry, const QString& valueText) {
     const QSignalBlocker quiet(comboBox);
+    while (comboBox->count() > ownEntries) {
+        comboBox->removeItem(comboBox->count() - 1);
+    }
+    if (entry < 0) {
+        comboBox->addItem(valueText);
+        entry = ownEntries;
+    }
     comboBox->setCurrentIndex(entry);
+}
+
+// The entry that the user chose, or -1 for the entry that shows the bot's own value.
+int ChosenEntry(const QComboBox* comboBox, int ownEntries) {
+    const int entry = comboBox->currentIndex();
+    return entry < ownEntries ? entry : -1;
 }
 
 }  // namespace
@@ -51,20 +66,21 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     setLineWidth(2);
 
     titleLabel = AddLabel("Label0", "Bot", kLabelLeft, 8);
-    faceEdit = AddEdit("Edit1", "Face", "Label1", 24);
-    nameEdit = AddEdit("Edit2", "Name", "Label2", 48);
-    teamList = AddComboBox("ComboBox1", "Team", "Label3", 72, Entries(kTeamEntries), kNoTeamEntry);
-    classEdit = AddEdit("Edit3", "Class", "Label4", 96);
-    skinEdit = AddEdit("Edit4", "Skin", "Label5", 120);
-    voiceEdit = AddEdit("Edit5", "Voice", "Label6", 144);
-    weaponEdit = AddEdit("Edit6", "FavWeapon", "Label13", 168);
-    combatStyleList =
-        AddComboBox("ComboBox2", "CombatStyle", "Label9", 192, Entries(kCombatStyleEntries), 0);
+    faceEdit = AddEdit("Edit1", "Face", "Label1", 24, &botdata::Face);
+    nameEdit = AddEdit("Edit2", "Name", "Label2", 48, &botdata::Name);
+    teamList = AddComboBox("ComboBox1", "Team", "Label3", 72, Entries(kTeamEntries), kNoTeamEntry,
+                           RowIndex(&botdata::Team));
+    classEdit = AddEdit("Edit3", "Class", "Label4", 96, &botdata::BotClass);
+    skinEdit = AddEdit("Edit4", "Skin", "Label5", 120, &botdata::Skin);
+    voiceEdit = AddEdit("Edit5", "Voice", "Label6", 144, &botdata::Voice);
+    weaponEdit = AddEdit("Edit6", "FavWeapon", "Label13", 168, &botdata::FavWeapon);
+    combatStyleList = AddComboBox("ComboBox2", "CombatStyle", "Label9", 192,
+                                  Entries(kCombatStyleEntries), 0, RowIndex(&botdata::CombatStyle));
 
     jumpyBox = new QCheckBox("Jumpy Bot", this);
     jumpyBox->setObjectName("CheckBox1");
     jumpyBox->setGeometry(8, 216, 97, 17);
-    connect(jumpyBox, &QCheckBox::toggled, this, &BotPanel::onJumpyClicked);
+    connect(jumpyBox, &QCheckBox::toggled, this, [this] { Edited(RowIndex(&botdata::Jumpy)); });
 
     acceptButton = new QPushButton("Accept changes", this);
     acceptButton->setObjectName("Button1");
@@ -73,15 +89,16 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     resetButton->setObjectName("Button2");
     resetButton->setGeometry(136, 248, 121, 25);
 
-    skillSlider = AddSlider("TrackBar1", "Skills", "Label7", 16, kSkillRange, 1, skillValue, 1);
-    accuracySlider =
-        AddSlider("TrackBar2", "Accuracy", "Label8", 64, kHundredthsRange, 5, accuracyValue, 100);
+    skillSlider = AddSlider("TrackBar1", "Skills", "Label7", 16, kSkillRange, 1, skillValue,
+                            &botdata::Skill, 1);
+    accuracySlider = AddSlider("TrackBar2", "Accuracy", "Label8", 64, kHundredthsRange, 5,
+                               accuracyValue, &botdata::Accuracy, 100);
     alertnessSlider = AddSlider("TrackBar4", "Alertness", "Label10", 112, kHundredthsRange, 5,
-                                alertnessValue, 100);
-    campingSlider =
-        AddSlider("TrackBar5", "Camping", "Label11", 160, kCampingRange, 5, campingValue, 100);
-    strafingSlider =
-        AddSlider("TrackBar6", "Strafing", "Label12", 208, kHundredthsRange, 5, strafingValue, 100);
+                                alertnessValue, &botdata::Alertness, 100);
+    campingSlider = AddSlider("TrackBar5", "Camping", "Label11", 160, kCampingRange, 5,
+                              campingValue, &botdata::Camping, 100);
+    strafingSlider = AddSlider("TrackBar6", "Strafing", "Label12", 208, kHundredthsRange, 5,
+                               strafingValue, &botdata::Strafing, 100);
 
     completers_ = {new ChoiceCompleter(faceEdit, ChoiceKind::Face, skinEdit),
                    new ChoiceCompleter(classEdit, ChoiceKind::Class),
@@ -121,17 +138,24 @@ QLabel* BotPanel::AddLabel(const char* name, const char* text, int left, int top
     return label;
 }
 
-QLineEdit* BotPanel::AddEdit(const char* name, const char* label, const char* labelName, int top) {
+void BotPanel::Edited(std::size_t field) {
+    edited_.set(field);
+    SetMark(true);
+}
+
+QLineEdit* BotPanel::AddEdit(const char* name, const char* label, const char* labelName, int top,
+                             std::string botdata::*field) {
     AddLabel(labelName, label, kLabelLeft, top + 8);
     auto* edit = new SingleLineEdit(this);
     edit->setObjectName(name);
     edit->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
-    connect(edit, &QLineEdit::textChanged, this, &BotPanel::onEdited);
+    connect(edit, &QLineEdit::textChanged, this, [this, field] { Edited(RowIndex(field)); });
     return edit;
 }
 
 QComboBox* BotPanel::AddComboBox(const char* name, const char* label, const char* labelName,
-                                 int top, const QStringList& entries, int initialEntry) {
+                                 int top, const QStringList& entries, int initialEntry,
+                                 std::size_t field) {
     AddLabel(labelName, label, kLabelLeft, top + 8);
     // A plain drop-down list: it only ever shows one of its entries, the one that is stored.
     // The keyboard picks entries by their first letters and the arrow keys.
@@ -141,13 +165,13 @@ QComboBox* BotPanel::AddComboBox(const char* name, const char* label, const char
     comboBox->setEditable(false);
     comboBox->addItems(entries);
     comboBox->setCurrentIndex(initialEntry);
-    connect(comboBox, &QComboBox::activated, this, &BotPanel::onEdited);
+    connect(comboBox, &QComboBox::activated, this, [this, field] { Edited(field); });
     return comboBox;
 }
 
 QSlider* BotPanel::AddSlider(const char* name, const char* label, const char* labelName, int top,
                              SliderRange range, int tickInterval, QLabel*& valueLabel,
-                             int stepsPerUnit) {
+                             Real6 botdata::*field, int stepsPerUnit) {
     AddLabel(labelName, label, kSliderLabelLeft, top + 8);
     auto* slider = new QSlider(Qt::Horizontal, this);
     slider->setObjectName(name);
@@ -171,7 +195,8 @@ QSlider* BotPanel::AddSlider(const char* name, const char* label, const char* la
     showValue(0);
     slider->setValue(0);
     connect(slider, &QSlider::valueChanged, valueLabel, showValue);
-    connect(slider, &QSlider::valueChanged, this, &BotPanel::onEdited);
+    connect(slider, &QSlider::valueChanged, this, [this, field] { Edited(RowIndex(field)); });
+    sliders_.append({slider, valueLabel, field, stepsPerUnit});
     return slider;
 }
 
@@ -184,7 +209,27 @@ void BotPanel::SetMark(bool pending) {
     }
 }
 
+namespace {
+
+// The value a slider position stores.
+Real6 SliderPositionValue(int position, int stepsPerUnit) {
+    return stepsPerUnit == 1 ? SkillOfPosition(position) : HundredthsOfPosition(position);
+}
+
+}  // namespace
+
+// The label shows what the file holds: the position's own text where the position stores
+// exactly that value, else the shortest text of the stored value ("1.5" on a slider of whole
+// numbers).
+void BotPanel::ShowSliderValue(const SliderField& slider, Real6 stored) {
+    const int position = slider.slider->value();
+    if (SliderPositionValue(position, slider.stepsPerUnit) != stored) {
+        slider.value->setText(QString::fromStdString(ShortestFileText(stored)));
+    }
+}
+
 void BotPanel::ShowBot(const botdata& bot, int slot) {
+    shownSlot_ = slot;
     titleLabel->setText("Bot #" + QString::fromStdString(IntToText(slot)));
     titleLabel->adjustSize();
     faceEdit->setText(Text8ToQString(bot.Face));
@@ -193,31 +238,42 @@ void BotPanel::ShowBot(const botdata& bot, int slot) {
     skinEdit->setText(Text8ToQString(bot.Skin));
     voiceEdit->setText(Text8ToQString(bot.Voice));
     weaponEdit->setText(Text8ToQString(bot.FavWeapon));
-    SelectEntry(teamList, TeamEntry(bot.Team));
-    SelectEntry(combatStyleList, CombatStyleEntry(Real6ToFloat(bot.CombatStyle)));
+    SelectEntry(teamList, kTeamEntries.size(), TeamEntry(bot.Team),
+                QString::fromStdString(IntToText(bot.Team)));
+    SelectEntry(combatStyleList, kCombatStyleEntries.size(), CombatStyleEntry(bot.CombatStyle),
+                QString::fromStdString(ShortestFileText(bot.CombatStyle)));
     jumpyBox->setChecked(bot.Jumpy == 1);
-    SetSlider(skillSlider, RoundToInt(Real6ToFloat(bot.Skill)));
-    SetSlider(accuracySlider, RoundToInt(100 * Real6ToFloat(bot.Accuracy)));
-    SetSlider(alertnessSlider, RoundToInt(100 * Real6ToFloat(bot.Alertness)));
-    SetSlider(campingSlider, RoundToInt(100 * Real6ToFloat(bot.Camping)));
-    SetSlider(strafingSlider, RoundToInt(100 * Real6ToFloat(bot.Strafing)));
+    for (const SliderField& slider : sliders_) {
+        const WideFloat value = Real6ToFloat(bot.*slider.field);
+        SetSlider(slider.slider, RoundToInt(slider.stepsPerUnit * value));
+        ShowSliderValue(slider, bot.*slider.field);
+    }
+    edited_.reset();
 }
 
 void BotPanel::StoreBot(botdata& bot) const {
-    bot.Face = QStringToText8(faceEdit->text());
-    bot.Name = QStringToText8(nameEdit->text());
-    bot.BotClass = QStringToText8(classEdit->text());
-    bot.Skin = QStringToText8(skinEdit->text());
-    bot.Voice = QStringToText8(voiceEdit->text());
-    bot.FavWeapon = QStringToText8(weaponEdit->text());
-    bot.Team = TeamOfEntry(teamList->currentIndex());
-    bot.CombatStyle = CombatStyleOfEntry(combatStyleList->currentIndex());
-    bot.Jumpy = jumpyBox->isChecked() ? 1 : 0;
-    bot.Skill = SkillOfPosition(skillSlider->value());
-    bot.Accuracy = HundredthsOfPosition(accuracySlider->value());
-    bot.Alertness = HundredthsOfPosition(alertnessSlider->value());
-    bot.Camping = HundredthsOfPosition(campingSlider->value());
-    bot.Strafing = HundredthsOfPosition(strafingSlider->value());
+    const auto store = [&](auto botdata::*field, auto value) {
+        if (edited_.test(RowIndex(field))) {
+            bot.*field = value;
+        }
+    };
+    store(&botdata::Face, QStringToText8(faceEdit->text()));
+    store(&botdata::Name, QStringToText8(nameEdit->text()));
+    store(&botdata::BotClass, QStringToText8(classEdit->text()));
+    store(&botdata::Skin, QStringToText8(skinEdit->text()));
+    store(&botdata::Voice, QStringToText8(voiceEdit->text()));
+    store(&botdata::FavWeapon, QStringToText8(weaponEdit->text()));
+    // The entry that shows the bot's own value keeps it.
+    if (const int team = ChosenEntry(teamList, kTeamEntries.size()); team >= 0) {
+        store(&botdata::Team, TeamOfEntry(team));
+    }
+    if (const int style = ChosenEntry(combatStyleList, kCombatStyleEntries.size()); style >= 0) {
+        store(&botdata::CombatStyle, CombatStyleOfEntry(style));
+    }
+    store(&botdata::Jumpy, static_cast<std::uint8_t>(jumpyBox->isChecked() ? 1 : 0));
+    for (const SliderField& slider : sliders_) {
+        store(slider.field, SliderPositionValue(slider.slider->value(), slider.stepsPerUnit));
+    }
 }
 
 }  // namespace zandor

@@ -8,16 +8,21 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <bitset>
+
 #include "roster/botdata.h"
 #include "roster/choices.h"
 #include "roster/control_values.h"
+#include "roster/key_table.h"
 #include "ui/choice_completer.h"
 
 namespace zandor {
 
 // The editor panel: shows one bot in a column of text boxes, two drop-down lists, a check box and
 // five sliders. Edits stay in the controls until StoreBot copies them into a bot; any change the
-// user makes sets the pending mark (the bold caption of "Accept changes").
+// user makes sets the pending mark (the bold caption of "Accept changes"). Only the fields whose
+// control was changed since the bot was shown are stored: a value that no control can show
+// exactly (a skill of 1.5, team 5) stays as it is until the player changes its control.
 class BotPanel : public QFrame {
     Q_OBJECT
 
@@ -25,10 +30,15 @@ public:
     explicit BotPanel(QWidget* parent = nullptr);
 
     // Sets the controls from the bot, in a fixed order. A value whose integer form does not
-    // fit throws FloatOperationError and leaves the later controls as they were.
+    // fit throws FloatOperationError and leaves the later controls as they were. A slider's
+    // value label shows the stored value where the slider cannot; a team or combat style that
+    // is no entry of its list shows as its number.
     void ShowBot(const botdata& bot, int slot);
 
-    // Overwrites all fourteen fields of the bot from the controls.
+    // The slot last shown, -1 before any.
+    int ShownSlot() const { return shownSlot_; }
+
+    // Overwrites the fields whose control the user changed since the bot was shown.
     void StoreBot(botdata& bot) const;
 
     bool IsMarked() const { return acceptButton->font().bold(); }
@@ -69,16 +79,30 @@ signals:
     void markChanged(bool pending);
 
 private:
+    // A slider, the label of its value and the field it stands for.
+    struct SliderField {
+        QSlider* slider;
+        QLabel* value;
+        Real6 botdata::*field;
+        int stepsPerUnit;  // 1 for whole numbers, 100 for hundredths
+    };
+
     QList<ChoiceCompleter*> completers_;
+    QList<SliderField> sliders_;
+    // Which of the bot's fields (by kKeyTable's order) the user changed since ShowBot.
+    std::bitset<kKeyTable.size()> edited_;
+    int shownSlot_ = -1;
 
-    void onEdited() { SetMark(true); }
-    void onJumpyClicked() { SetMark(true); }
+    void Edited(std::size_t field);
+    void ShowSliderValue(const SliderField& slider, Real6 stored);
 
-    QLineEdit* AddEdit(const char* name, const char* label, const char* labelName, int top);
+    QLineEdit* AddEdit(const char* name, const char* label, const char* labelName, int top,
+                       std::string botdata::*field);
     QComboBox* AddComboBox(const char* name, const char* label, const char* labelName, int top,
-                           const QStringList& entries, int initialEntry);
+                           const QStringList& entries, int initialEntry, std::size_t field);
     QSlider* AddSlider(const char* name, const char* label, const char* labelName, int top,
-                       SliderRange range, int tickInterval, QLabel*& valueLabel, int stepsPerUnit);
+                       SliderRange range, int tickInterval, QLabel*& valueLabel,
+                       Real6 botdata::*field, int stepsPerUnit);
     QLabel* AddLabel(const char* name, const char* text, int left, int top);
 };
 

@@ -11,7 +11,7 @@ FileDialog::FileDialog(QWidget* parent, Kind kind, QString filter, QString defau
       filter_(std::move(filter)),
       defaultSuffix_(std::move(defaultSuffix)) {}
 
-std::optional<std::string> FileDialog::Run() {
+std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -19,7 +19,9 @@ std::optional<std::string> FileDialog::Run() {
     dialog.setOption(QFileDialog::HideNameFilterDetails);  // "User.ini", not "User.ini (User.ini)"
     dialog.setNameFilter(filter_);
     dialog.setDefaultSuffix(defaultSuffix_);
-    if (!lastPath_.isEmpty()) {
+    if (!proposedPath.empty()) {
+        dialog.selectFile(QString::fromStdString(proposedPath));
+    } else if (!lastPath_.isEmpty()) {
         dialog.selectFile(lastPath_);
     } else if (startFolder_) {
         dialog.setDirectory(startFolder_());

@@ -8,16 +8,16 @@
 
 namespace zandor {
 
-// One of the four file dialogs. Each remembers the last path confirmed in it during this run
-// and offers it the next time; until then it starts in the folder that `startFolder` names.
-// Open dialogs accept names of files that do not exist, save dialogs replace existing files
-// without asking.
+// One of the four file dialogs. It offers the proposed path when it is given one; else the last
+// path confirmed in it during this run, and before that it starts in the folder that
+// `startFolder` names. Open dialogs accept names of files that do not exist; save dialogs
+// leave the question whether to replace an existing file to the window.
 class FileDialog : public PathDialog {
 public:
     enum class Kind { Open, Save };
 
     FileDialog(QWidget* parent, Kind kind, QString filter, QString defaultSuffix);
-    std::optional<std::string> Run() override;
+    std::optional<std::string> Run(const std::string& proposedPath) override;
 
     void SetStartFolder(std::function<QString()> startFolder) {
         startFolder_ = std::move(startFolder);

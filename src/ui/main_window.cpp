@@ -13,6 +13,7 @@
 
 #include "files/game_registry.h"
 #include "files/roster_file.h"
+#include "roster/errors.h"
 #include "roster/int_text.h"
 #include "ui/file_dialogs.h"
 #include "ui/game_folders.h"
@@ -46,7 +47,7 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     : QMainWindow(parent),
       roster_(roster),
       errorBox_(std::make_unique<MessageErrorBox>(this)),
-      discardQuestion_(std::make_unique<MessageDiscardQuestion>(this)) {
+      questions_(std::make_unique<MessageQuestions>(this)) {
     setObjectName("Zandor");
     setWindowTitle("Zandor");
     setWindowIcon(ApplicationIcon());
@@ -238,8 +239,8 @@ void MainWindow::SetErrorBox(std::unique_ptr<ErrorBox> errorBox) {
     errorBox_ = std::move(errorBox);
 }
 
-void MainWindow::SetDiscardQuestion(std::unique_ptr<DiscardQuestion> question) {
-    discardQuestion_ = std::move(question);
+void MainWindow::SetQuestions(std::unique_ptr<Questions> questions) {
+    questions_ = std::move(questions);
 }
 
 QString MainWindow::DialogStartFolder() const {
@@ -259,7 +260,7 @@ bool MainWindow::HasUnsavedChanges() const {
 }
 
 bool MainWindow::MayDiscardChanges() {
-    return !HasUnsavedChanges() || discardQuestion_->Ask();
+    return !HasUnsavedChanges() || questions_->MayDiscardChanges();
 }
 
 int MainWindow::SelectedSlot() const {
@@ -288,17 +289,46 @@ void MainWindow::UpdatePanelButtons() {
     botPanel->resetButton->setEnabled(hasSlot);
 }
 
-void MainWindow::LoadFrom(PathDialog& dialog) {
-    if (!MayDiscardChanges()) {
-        return;
+namespace {
+
+QString AbsolutePath(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+}
+
+// Whether two paths name the same file, through links and "..".
+bool SameFile(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    const QString canonicalB = QFileInfo(b).canonicalFilePath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty()) {
+        return canonicalA == canonicalB;
     }
-    if (const std::optional<std::string> path = dialog.Run()) {
-        LoadFile(*path);
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// The bots the file holds now, as a load would give them; nothing when it cannot be loaded.
+std::optional<BotTable> BotsOnDisk(const ProfileFile& file, const Roster& roster) {
+    try {
+        return ReadRoster(file, roster);
+    } catch (const ZandorError&) {
+        return std::nullopt;
     }
 }
 
-void MainWindow::LoadFile(const std::string& path) {
-    LoadRosterFrom(path, roster_);
+}  // namespace
+
+void MainWindow::LoadFrom(PathDialog& dialog, RosterFile& kind) {
+    if (!MayDiscardChanges()) {
+        return;
+    }
+    if (const std::optional<std::string> path = dialog.Run({})) {
+        LoadFile(*path, kind);
+    }
+}
+
+void MainWindow::LoadFile(const std::string& path, RosterFile& kind) {
+    const ProfileFile file(path);
+    roster_.BotRoster = ReadRoster(file, roster_);
+    kind = {AbsolutePath(path), roster_.BotRoster};
     undoStack->clear();  // a new history, clean
     SetCurrentFile(path);
     // The text boxes now offer what the game installed beside this file.
@@ -313,27 +343,49 @@ void MainWindow::LoadFile(const std::string& path) {
 void MainWindow::OpenFile(const QString& path) {
     RunHandler(*errorBox_, [&] {
         if (MayDiscardChanges()) {
-            LoadFile(path.toStdString());
+            const bool botFile = path.endsWith(".kbo", Qt::CaseInsensitive);
+            LoadFile(path.toStdString(), botFile ? botFile_ : userIni_);
         }
     });
 }
 
 void MainWindow::onLoadIniClicked() {
-    LoadFrom(*openIniDialog_);
+    LoadFrom(*openIniDialog_, userIni_);
 }
 void MainWindow::onLoadBotsClicked() {
-    LoadFrom(*openBotDialog_);
+    LoadFrom(*openBotDialog_, botFile_);
 }
 void MainWindow::onWriteIniClicked() {
-    if (const auto path = SaveRoster(*saveIniDialog_, roster_)) {
-        undoStack->setClean();
-        SetCurrentFile(*path);
-    }
+    SaveTo(*saveIniDialog_, userIni_, true);
 }
 void MainWindow::onWriteBotsClicked() {
-    if (const auto path = SaveRoster(*saveBotDialog_, roster_)) {
+    SaveTo(*saveBotDialog_, botFile_, false);
+}
+
+void MainWindow::SaveTo(PathDialog& dialog, RosterFile& kind, bool userIni) {
+    if (!SettlePendingEdits()) {
+        return;
+    }
+    const std::optional<std::string> chosen = dialog.Run(kind.path.toStdString());
+    if (!chosen) {
+        return;
+    }
+    const QString path = AbsolutePath(*chosen);
+    ProfileFile file(*chosen);  // the one read of this save
+    if (!kind.path.isEmpty() && SameFile(path, kind.path)) {
+        if (BotsOnDisk(file, roster_) != kind.botsOnDisk &&
+            !questions_->MaySaveOverOtherChanges(path)) {
+            return;
+        }
+    } else if (file.State() != FileState::Missing && !questions_->MayReplaceFile(path)) {
+        return;
+    }
+    WriteRoster(file, roster_.BotRoster, roster_);
+    file.Commit();
+    kind = {path, BotsOnDisk(file, roster_)};
+    if (userIni) {
         undoStack->setClean();
-        SetCurrentFile(*path);
+        SetCurrentFile(*chosen);
     }
 }
 
@@ -343,22 +395,79 @@ void MainWindow::ShowSlot(int slot) {
     botPanel->SetMark(false);
 }
 
-void MainWindow::onBotChosen() {
+void MainWindow::SelectQuietly(int slot) {
+    {
+        const QSignalBlocker quiet(botList);
+        botList->setCurrentRow(slot);
+    }
     UpdatePanelButtons();
-    if (const int slot = SelectedSlot(); slot >= 0) {
-        ShowSlot(slot);
+}
+
+// Choosing the shown bot again drops its edits, as "Reset this bot" does. Choosing another
+// while the shown one has edits that were not accepted asks first; the question waits until
+// the click or key that chose has been handled, and meanwhile the shown bot stays selected.
+void MainWindow::onBotChosen() {
+    const int chosen = SelectedSlot();
+    const int shown = botPanel->ShownSlot();
+    if (chosen >= 0 && shown >= 0 && chosen != shown && botPanel->IsMarked()) {
+        SelectQuietly(shown);
+        // One question, for the last choice, however often the list reports it.
+        const bool asking = chosenAfterQuestion_ >= 0;
+        chosenAfterQuestion_ = chosen;
+        if (!asking) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const int slot = std::exchange(chosenAfterQuestion_, -1);
+                    RunHandler(*errorBox_, [&] { ChooseAfterQuestion(slot); });
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    UpdatePanelButtons();
+    if (chosen >= 0) {
+        ShowSlot(chosen);
     }
 }
 
-void MainWindow::onAcceptClicked() {
-    const int slot = SelectedSlot();
-    if (slot < 0) {
+void MainWindow::ChooseAfterQuestion(int chosen) {
+    if (!SettlePendingEdits()) {
         return;
     }
+    SelectQuietly(chosen);
+    ShowSlot(chosen);
+}
+
+bool MainWindow::SettlePendingEdits() {
+    const int shown = botPanel->ShownSlot();
+    if (shown < 0 || !botPanel->IsMarked()) {
+        return true;
+    }
+    switch (questions_->AskAboutPendingEdits(shown)) {
+        case PendingEditsAnswer::Accept:
+            AcceptPanelInto(shown);
+            return true;
+        case PendingEditsAnswer::Discard:
+            ShowSlot(shown);
+            return true;
+        case PendingEditsAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+void MainWindow::AcceptPanelInto(int slot) {
     BotTable bots = roster_.BotRoster;
     botPanel->StoreBot(bots[slot]);
     botPanel->SetMark(false);
     ChangeRoster("Accept changes for Bot #" + QString::number(slot), bots, slot);
+}
+
+void MainWindow::onAcceptClicked() {
+    if (const int slot = SelectedSlot(); slot >= 0) {
+        AcceptPanelInto(slot);
+    }
 }
 
 void MainWindow::onResetClicked() {

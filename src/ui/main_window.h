@@ -9,13 +9,14 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <memory>
+#include <optional>
 
 #include "files/path_dialog.h"
 #include "roster/roster.h"
 #include "ui/bot_list.h"
 #include "ui/bot_panel.h"
-#include "ui/discard_question.h"
 #include "ui/error_box.h"
+#include "ui/questions.h"
 #include "ui/status_panels.h"
 
 namespace zandor {
@@ -34,15 +35,15 @@ public:
     enum class DialogRole { OpenIni, SaveIni, OpenBot, SaveBot };
     void SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog);
     void SetErrorBox(std::unique_ptr<ErrorBox> errorBox);
-    void SetDiscardQuestion(std::unique_ptr<DiscardQuestion> question);
+    void SetQuestions(std::unique_ptr<Questions> questions);
 
     // Gives the list entries the labels of the roster's bots, keeping the selection; selects
     // entry 0 when asked, without running onBotChosen.
     void RefreshBotList(bool selectFirst);
 
-    // Loads the roster file as the User.ini import does, after the discard question when
-    // there are unsaved changes; errors reach the error box. For a file named on the command
-    // line or dropped on the window.
+    // Loads the roster file as the import of its kind (.kbo a bot preselection, else a
+    // User.ini) does, after the discard question when there are unsaved changes; errors reach
+    // the error box. For a file named on the command line or dropped on the window.
     void OpenFile(const QString& path);
 
     // Where a file dialog starts that has no path of its own yet: the folder of the file last
@@ -92,6 +93,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A file the roster belongs to: where a save of its kind goes, and the bots it held when
+    // the roster was last loaded from it or saved to it.
+    struct RosterFile {
+        QString path;  // absolute; empty before the first load or save of the kind
+        std::optional<BotTable> botsOnDisk;
+    };
+
     void onCreated();
     void BuildMenu();
     void BuildEditMenu();
@@ -103,10 +111,20 @@ private:
     void onWriteIniClicked();
     void onLoadBotsClicked();
     void onWriteBotsClicked();
-    void LoadFrom(PathDialog& dialog);
-    void LoadFile(const std::string& path);
+    void LoadFrom(PathDialog& dialog, RosterFile& kind);
+    void LoadFile(const std::string& path, RosterFile& kind);
+    // Writes the roster into the file the dialog gives, asking first where that would replace
+    // another file's bots or changes another program made. Only a User.ini save makes the
+    // roster count as saved; a preselection is an export.
+    void SaveTo(PathDialog& dialog, RosterFile& kind, bool userIni);
     void ShowSlot(int slot);
+    void SelectQuietly(int slot);
     void onBotChosen();
+    void ChooseAfterQuestion(int chosen);
+    // Before the roster is changed or written: the shown bot's edits that were not accepted
+    // are accepted or dropped as the user answers. False when the user cancels.
+    bool SettlePendingEdits();
+    void AcceptPanelInto(int slot);
     void onAcceptClicked();
     void onResetClicked();
     void onQuitTriggered();
@@ -136,8 +154,11 @@ private:
     Roster& roster_;
     ChoiceList choices_;
     std::unique_ptr<ErrorBox> errorBox_;
-    std::unique_ptr<DiscardQuestion> discardQuestion_;
-    QString currentFilePath_;
+    std::unique_ptr<Questions> questions_;
+    QString currentFilePath_;  // the file the title names
+    RosterFile userIni_;
+    RosterFile botFile_;
+    int chosenAfterQuestion_ = -1;  // the bot chosen while edits wait for the question
     std::unique_ptr<PathDialog> openIniDialog_;
     std::unique_ptr<PathDialog> saveIniDialog_;
     std::unique_ptr<PathDialog> openBotDialog_;

@@ -61,7 +61,7 @@ void MainWindow::BuildEditMenu() {
 
     connect(botList, &BotList::botDropped, this, [this](int from, int to) {
         RunHandler(*errorBox_, [&] {
-            if (SelectedSlot() == from) {
+            if (SelectedSlot() == from && SettlePendingEdits()) {
                 MoveSelectedBot(to);
             }
         });
@@ -111,7 +111,7 @@ void MainWindow::onCopyBotTriggered() {
 
 void MainWindow::onPasteBotTriggered() {
     const int slot = SelectedSlot();
-    if (slot < 0) {
+    if (slot < 0 || !SettlePendingEdits()) {
         return;
     }
     const std::optional<std::string> text =
@@ -125,13 +125,13 @@ void MainWindow::onPasteBotTriggered() {
 }
 
 void MainWindow::onMoveUpTriggered() {
-    if (const int slot = SelectedSlot(); slot > 0) {
+    if (const int slot = SelectedSlot(); slot > 0 && SettlePendingEdits()) {
         MoveSelectedBot(slot - 1);
     }
 }
 
 void MainWindow::onMoveDownTriggered() {
-    if (const int slot = SelectedSlot(); slot >= 0 && slot + 1 < BotCount) {
+    if (const int slot = SelectedSlot(); slot >= 0 && slot + 1 < BotCount && SettlePendingEdits()) {
         MoveSelectedBot(slot + 1);
     }
 }

@@ -59,6 +59,26 @@ TEST(CheckCommand, CleanRosterAndOtherGameFolder) {
     EXPECT_EQ(weapon.output, "Bot #31: FavWeapon \"Botpack.Nuke\" is not installed\n");
 }
 
+// Where the game reads the section otherwise than Zandor, check says so: the game takes the
+// last of a repeated entry and matches neither a key nor a header with blanks around it.
+TEST(CheckCommand, ReportsWhatTheGameReadsOtherwise) {
+    TempDir dir;
+    WriteBytes(dir / "bots.kbo",
+               "[Botpack.ChallengeBotInfo]\r\nBotNames[3]=First\r\n BotTeams[3] =1\r\n"
+               "[Other]\r\nBotNames[3]=Elsewhere\r\n"
+               "[ botpack.challengebotinfo ]\r\nbotnames[3]=Second\r\n;BotNames[3]=Note\r\n"
+               "BotNames[30]=Fine\r\n");
+    const ProcessResult result =
+        RunProgram({ZANDOR_ROSTER_BIN, "check", Text(dir / "bots.kbo"), "--game", SampleGame()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output,
+              "line 3: BotTeams[3] has blanks around its key; the game does not read it\n"
+              "line 6: the header of the bot section has blanks in it; the game does not read "
+              "the section\n"
+              "line 7: botnames[3] is there again; the game uses the last one, Zandor the first "
+              "(line 2)\n");
+}
+
 TEST(CheckCommand, FailuresAndUsage) {
     TempDir dir;
     WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\n");

@@ -87,22 +87,82 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 WithAddedLines("BotAccuracy[31]=0.329999999999927\r\nCombatStyle[31]=-0.5\r\n"
                                "Camping[31]=0.0500000000000114\r\n")},
+        SetCase{"AnyNumberAsALoadStoresIt",
+                {"3", "Accuracy=0.125", "Strafing=-1.01", "Camping=-0,1", "Skills=1.5", "Jumpy=2",
+                 "CombatStyle=0.3", "Team=7"},
+                0,
+                [] {
+                    std::string file = WithTeam("7");
+                    file.insert(file.find("; note"),
+                                "BotAccuracy[3]=0.125\r\nStrafingAbility[3]=-1.01000000000022\r\n"
+                                "Camping[3]=-0.100000000000023\r\nBotSkills[3]=1.5\r\n"
+                                "BotJumpy[3]=2\r\nCombatStyle[3]=0.300000000000182\r\n");
+                    return file;
+                }()},
+        SetCase{"KeyNamesAndTheFilesCharacters",
+                {"5", "BotNames=J\xC3\xB6rg\xE2\x82\xAC", "botaccuracy=0.100000000000023",
+                 "FavoriteWeapon=Botpack.Minigun2"},
+                0,
+                WithAddedLines("BotNames[5]=J\xF6rg\x80\r\nBotAccuracy[5]=0.100000000000023\r\n"
+                               "FavoriteWeapon[5]=Botpack.Minigun2\r\n")},
+        SetCase{"TheGamesOwnValueAddsNothing", {"18", "Accuracy=0.9", "Voice="}, 0, kFile},
         SetCase{"SlotOutOfRange", {"32", "Team=1"}, 1, "", "SLOT"},
         SetCase{"SlotNotANumber", {"x", "Team=1"}, 2, "", "Usage:"},
         SetCase{"NotAnAssignment", {"3", "Team"}, 2, "", "Usage:"},
         SetCase{"UnknownField", {"3", "Teams=1"}, 1, "", "Teams: unknown field"},
-        SetCase{"TeamOutOfRange", {"3", "Team=4"}, 1, "", "Team: '4'"},
-        SetCase{"OffTheHundredths", {"3", "Accuracy=0.125"}, 1, "", "Accuracy: '0.125'"},
-        SetCase{"BeyondOne", {"3", "Strafing=-1.01"}, 1, "", "Strafing"},
-        SetCase{"CampingBelowZero", {"3", "Camping=-0.1"}, 1, "", "Camping"},
-        SetCase{"EmptyNumber", {"3", "Alertness="}, 1, "", "Alertness"},
-        SetCase{"SkillNotWhole", {"3", "Skills=1.5"}, 1, "", "Skills"},
-        SetCase{"JumpyNotABit", {"3", "Jumpy=2"}, 1, "", "Jumpy"},
+        SetCase{"TeamBeyondAByte", {"3", "Team=256"}, 1, "", "Team: '256'"},
+        SetCase{"JumpyBeyondAByte", {"3", "BotJumpy=-1"}, 1, "", "BotJumpy: '-1'"},
+        SetCase{"EmptyNumber", {"3", "Alertness="}, 1, "", "Alertness: '' is not a number"},
+        SetCase{"BeyondTheFilesNumbers", {"3", "Skills=1e39"}, 1, "", "Skills: '1e39'"},
         SetCase{"UnknownStyle", {"3", "CombatStyle=Sneaky"}, 1, "", "CombatStyle"},
         SetCase{"LineBreakInText", {"3", "Name=Pasted\r\nBotTeams[1]=xyz"}, 1, "", "Name"},
+        SetCase{"CharactersTheFileCannotHold",
+                {"3", "Name=\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9 \xF0\x9F\x98\x80"},
+                1,
+                "",
+                "cannot hold: \xD0\xAE, \xD1\x80, \xD0\xB8, \xD0\xB9, \xF0\x9F\x98\x80"},
+        SetCase{"BytesThatAreNotUtf8", {"3", "Name=J\xF6rg"}, 1, "", "a byte that is not UTF-8"},
         SetCase{"OneBadFieldStopsAll", {"3", "Name=Fine", "Jumpy=yes"}, 1, "", "Jumpy"},
-        SetCase{"FieldTwice", {"3", "Name=a", "name=b"}, 1, "", "Name"}),
+        SetCase{
+            "FieldTwice", {"3", "Name=a", "BotNames=b"}, 1, "", "BotNames: given more than once"}),
     [](const auto& testCase) { return testCase.param.name; });
+
+// What `show` prints can be fed back to `set`: every field set to the value shown changes
+// nothing, however the file wrote it.
+TEST(SetCommandFile, WhatShowPrintsSetsNothingNew) {
+    TempDir dir;
+    std::string file = ReadBytes(FixturePath("User.ini"));
+    file.insert(file.find("BotFaces[0]="),
+                "BotSkills[3]=1.50\nBotAccuracy[3]=0.333333\nCombatStyle[3]=0.3\n"
+                "Camping[3]=0.125\nBotTeams[4]=5\nBotJumpy[4]=2\nBotNames[4]=Zo\xEB\n");
+    WriteBytes(dir / "User.ini", file);
+    const ProcessResult shown =
+        RunProgram({ZANDOR_ROSTER_BIN, "show", "--tsv", Text(dir / "User.ini")});
+    ASSERT_EQ(shown.exitCode, 0);
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t pos = 0, end; (end = shown.output.find('\n', pos)) != std::string::npos;
+         pos = end + 1) {
+        std::vector<std::string> cells;
+        const std::string line = shown.output.substr(pos, end - pos);
+        for (std::size_t cell = 0, tab; cell != std::string::npos;
+             cell = tab == std::string::npos ? tab : tab + 1) {
+            tab = line.find('\t', cell);
+            cells.push_back(line.substr(cell, tab == std::string::npos ? tab : tab - cell));
+        }
+        rows.push_back(cells);
+    }
+    ASSERT_EQ(rows.size(), 33u);
+    for (const int slot : {3, 4, 18}) {
+        std::vector<std::string> argv = {ZANDOR_ROSTER_BIN, "set", Text(dir / "User.ini"),
+                                         std::to_string(slot)};
+        for (std::size_t column = 1; column < rows[0].size(); ++column) {
+            argv.push_back(rows[0][column] + "=" + rows[slot + 1][column]);
+        }
+        const ProcessResult set = RunProgram(argv);
+        EXPECT_EQ(set.exitCode, 0) << set.errorOutput;
+    }
+    EXPECT_EQ(ReadBytes(dir / "User.ini"), file);
+}
 
 TEST(SetCommandFile, MissingFileIsNotCreated) {
     TempDir dir;

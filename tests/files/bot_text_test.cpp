@@ -8,7 +8,9 @@ namespace zandor {
 namespace {
 
 botdata Malcom() {
-    botdata bot = MakeDefaultBot();
+    botdata bot;
+    bot.BotClass = "BotPack.TMale2Bot";
+    bot.Skin = "SoldierSkins.hkil";
     bot.Face = "SoldierSkins.Malcom";
     bot.Name = "Mal\xE9 com";  // an 8-bit text passes byte for byte
     bot.Team = 2;

@@ -6,11 +6,13 @@
 #include "../roster/real6_hex.h"
 #include "files/file_errors.h"
 #include "files/file_io.h"
-#include "files/key_table.h"
 #include "files/roster_file.h"
+#include "game_view.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
+#include "roster/key_table.h"
 #include "roster/number_text.h"
+#include "roster/stock_roster.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -35,48 +37,155 @@ std::vector<std::string> Lines(const std::string& bytes, const std::string& eol)
     return lines;
 }
 
-// The section a save writes into a new file: the header and 448 entries in key-table order.
-std::string ExpectedNewFile(const std::function<std::string(const KeyRow&)>& valueOf) {
+// A save into a new file writes the header and, in key-table order, the entries whose value
+// differs from the game's own: a roster the game would read just as it is needs no entry.
+TEST(SaveRoster, NewFileHoldsOnlyWhatDiffersFromTheGamesOwnBots) {
+    TempDir dir;
+    SaveRosterTo(Text(dir / "new.kbo"), StartedRoster());
     std::string expected = "[Botpack.ChallengeBotInfo]\r\n";
     for (const KeyRow& row : kKeyTable) {
         for (int slot = 0; slot < BotCount; ++slot) {
-            expected += row.prefix + IntToText(slot) + "]=" + valueOf(row) + "\r\n";
+            if (!SameField(row, botdata{}, StockRoster()[slot])) {
+                expected += EntryKey(row, slot) + "=" + FileText(row, botdata{}) + "\r\n";
+            }
         }
     }
-    return expected;
+    EXPECT_EQ(ReadBytes(dir / "new.kbo"), expected);
+    EXPECT_NE(expected.find("BotAccuracy[18]=0\r\n"), std::string::npos);
+    EXPECT_EQ(expected.find("BotAccuracy[0]="), std::string::npos);
+    EXPECT_EQ(GameReads(ReadBytes(dir / "new.kbo")), GameReads(expected));
+
+    Roster loaded = StartedRoster();
+    LoadRosterFrom(Text(dir / "new.kbo"), loaded);
+    EXPECT_EQ(loaded.BotRoster, BotTable{});
 }
 
-TEST(SaveRoster, NewFileRightAfterStartHoldsEmptyTextsAndZeros) {
-    TempDir dir;
-    SaveRosterTo(Text(dir / "new.kbo"), StartedRoster());
-    EXPECT_EQ(ReadBytes(dir / "new.kbo"),
-              ExpectedNewFile([](const KeyRow& row) { return row.text != nullptr ? "" : "0"; }));
-}
-
-TEST(SaveRoster, NewFileAfterLoadingAFileWithoutBotSectionHoldsTheDefaults) {
+TEST(LoadRoster, AFileWithoutBotSectionGivesTheGamesOwnBots) {
     TempDir dir;
     WriteBytes(dir / "other.ini", "[Engine.Engine]\nx=1\n");
     WriteBytes(dir / "empty.ini", "");
     for (const std::string source : {"other.ini", "empty.ini"}) {
         Roster roster = StartedRoster();
         LoadRosterFrom(Text(dir / source), roster);
-        for (const botdata& bot : roster.BotRoster) {
-            EXPECT_EQ(bot, roster.DefaultBot);
-        }
-        SaveRosterTo(Text(dir / "new.kbo"), roster);
-        const std::map<std::string, std::string> values = {{"BotFaces[", "SoldierSkins.Tensor"},
-                                                           {"BotNames[", "AnyBOTy"},
-                                                           {"BotTeams[", "255"},
-                                                           {"BotClasses[", "BotPack.TMale2Bot"},
-                                                           {"BotSkins[", "SoldierSkins.hkil"},
-                                                           {"VoiceType[", ""},
-                                                           {"FavoriteWeapon[", ""}};
-        EXPECT_EQ(ReadBytes(dir / "new.kbo"), ExpectedNewFile([&](const KeyRow& row) {
-                      return values.count(row.prefix) ? values.at(row.prefix) : "0";
-                  }));
-        std::filesystem::remove(dir / "new.kbo");
+        EXPECT_EQ(roster.BotRoster, StockRoster());
+        EXPECT_EQ(roster.BotRoster[0].Name, "Archon");
+        const std::string before = ReadBytes(dir / source);
+        SaveRosterTo(Text(dir / source), roster);
+        EXPECT_EQ(ReadBytes(dir / source), before) << "nothing the game would read otherwise";
     }
 }
+
+// The shipped game's User.ini lists only five rows; the game plays its own values for the
+// rest, and so must the roster show them.
+TEST(LoadRoster, TheGamesUserIniGivesTheGamesOwnPersonalities) {
+    Roster roster = StartedRoster();
+    LoadRosterFrom(Text(FixturePath("User.ini")), roster);
+    const botdata& tamerlane = roster.BotRoster[18];
+    EXPECT_EQ(tamerlane.Name, "Tamerlane");
+    EXPECT_EQ(NumberToFileText(Real6ToFloat(tamerlane.Accuracy)), "0.899999999999636");
+    EXPECT_EQ(Real6ToFloat(tamerlane.CombatStyle), -0.5L);
+    EXPECT_EQ(tamerlane.Alertness, FloatToReal6(FileTextToNumber("-0.3")));
+    EXPECT_EQ(Real6ToFloat(tamerlane.Camping), 1.0L);
+    EXPECT_EQ(tamerlane.FavWeapon, "Botpack.SniperRifle");
+    EXPECT_EQ(Real6ToFloat(roster.BotRoster[24].Accuracy), 1.0L);
+    EXPECT_EQ(roster.BotRoster[30].Jumpy, 1);
+}
+
+// A roster saved as it was loaded leaves the file byte for byte as it was, whatever form its
+// values are written in: the game's own ("0.900000", quotes, CRLF), blanks, odd letter case.
+TEST(SaveRoster, UnchangedRosterLeavesEveryByte) {
+    TempDir dir;
+    const std::vector<std::string> files = {
+        ReadBytes(FixturePath("User.ini")),
+        "[Botpack.ChallengeBotInfo]\r\nBotAccuracy[18]=0.900000\r\nBotNames[2]=\"Alarik\"\r\n"
+        "botskills[3]= 1.50 \r\nCombatStyle[4]=0,5\r\nBotTeams[5]=300\r\nCamping[6]=-0\r\n",
+        "[Other]\nkey=value",
+        "",
+    };
+    for (const std::string& bytes : files) {
+        WriteBytes(dir / "User.ini", bytes);
+        WriteBytes(dir / "Copy.ini", bytes);
+        Roster roster = StartedRoster();
+        LoadRosterFrom(Text(dir / "User.ini"), roster);
+        SaveRosterTo(Text(dir / "User.ini"), roster);
+        EXPECT_EQ(ReadBytes(dir / "User.ini"), bytes);
+
+        const ProcessResult copy =
+            RunProgram({ZANDOR_ROSTER_BIN, "copy", Text(dir / "User.ini"), Text(dir / "Copy.ini")});
+        EXPECT_EQ(copy.exitCode, 0) << copy.errorOutput;
+        EXPECT_EQ(ReadBytes(dir / "Copy.ini"), bytes);
+    }
+}
+
+struct RosterEdit {
+    const char* name;
+    std::function<void(BotTable&)> change;
+    std::vector<std::string> gameSees;  // the values the game reads otherwise afterwards
+    int changedLines;
+};
+
+void PrintTo(const RosterEdit& edit, std::ostream* out) {
+    *out << edit.name;
+}
+
+class SaveOfAnEdit : public testing::TestWithParam<RosterEdit> {};
+
+// Judged by what the game reads: a save changes for the game exactly what was edited, and
+// only the lines that hold it.
+TEST_P(SaveOfAnEdit, ChangesForTheGameExactlyWhatWasEdited) {
+    TempDir dir;
+    const std::string original = ReadBytes(FixturePath("User.ini"));
+    WriteBytes(dir / "User.ini", original);
+    Roster roster = StartedRoster();
+    LoadRosterFrom(Text(dir / "User.ini"), roster);
+    GetParam().change(roster.BotRoster);
+    SaveRosterTo(Text(dir / "User.ini"), roster);
+    const std::string saved = ReadBytes(dir / "User.ini");
+
+    EXPECT_EQ(GameDifferences(GameReads(original), GameReads(saved)), GetParam().gameSees);
+    std::vector<std::string> before = Lines(original, "\n");
+    std::vector<std::string> after = Lines(saved, "\n");
+    std::erase_if(after, [&](const std::string& line) {
+        const auto found = std::find(before.begin(), before.end(), line);
+        return found != before.end() && (before.erase(found), true);
+    });
+    EXPECT_EQ(static_cast<int>(after.size()), GetParam().changedLines);
+
+    Roster reloaded = StartedRoster();
+    LoadRosterFrom(Text(dir / "User.ini"), reloaded);
+    EXPECT_EQ(reloaded.BotRoster, roster.BotRoster);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveOfAnEdit,
+    testing::Values(RosterEdit{"Nothing", [](BotTable&) {}, {}, 0},
+                    RosterEdit{"RenameTamerlane",
+                               [](BotTable& bots) { bots[18].Name = "Timur"; },
+                               {"BotNames[18]"},
+                               1},
+                    RosterEdit{"TamerlanesAccuracyToZero",
+                               [](BotTable& bots) { bots[18].Accuracy = Real6{}; },
+                               {"BotAccuracy[18]"},
+                               1},
+                    RosterEdit{"TheGamesOwnValueAddsNothing",
+                               [](BotTable& bots) {
+                                   bots[18].Accuracy = FloatToReal6(FileTextToNumber("0.9"));
+                                   bots[3].Voice = "";
+                               },
+                               {},
+                               0},
+                    RosterEdit{"MovedBotsCarryTheirPersonalities",
+                               [](BotTable& bots) { MoveBot(bots, 18, 17); },
+                               {"BotFaces[17]",        "BotFaces[18]",        "BotNames[17]",
+                                "BotNames[18]",        "BotTeams[17]",        "BotTeams[18]",
+                                "BotClasses[17]",      "BotClasses[18]",      "BotSkins[17]",
+                                "BotSkins[18]",        "BotAccuracy[17]",     "BotAccuracy[18]",
+                                "CombatStyle[17]",     "CombatStyle[18]",     "Alertness[17]",
+                                "Alertness[18]",       "Camping[17]",         "Camping[18]",
+                                "StrafingAbility[17]", "StrafingAbility[18]", "FavoriteWeapon[17]",
+                                "FavoriteWeapon[18]"},
+                               22}),
+    [](const auto& edit) { return edit.param.name; });
 
 TEST(LoadRoster, PresentEntriesLoadAndMissingOnesTakeTheDefaults) {
     TempDir dir;
@@ -107,14 +216,20 @@ TEST(LoadRoster, PresentEntriesLoadAndMissingOnesTakeTheDefaults) {
     EXPECT_EQ(bots[1].Name, "a=b");
     EXPECT_EQ(bots[2].Name, std::string(1023, 'n'));
     EXPECT_EQ(bots[3].Voice, "");
-    EXPECT_EQ(bots[0].Face, "SoldierSkins.Tensor");
-    EXPECT_EQ(bots[3].Name, "AnyBOTy");
-    EXPECT_EQ(bots[3].Team, 255);
+    EXPECT_EQ(bots[0].Face, "CommandoSkins.Blake");  // the game's own values
+    EXPECT_EQ(bots[3].Name, "Dessloch");
+    EXPECT_EQ(bots[3].Team, 1);
+    EXPECT_EQ(bots[18].FavWeapon, "Botpack.SniperRifle");
 
+    // Saved as loaded, every entry already holds its value: nothing is written.
+    const std::string before = ReadBytes(dir / "part.ini");
+    SaveRosterTo(Text(dir / "part.ini"), roster);
+    EXPECT_EQ(ReadBytes(dir / "part.ini"), before);
+    roster.BotRoster[0].Team = 45;
+    roster.BotRoster[1].Name = "a=c";
     SaveRosterTo(Text(dir / "part.ini"), roster);
     const std::string saved = ReadBytes(dir / "part.ini");
-    for (const char* line : {"BOTTEAMS[0]=44\n", "BotTeams[1]=255\n", "BotJumpy[0]=2\n",
-                             "BotNames[1]=a=b\n", "BotSkills[0]=0.200000000000045\n"}) {
+    for (const char* line : {"BOTTEAMS[0]=45\n", "BotTeams[1]=-1\n", "BotNames[1]=a=c\n"}) {
         EXPECT_NE(saved.find(line), std::string::npos) << line;
     }
 }
@@ -229,12 +344,13 @@ TEST(SaveRoster, IntoTheGamesUserIniChangesOnlyBotEntries) {
     EXPECT_EQ(afterOthers, before);
     EXPECT_EQ(saved.back(), original.back()) << "no line end added at the end of the file";
 
-    // The section keeps its three other entries in place and gains the nine missing rows.
+    // The section keeps its three other entries in place and gains the one entry that now
+    // differs from the game's own value.
     const auto header = std::find(after.begin(), after.end(), "[Botpack.ChallengeBotInfo]");
     const auto next = std::find_if(header + 1, after.end(),
                                    [](const std::string& line) { return line.rfind('[', 0) == 0; });
     ASSERT_NE(next, after.end());
-    EXPECT_EQ(std::count_if(header + 1, next, IsBotEntry), 448);
+    EXPECT_EQ(std::count_if(header + 1, next, IsBotEntry), 5 * 32 + 1);
     EXPECT_EQ(std::count_if(next, after.end(), IsBotEntry), 0);
     EXPECT_EQ(header[33], "bAdjustSkill=False");
     EXPECT_EQ(header[132], "BotSkins[0]=" + roster.BotRoster[0].Skin) << "rows keep places";

@@ -3,33 +3,73 @@
 
 #include <gtest/gtest.h>
 
+#include "roster/errors.h"
+#include "roster/key_table.h"
 #include "roster/number_text.h"
 #include "roster/roster.h"
+#include "roster/stock_roster.h"
 
 namespace zandor {
 namespace {
 
-TEST(Roster, StartsEmptyNotAsCopiesOfTheDefaultBot) {
+Real6 Loaded(const char* text) {
+    return FloatToReal6(FileTextToNumber(text));
+}
+
+TEST(Roster, StartsEmptyWithTheGamesOwnBotsAsDefaults) {
     Roster roster;
     InitialiseRoster(roster);
     for (const botdata& bot : roster.BotRoster) {
         EXPECT_EQ(bot, botdata{});
     }
     EXPECT_EQ(roster.BotSection, "Botpack.ChallengeBotInfo");
+    EXPECT_EQ(roster.DefaultBots, StockRoster());
 
-    const botdata& d = roster.DefaultBot;
-    EXPECT_EQ(d.Face, "SoldierSkins.Tensor");
-    EXPECT_EQ(d.Name, "AnyBOTy");
-    EXPECT_EQ(d.Team, 255);
-    EXPECT_EQ(d.BotClass, "BotPack.TMale2Bot");
-    EXPECT_EQ(d.Skin, "SoldierSkins.hkil");
-    EXPECT_EQ(d.Voice, "");
-    EXPECT_EQ(d.FavWeapon, "");
-    EXPECT_EQ(d.Jumpy, 0);
-    for (const Real6& number :
-         {d.Skill, d.Accuracy, d.CombatStyle, d.Alertness, d.Camping, d.Strafing}) {
+    const botdata& archon = roster.DefaultBots[0];
+    EXPECT_EQ(archon.Face, "CommandoSkins.Blake");
+    EXPECT_EQ(archon.Name, "Archon");
+    EXPECT_EQ(archon.Team, 255);
+    EXPECT_EQ(archon.BotClass, "BotPack.TMale1Bot");
+    EXPECT_EQ(archon.Skin, "CommandoSkins.cmdo");
+    EXPECT_EQ(archon.Voice, "");
+    EXPECT_EQ(archon.FavWeapon, "");
+    for (const Real6& number : {archon.Skill, archon.Accuracy, archon.CombatStyle, archon.Alertness,
+                                archon.Camping, archon.Strafing}) {
         EXPECT_EQ(number, Real6{});
     }
+
+    // The game's own personalities, each number as a load reads its text.
+    const botdata& tamerlane = roster.DefaultBots[18];
+    EXPECT_EQ(tamerlane.Name, "Tamerlane");
+    EXPECT_EQ(tamerlane.Accuracy, Loaded("0.9"));
+    EXPECT_EQ(tamerlane.CombatStyle, Loaded("-0.5"));
+    EXPECT_EQ(tamerlane.Alertness, Loaded("-0.3"));
+    EXPECT_EQ(tamerlane.Camping, Loaded("1"));
+    EXPECT_EQ(tamerlane.FavWeapon, "Botpack.SniperRifle");
+    EXPECT_EQ(roster.DefaultBots[24].Accuracy, Loaded("1"));
+    EXPECT_EQ(roster.DefaultBots[30].Jumpy, 1);
+    EXPECT_EQ(roster.DefaultBots[31].Jumpy, 1);
+    EXPECT_EQ(roster.DefaultBots[1].Team, 0);
+}
+
+TEST(Roster, TablesOfAnotherFormAreRefused) {
+    std::string header = "Slot";
+    for (const KeyRow& row : kKeyTable) {
+        header += "\t" + std::string(KeyName(row));
+    }
+    std::string rows;
+    for (int slot = 0; slot < BotCount; ++slot) {
+        rows += std::to_string(slot) + "\tF\tN\t255\tC\tS\t\t0\t0\t0\t0\t0\t0\t\t0\n";
+    }
+    EXPECT_EQ(RosterFromTsv(header + "\n" + rows)[31].Name, "N");
+    EXPECT_THROW(RosterFromTsv(header + "\n"), std::invalid_argument);
+    EXPECT_THROW(RosterFromTsv("Slot\tBotNames\n" + rows), std::invalid_argument);
+    std::string shortRow = header + "\n" + rows;
+    shortRow.erase(shortRow.rfind("\t0\n"), 2);
+    EXPECT_THROW(RosterFromTsv(shortRow), std::invalid_argument);
+    std::string badNumber = header + "\n" + rows;
+    badNumber.replace(badNumber.rfind("\t255\t"), 5, "\tx\t");
+    EXPECT_THROW(RosterFromTsv(badNumber), ConversionError);
 }
 
 // Run with LC_ALL set to a German locale, the conversions must not notice it; make sure the

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "roster/number_text.h"
+#include "roster/stock_roster.h"
 #include "window_fixture.h"
 
 Q_DECLARE_METATYPE(zandor::botdata)
@@ -11,6 +12,10 @@ namespace {
 
 Real6 R(WideFloat value) {
     return FloatToReal6(value);
+}
+
+Real6 Loaded(const char* text) {
+    return FloatToReal6(FileTextToNumber(text));
 }
 
 // The Real6 the editor stores for slider position p.
@@ -26,6 +31,7 @@ struct PanelState {
     int skill;
     int accuracy;
     int camping;
+    QStringList sliderLabels;  // skill, accuracy, camping
 };
 
 }  // namespace
@@ -74,7 +80,7 @@ private slots:
         }
     }
 
-    void showsAndStoresEachValue_data() {
+    void showsEachValueAndAcceptKeepsWhatWasNotChanged_data() {
         QTest::addColumn<botdata>("bot");
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("style");
@@ -82,70 +88,48 @@ private slots:
         QTest::addColumn<int>("skill");
         QTest::addColumn<int>("accuracy");
         QTest::addColumn<int>("camping");
-        QTest::addColumn<botdata>("stored");
+        QTest::addColumn<QStringList>("sliderLabels");
 
-        const auto row = [](const char* name, auto change, PanelState shown, auto expect) {
+        const auto row = [](const char* name, auto change, PanelState shown) {
             botdata bot;
             change(bot);
-            botdata stored;
-            stored.CombatStyle = R(0);
-            expect(stored);
             QTest::newRow(name) << bot << shown.team << shown.style << shown.jumpy << shown.skill
-                                << shown.accuracy << shown.camping << stored;
+                                << shown.accuracy << shown.camping << shown.sliderLabels;
         };
-        const auto none = [](botdata&) {};
-        row("initial slot", none, {"Red", "Normal", false, 0, 0, 0}, none);
-        row(
-            "default bot", [](botdata& b) { b = MakeDefaultBot(); },
-            {"None", "Normal", false, 0, 0, 0}, [](botdata& b) { b = MakeDefaultBot(); });
-        row(
-            "team 7", [](botdata& b) { b.Team = 7; }, {"None", "Normal", false, 0, 0, 0},
-            [](botdata& b) { b.Team = 255; });
-        row(
-            "jumpy 2", [](botdata& b) { b.Jumpy = 2; }, {"Red", "Normal", false, 0, 0, 0}, none);
-        row(
-            "jumpy 1", [](botdata& b) { b.Jumpy = 1; }, {"Red", "Normal", true, 0, 0, 0},
-            [](botdata& b) { b.Jumpy = 1; });
-        row(
-            "style 0.3", [](botdata& b) { b.CombatStyle = R(0.3L); },
-            {"Red", "Normal", false, 0, 0, 0}, none);
-        row(
-            "style 0.75", [](botdata& b) { b.CombatStyle = R(0.75L); },
-            {"Red", "Aggressive", false, 0, 0, 0}, [](botdata& b) { b.CombatStyle = R(0.5L); });
-        row(
-            "style 1.5", [](botdata& b) { b.CombatStyle = R(1.5L); },
-            {"Red", "Normal", false, 0, 0, 0}, none);
-        row(
-            "style -1", [](botdata& b) { b.CombatStyle = R(-1.0L); },
-            {"Red", "Avoidant", false, 0, 0, 0}, [](botdata& b) { b.CombatStyle = R(-1.0L); });
-        row(
-            "style -1.5", [](botdata& b) { b.CombatStyle = R(-1.5L); },
-            {"Red", "Normal", false, 0, 0, 0}, none);
-        row(
-            "skill 2.5", [](botdata& b) { b.Skill = R(2.5L); }, {"Red", "Normal", false, 2, 0, 0},
-            [](botdata& b) { b.Skill = R(2); });
-        row(
-            "skill 1.5", [](botdata& b) { b.Skill = R(1.5L); }, {"Red", "Normal", false, 2, 0, 0},
-            [](botdata& b) { b.Skill = R(2); });
-        row(
-            "skill 5", [](botdata& b) { b.Skill = R(5); }, {"Red", "Normal", false, 3, 0, 0},
-            [](botdata& b) { b.Skill = R(3); });
-        row(
-            "accuracy 0.125", [](botdata& b) { b.Accuracy = R(0.125L); },
-            {"Red", "Normal", false, 0, 12, 0}, [](botdata& b) { b.Accuracy = Hundredths(12); });
-        row(
-            "accuracy 0.375", [](botdata& b) { b.Accuracy = R(0.375L); },
-            {"Red", "Normal", false, 0, 38, 0}, [](botdata& b) { b.Accuracy = Hundredths(38); });
-        row(
-            "camping -0.5", [](botdata& b) { b.Camping = R(-0.5L); },
-            {"Red", "Normal", false, 0, 0, 0}, none);
-        row(
-            "camping 0.37", [](botdata& b) { b.Camping = R(0.37L); },
-            {"Red", "Normal", false, 0, 0, 37}, [](botdata& b) { b.Camping = Hundredths(37); });
+        row("initial slot", [](botdata&) {}, {"Red", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
+        row("the game's Tamerlane", [](botdata& b) { b = StockRoster()[18]; },
+            {"None", "Cautious", false, 0, 90, 100, {"0", "0.9", "1"}});
+        row("team 7", [](botdata& b) { b.Team = 7; },
+            {"7", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
+        row("jumpy 2", [](botdata& b) { b.Jumpy = 2; },
+            {"Red", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
+        row("jumpy 1", [](botdata& b) { b.Jumpy = 1; },
+            {"Red", "Normal", true, 0, 0, 0, {"0", "0", "0"}});
+        row("style 0.3", [](botdata& b) { b.CombatStyle = Loaded("0.3"); },
+            {"Red", "0.3", false, 0, 0, 0, {"0", "0", "0"}});
+        row("style 0.75", [](botdata& b) { b.CombatStyle = R(0.75L); },
+            {"Red", "0.75", false, 0, 0, 0, {"0", "0", "0"}});
+        row("style -1", [](botdata& b) { b.CombatStyle = R(-1.0L); },
+            {"Red", "Avoidant", false, 0, 0, 0, {"0", "0", "0"}});
+        row("skill 2.5", [](botdata& b) { b.Skill = R(2.5L); },
+            {"Red", "Normal", false, 2, 0, 0, {"2.5", "0", "0"}});
+        row("skill 1.5", [](botdata& b) { b.Skill = R(1.5L); },
+            {"Red", "Normal", false, 2, 0, 0, {"1.5", "0", "0"}});
+        row("skill 5", [](botdata& b) { b.Skill = R(5); },
+            {"Red", "Normal", false, 3, 0, 0, {"5", "0", "0"}});
+        row("accuracy 0.125", [](botdata& b) { b.Accuracy = R(0.125L); },
+            {"Red", "Normal", false, 0, 12, 0, {"0", "0.125", "0"}});
+        row("accuracy 0.333333", [](botdata& b) { b.Accuracy = Loaded("0.333333"); },
+            {"Red", "Normal", false, 0, 33, 0, {"0", "0.333333", "0"}});
+        row("camping -0.5", [](botdata& b) { b.Camping = R(-0.5L); },
+            {"Red", "Normal", false, 0, 0, 0, {"0", "0", "-0.5"}});
+        row("camping 0.37", [](botdata& b) { b.Camping = Loaded("0.37"); },
+            {"Red", "Normal", false, 0, 0, 37, {"0", "0", "0.37"}});
     }
 
-    // Showing a bot sets each control; accepting it stores the editor's own values back.
-    void showsAndStoresEachValue() {
+    // Showing a bot sets each control and tells the stored value where a control cannot show
+    // it; accepting without touching a control stores every value exactly as it was.
+    void showsEachValueAndAcceptKeepsWhatWasNotChanged() {
         QFETCH(botdata, bot);
         QFETCH(QString, team);
         QFETCH(QString, style);
@@ -153,11 +137,11 @@ private slots:
         QFETCH(int, skill);
         QFETCH(int, accuracy);
         QFETCH(int, camping);
-        QFETCH(botdata, stored);
+        QFETCH(QStringList, sliderLabels);
         WindowFixture f;
         f.roster.BotRoster[5] = bot;
         f.ClickEntry(5);
-        const BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.window.botPanel;
         QCOMPARE(p.titleLabel->text(), QString("Bot #5"));
         QCOMPARE(p.teamList->currentText(), team);
         QCOMPARE(p.combatStyleList->currentText(), style);
@@ -165,14 +149,46 @@ private slots:
         QCOMPARE(p.skillSlider->value(), skill);
         QCOMPARE(p.accuracySlider->value(), accuracy);
         QCOMPARE(p.campingSlider->value(), camping);
+        QCOMPARE(
+            (QStringList{p.skillValue->text(), p.accuracyValue->text(), p.campingValue->text()}),
+            sliderLabels);
         QVERIFY(!p.IsMarked());
         QVERIFY(f.roster.BotRoster[5] == bot);  // showing changes nothing
 
+        p.nameEdit->setText("Renamed");
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
-        QVERIFY2(f.roster.BotRoster[5] == stored,
-                 qPrintable(QString::fromStdString(
-                     NumberToFileText(Real6ToFloat(f.roster.BotRoster[5].Accuracy)))));
+        botdata renamed = bot;
+        renamed.Name = "Renamed";
+        QVERIFY(f.roster.BotRoster[5] == renamed);
         QVERIFY(f.errors.isEmpty());
+    }
+
+    // What the player changes is stored as the control stands; a list entry that shows the
+    // bot's own value keeps it, and moving a slider makes its label follow the position.
+    void changedControlsStoreTheirValues() {
+        WindowFixture f;
+        botdata& bot = f.roster.BotRoster[3];
+        bot.Team = 5;
+        bot.CombatStyle = Loaded("0.3");
+        bot.Skill = R(1.5L);
+        bot.Camping = Loaded("0.125");
+        f.ClickEntry(3);
+        BotPanel& p = *f.window.botPanel;
+        p.skillSlider->setValue(-1);
+        QCOMPARE(p.skillValue->text(), QString("-1"));
+        p.teamList->setCurrentIndex(2);
+        emit p.teamList->activated(2);
+        p.combatStyleList->setCurrentIndex(kCombatStyleEntries.size());  // its own "0.3" again
+        emit p.combatStyleList->activated(static_cast<int>(kCombatStyleEntries.size()));
+        p.jumpyBox->setChecked(true);
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        QCOMPARE(bot.Skill, R(-1));
+        QCOMPARE(bot.Team, 2);
+        QCOMPARE(bot.CombatStyle, Loaded("0.3"));
+        QCOMPARE(bot.Jumpy, 1);
+        QCOMPARE(bot.Camping, Loaded("0.125"));
+        QCOMPARE(p.teamList->currentText(), QString("Green"));
+        QCOMPARE(p.teamList->count(), 5);  // the entry for team 5 is gone with it
     }
 
     // Every position of the four fine sliders stores the nearest Real6 and shows itself again.
@@ -207,7 +223,9 @@ private slots:
         QVERIFY(p.IsMarked());  // activity, not difference
         QVERIFY(p.acceptButton->font().bold());
 
-        f.ClickEntry(2);  // another bot: edits dropped, mark cleared
+        f.questions->pendingAnswer = PendingEditsAnswer::Discard;
+        f.ClickEntry(2);  // another bot: edits dropped when the user says so, mark cleared
+        QCOMPARE(f.questions->pendingAsked, 1);
         QVERIFY(!p.IsMarked());
         QCOMPARE(p.nameEdit->text(), QString("Two"));
 

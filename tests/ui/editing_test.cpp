@@ -70,7 +70,7 @@ private slots:
         f.ClickEntry(3);
         w.copyBotAction->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
-        QVERIFY(copied.startsWith("BotFaces=SoldierSkins.Tensor\nBotNames=B3\nBotTeams=255\n"));
+        QVERIFY(copied.startsWith("BotFaces=CommandoSkins.Luthor\nBotNames=B3\nBotTeams=1\n"));
         QCOMPARE(copied.count('\n'), 14);
 
         f.ClickEntry(9);
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(w.undoAction->isEnabled());
         w.undoAction->trigger();
         QVERIFY(w.HasUnsavedChanges());
-        f.discard = true;
+        f.questions->discard = true;
         f.Load(path);
         QVERIFY(!w.undoAction->isEnabled());
         QVERIFY(!w.redoAction->isEnabled());
@@ -256,12 +256,32 @@ private slots:
         QVERIFY(!w.HasUnsavedChanges());
     }
 
-    void theTitleNamesTheLastFileLoadedOrSaved() {
+    // Writing a bot preselection is an export: the title and the unsaved mark go on
+    // following the User.ini, and quitting still asks while that was never written.
+    void theTitleNamesTheLastFileLoadedOrTheUserIniSaved() {
         WindowFixture f;
-        QCOMPARE(f.window.windowHandle()->title(), QString("Zandor"));
+        MainWindow& w = f.window;
+        QCOMPARE(w.windowHandle()->title(), QString("Zandor"));
         f.saveBot->Answer(f.PathOf("bots.kbo"));
-        QTest::mouseClick(f.window.writeBotsButton, Qt::LeftButton);
-        QCOMPARE(f.window.windowHandle()->title(), QString::fromUtf8("bots.kbo \u2014 Zandor"));
+        QTest::mouseClick(w.writeBotsButton, Qt::LeftButton);
+        QCOMPARE(w.windowHandle()->title(), QString("Zandor"));
+
+        f.openBot->Answer(f.PathOf("bots.kbo"));
+        QTest::mouseClick(w.loadBotsButton, Qt::LeftButton);
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("bots.kbo \u2014 Zandor"));
+        f.Save(f.PathOf("User.ini"));
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
+
+        w.botPanel->nameEdit->setText("Exported");
+        QTest::mouseClick(w.botPanel->acceptButton, Qt::LeftButton);
+        f.saveBot->Answer(f.PathOf("bots.kbo"));
+        QTest::mouseClick(w.writeBotsButton, Qt::LeftButton);
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("*User.ini \u2014 Zandor"));
+        QVERIFY(w.HasUnsavedChanges());
+        f.questions->discard = false;
+        QVERIFY(!w.close());
+        QCOMPARE(f.questions->discardAsked, 1);
     }
 
     // Each slider shows the value the file will hold.
@@ -305,13 +325,13 @@ private slots:
             return true;
         };
         QVERIFY(!drop(f.dir.filePath("notes.txt")));
-        f.discard = false;
+        f.questions->discard = false;
         QVERIFY(drop(QString::fromStdString(path)));
-        QCOMPARE(f.discardAsked, 1);
+        QCOMPARE(f.questions->discardAsked, 1);
         QVERIFY(w.botPanel->IsMarked());  // cancelled: nothing changed
-        f.discard = true;
+        f.questions->discard = true;
         QVERIFY(drop(QString::fromStdString(path)));
-        QCOMPARE(f.discardAsked, 2);
+        QCOMPARE(f.questions->discardAsked, 2);
         QVERIFY(!w.HasUnsavedChanges());
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("Bots.KBO \u2014 Zandor"));
         QCOMPARE(w.SelectedSlot(), 0);

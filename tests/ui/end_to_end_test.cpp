@@ -2,8 +2,8 @@
 #include <QFile>
 #include <QtTest>
 
-#include "files/key_table.h"
 #include "files/roster_file.h"
+#include "roster/key_table.h"
 #include "roster/number_text.h"
 #include "window_fixture.h"
 

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(labels.size(), 32);
         QCOMPARE(labels[0], QString("Bot #0: Archon"));
         QCOMPARE(labels[1], QString("Bot #1: "));
-        QCOMPARE(labels[2], QString("Bot #2: AnyBOTy"));
+        QCOMPARE(labels[2], QString("Bot #2: Alarik"));  // the game's own name for slot 2
         QCOMPARE(labels[31], QString("Bot #31: Last é"));
         QCOMPARE(f.window.SelectedSlot(), 0);
     }
@@ -261,7 +261,7 @@ private slots:
             nameBox->setText("User.ini");
             static_cast<QDialog*>(dialog)->accept();
         });
-        QCOMPARE(open.Run(), std::optional<std::string>(first.toStdString()));
+        QCOMPARE(open.Run({}), std::optional<std::string>(first.toStdString()));
         QCOMPARE(filters, QStringList{"User.ini (User.ini)"});
         QCOMPARE(shownFilter, QString("User.ini"));  // what the user reads in the type box
         QCOMPARE(suffix, QString("ini"));
@@ -272,7 +272,7 @@ private slots:
             offered = dialog->selectedFiles();
             dialog->reject();
         });
-        QCOMPARE(open.Run(), std::nullopt);
+        QCOMPARE(open.Run({}), std::nullopt);
         QCOMPARE(offered, QStringList{first});
 
         FileDialog save(nullptr, FileDialog::Kind::Save, kBotFileFilter, "kbo");
@@ -282,7 +282,7 @@ private slots:
             shownFilter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
             dialog->reject();
         });
-        QCOMPARE(save.Run(), std::nullopt);
+        QCOMPARE(save.Run({}), std::nullopt);
         QVERIFY(!offered.contains(first));  // the dialogs keep their own paths
         QCOMPARE(filters, QStringList{"Kervan Botfile (*.kbo)"});
         QCOMPARE(shownFilter, QString("Kervan Botfile"));
@@ -296,20 +296,20 @@ private slots:
         const std::string path = f.PathOf("User.ini");
         WriteFile(path, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Saved\n");
         f.Load(path);
-        QCOMPARE(f.discardAsked, 0);
+        QCOMPARE(f.questions->discardAsked, 0);
         QVERIFY(!w.HasUnsavedChanges());
 
         // Pending edits: Cancel leaves everything as it was, the dialog is never shown.
         f.ClickEntry(0);
         w.botPanel->nameEdit->setText("Pending");
-        f.discard = false;
+        f.questions->discard = false;
         f.Load(path);
-        QCOMPARE(f.discardAsked, 1);
+        QCOMPARE(f.questions->discardAsked, 1);
         QCOMPARE(f.openIniRuns, 1);
         QCOMPARE(w.botPanel->nameEdit->text(), QString("Pending"));
         QVERIFY(w.botPanel->IsMarked());
         QVERIFY(!w.close());
-        QCOMPARE(f.discardAsked, 2);
+        QCOMPARE(f.questions->discardAsked, 2);
 
         // Accepted but not saved: quitting asks; Cancel keeps the program running.
         QTest::mouseClick(w.botPanel->acceptButton, Qt::LeftButton);
@@ -317,12 +317,12 @@ private slots:
         QTimer::singleShot(0, w.quitAction, &QAction::trigger);
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 7);
-        QCOMPARE(f.discardAsked, 3);
+        QCOMPARE(f.questions->discardAsked, 3);
 
         // Discard goes ahead: the file's roster replaces the accepted change.
-        f.discard = true;
+        f.questions->discard = true;
         f.Load(path);
-        QCOMPARE(f.discardAsked, 4);
+        QCOMPARE(f.questions->discardAsked, 4);
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Saved"));
         QVERIFY(!w.HasUnsavedChanges());
 
@@ -335,7 +335,7 @@ private slots:
         f.Save(path);
         QVERIFY(!w.HasUnsavedChanges());
         QVERIFY(w.close());
-        QCOMPARE(f.discardAsked, 4);
+        QCOMPARE(f.questions->discardAsked, 4);
     }
 
     // Until a dialog has a path of its own it starts where the player's files most likely are.
@@ -361,7 +361,7 @@ private slots:
             shown = dialog->directory().absolutePath();
             dialog->reject();
         });
-        QCOMPARE(open.Run(), std::nullopt);
+        QCOMPARE(open.Run({}), std::nullopt);
         QCOMPARE(shown, QDir(f.dir.path()).absolutePath());
     }
 

@@ -146,10 +146,13 @@ private slots:
         f.ClickEntry(3);
         QCOMPARE(p.nameEdit->text(), QString("Dessloch"));
         QVERIFY(!p.IsMarked());
-        // The keyboard selects as well.
+        QCOMPARE(f.questions->pendingAsked, 0);  // what the user asked for: no question
+        // The keyboard selects as well; the edits go only when the user says so.
         QTest::keyClicks(p.nameEdit, "!!");
+        f.questions->pendingAnswer = PendingEditsAnswer::Discard;
         QTest::keyClick(f.window.botList, Qt::Key_Down);
-        QCOMPARE(p.titleLabel->text(), QString("Bot #4"));
+        QTRY_COMPARE(p.titleLabel->text(), QString("Bot #4"));
+        QCOMPARE(f.questions->pendingAsked, 1);
         QVERIFY(!p.IsMarked());
     }
 
@@ -224,7 +227,7 @@ private slots:
     void escapeCancelsTheDiscardQuestion() {
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
-        f.window.SetDiscardQuestion(std::make_unique<MessageDiscardQuestion>(&f.window));
+        f.window.SetQuestions(std::make_unique<MessageQuestions>(&f.window));
         QVERIFY(ActivateWindow(f));
         int shown = 0;
         QString text;
@@ -245,6 +248,38 @@ private slots:
         QCOMPARE(text, QString("The roster has changes that have not been saved. Discard them?"));
         QVERIFY(f.window.isVisible());
         QCOMPARE(f.window.botPanel->nameEdit->text(), QString("Pending"));
+    }
+
+    // A click on another bot while the shown one has edits: the real question appears after
+    // the click; Escape keeps the bot, its typing and the selection.
+    void escapeKeepsEditsThatWereNotAccepted() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        f.window.SetQuestions(std::make_unique<MessageQuestions>(&f.window));
+        QVERIFY(ActivateWindow(f));
+        f.roster.BotRoster[3].Name = "Dessloch";
+        f.ClickEntry(3);
+        ClickIntoField(f.window.botPanel->nameEdit);
+        QTest::keyClicks(f.window.botPanel->nameEdit, " Jr");
+        QString text;
+        QStringList buttons;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text().remove('&');
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        f.ClickEntry(7);
+        QTRY_VERIFY(!text.isEmpty());
+        QCOMPARE(text, QString("Bot #3 has changes that were not accepted."));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Accept", "Cancel", "Discard"}));
+        QTRY_COMPARE(f.window.SelectedSlot(), 3);
+        QCOMPARE(f.window.botPanel->titleLabel->text(), QString("Bot #3"));
+        QCOMPARE(f.window.botPanel->nameEdit->text(), QString("Dessloch Jr"));
+        QVERIFY(f.window.botPanel->IsMarked());
+        QCOMPARE(f.roster.BotRoster[3].Name, std::string("Dessloch"));
     }
 
     // A window smaller than the panel scrolls it: the buttons and sliders stay in reach.

@@ -6,18 +6,19 @@
 #include <string>
 
 #include "files/path_dialog.h"
-#include "ui/discard_question.h"
 #include "ui/error_box.h"
+#include "ui/questions.h"
 
 namespace zandor {
 
 // Answers like a file dialog whose user confirms the queued paths in turn; cancels once the
-// queue is empty. Counts how often it ran.
+// queue is empty. Counts how often it ran and keeps the path it was last offered.
 class FakeDialog : public PathDialog {
 public:
     explicit FakeDialog(int* runs = nullptr) : runs_(runs) {}
     void Answer(std::string path) { answers_.push_back(std::move(path)); }
-    std::optional<std::string> Run() override {
+    std::optional<std::string> Run(const std::string& proposedPath) override {
+        proposed = proposedPath;
         if (runs_ != nullptr) {
             ++*runs_;
         }
@@ -28,6 +29,8 @@ public:
         answers_.pop_front();
         return path;
     }
+
+    std::string proposed;
 
 private:
     int* runs_;
@@ -44,18 +47,37 @@ private:
     QStringList* shown_;
 };
 
-// Answers the discard question as told (discard unless told otherwise) and counts the asks.
-class FakeDiscardQuestion : public DiscardQuestion {
-public:
-    FakeDiscardQuestion(int* asked, const bool* discard) : asked_(asked), discard_(discard) {}
-    bool Ask() override {
-        ++*asked_;
-        return *discard_;
+// Answers each question as told and counts how often it was asked.
+struct FakeQuestions : public Questions {
+    bool MayDiscardChanges() override {
+        ++discardAsked;
+        return discard;
+    }
+    PendingEditsAnswer AskAboutPendingEdits(int slot) override {
+        ++pendingAsked;
+        pendingSlot = slot;
+        return pendingAnswer;
+    }
+    bool MayReplaceFile(const QString& path) override {
+        ++replaceAsked;
+        replacePath = path;
+        return replace;
+    }
+    bool MaySaveOverOtherChanges(const QString&) override {
+        ++otherChangesAsked;
+        return saveOverOtherChanges;
     }
 
-private:
-    int* asked_;
-    const bool* discard_;
+    int discardAsked = 0;
+    bool discard = true;
+    int pendingAsked = 0;
+    int pendingSlot = -1;
+    PendingEditsAnswer pendingAnswer = PendingEditsAnswer::Cancel;
+    int replaceAsked = 0;
+    QString replacePath;
+    bool replace = true;
+    int otherChangesAsked = 0;
+    bool saveOverOtherChanges = true;
 };
 
 }  // namespace zandor

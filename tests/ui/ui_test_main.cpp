@@ -8,6 +8,7 @@ int RunBotPanelTests(int argc, char** argv);
 int RunEndToEndTests(int argc, char** argv);
 int RunRealUseTests(int argc, char** argv);
 int RunEditingTests(int argc, char** argv);
+int RunRosterSavingTests(int argc, char** argv);
 }  // namespace zandor
 
 namespace {
@@ -18,9 +19,12 @@ struct Suite {
 };
 
 constexpr Suite kSuites[] = {
-    {"TestMainWindow", zandor::RunMainWindowTests}, {"TestBotPanel", zandor::RunBotPanelTests},
-    {"TestEndToEnd", zandor::RunEndToEndTests},     {"TestRealUse", zandor::RunRealUseTests},
+    {"TestMainWindow", zandor::RunMainWindowTests},
+    {"TestBotPanel", zandor::RunBotPanelTests},
+    {"TestEndToEnd", zandor::RunEndToEndTests},
+    {"TestRealUse", zandor::RunRealUseTests},
     {"TestEditing", zandor::RunEditingTests},
+    {"TestRosterSaving", zandor::RunRosterSavingTests},
 };
 
 }  // namespace

@@ -25,7 +25,9 @@ struct WindowFixture {
         install(MainWindow::DialogRole::OpenBot, openBot, &openBotRuns);
         install(MainWindow::DialogRole::SaveBot, saveBot, &saveBotRuns);
         window.SetErrorBox(std::make_unique<RecordingErrorBox>(&errors));
-        window.SetDiscardQuestion(std::make_unique<FakeDiscardQuestion>(&discardAsked, &discard));
+        auto fakeQuestions = std::make_unique<FakeQuestions>();
+        questions = fakeQuestions.get();
+        window.SetQuestions(std::move(fakeQuestions));
         window.show();
     }
 
@@ -33,11 +35,13 @@ struct WindowFixture {
         return QDir(dir.path()).filePath(name).toStdString();
     }
 
-    // A click on a list entry, as the user makes it.
+    // A click on a list entry, as the user makes it, and what it leads to once it has been
+    // handled (a question about edits not accepted waits until then).
     void ClickEntry(int row) {
         QListWidget* list = window.botList;
         const QRect rect = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QCoreApplication::processEvents();
     }
 
     void Load(const std::string& path) {
@@ -53,8 +57,7 @@ struct WindowFixture {
     Roster roster;
     MainWindow window;
     QStringList errors;
-    int discardAsked = 0;
-    bool discard = true;  // the answer to the discard question
+    FakeQuestions* questions = nullptr;  // owned by the window
     QTemporaryDir dir;
     FakeDialog* openIni = nullptr;
     FakeDialog* saveIni = nullptr;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "roster/botdata.h"
 
@@ -34,14 +35,28 @@ inline const std::array<KeyRow, 14> kKeyTable = {{
     {"BotJumpy[", nullptr, &botdata::Jumpy},
 }};
 
+// "BotTeams" for the row "BotTeams[": the key name without its slot.
+std::string_view KeyName(const KeyRow& row);
+
+// The row whose key name this is, letter case ignored; nullptr for none.
+const KeyRow* RowNamed(std::string_view keyName);
+
+// The index in kKeyTable of the row that holds the field.
+std::size_t RowIndex(std::string botdata::*field);
+std::size_t RowIndex(std::uint8_t botdata::*field);
+std::size_t RowIndex(Real6 botdata::*field);
+
+// Whether two bots hold the same value in the row's field.
+bool SameField(const KeyRow& row, const botdata& a, const botdata& b);
+
+// Gives `to` the value of `from` in the row's field.
+void CopyField(const KeyRow& row, const botdata& from, botdata& to);
+
 // "BotTeams[7]" for the row's prefix and slot 7.
 std::string EntryKey(const KeyRow& row, int slot);
 
 // The text a save writes for the row's field of a bot.
 std::string FileText(const KeyRow& row, const botdata& bot);
-
-// The default text a load passes for a missing entry of the row.
-std::string DefaultText(const KeyRow& row, const botdata& defaults);
 
 // Stores the text read for the row into the bot's field; throws ConversionError or
 // FloatOverflowError for a text that does not convert.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace zandor {
+
+enum class PendingEditsAnswer { Accept, Discard, Cancel };
+
+// The questions the window asks before it would lose or overwrite something. Tests answer
+// them in place of the modal boxes.
+class Questions {
+public:
+    virtual ~Questions() = default;
+
+    // Whether changes that were never saved may be thrown away.
+    virtual bool MayDiscardChanges() = 0;
+
+    // What to do with edits of the shown bot that were not accepted, before another bot is
+    // shown or the roster changes or is written.
+    virtual PendingEditsAnswer AskAboutPendingEdits(int slot) = 0;
+
+    // Whether the bots of an existing file other than the roster's own may be replaced.
+    virtual bool MayReplaceFile(const QString& path) = 0;
+
+    // Whether to save although another program changed the file's bots since they were
+    // loaded or last saved.
+    virtual bool MaySaveOverOtherChanges(const QString& path) = 0;
+};
+
+// The modal question boxes; in each, Cancel is the default button and Escape's.
+class MessageQuestions : public Questions {
+public:
+    explicit MessageQuestions(QWidget* parent) : parent_(parent) {}
+    bool MayDiscardChanges() override;
+    PendingEditsAnswer AskAboutPendingEdits(int slot) override;
+    bool MayReplaceFile(const QString& path) override;
+    bool MaySaveOverOtherChanges(const QString& path) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace zandor
