@@ -5,22 +5,13 @@
 #include <bit>
 
 #include "roster/ascii_case.h"
+#include "roster/tsv.h"
 
 namespace zandor {
 
 namespace {
 
 constexpr std::array<std::string_view, 5> kKindNames = {"class", "skin", "face", "voice", "weapon"};
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos;) {
-        fields.push_back(line.substr(0, tab));
-        line.remove_prefix(tab + 1);
-    }
-    fields.push_back(line);
-    return fields;
-}
 
 // FNV-1a over the kind, the value and (when given) the skin, letters folded; never 0.
 std::uint32_t Hash(ChoiceKind kind, std::string_view value,
@@ -155,14 +146,8 @@ std::string ChoiceList::ToTsv() const {
 
 ChoiceList ChoiceList::FromTsv(std::string_view text) {
     ChoiceList list;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        const std::vector<std::string_view> fields = SplitFields(line);
+    for (const std::string_view line : TsvLines(text)) {
+        const std::vector<std::string_view> fields = TsvFields(line);
         const std::optional<ChoiceKind> kind = KindNamed(fields.front());
         if (!kind || fields.size() < 3 || fields[1].empty()) {
             continue;  // the header, a blank or a malformed line

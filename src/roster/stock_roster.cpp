@@ -6,48 +6,17 @@
 
 #include "roster/int_text.h"
 #include "roster/key_table.h"
+#include "roster/tsv.h"
 
 namespace zandor {
 
-namespace {
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> cells;
-    while (true) {
-        const std::size_t tab = line.find('\t');
-        cells.push_back(line.substr(0, tab));
-        if (tab == std::string_view::npos) {
-            return cells;
-        }
-        line.remove_prefix(tab + 1);
-    }
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (!line.empty()) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
-}  // namespace
-
 BotTable RosterFromTsv(std::string_view tsv) {
-    const std::vector<std::string_view> lines = Lines(tsv);
+    const std::vector<std::string_view> lines = TsvLines(tsv);
     if (lines.size() != BotCount + 1) {
         throw std::invalid_argument("a roster table has a header and one row per slot");
     }
     std::vector<const KeyRow*> columns;
-    for (const std::string_view name : SplitTabs(lines.front())) {
+    for (const std::string_view name : TsvFields(lines.front())) {
         columns.push_back(RowNamed(name));  // nullptr for "Slot"
     }
     if (columns.size() != kKeyTable.size() + 1 || columns.front() != nullptr) {
@@ -55,7 +24,7 @@ BotTable RosterFromTsv(std::string_view tsv) {
     }
     BotTable table{};
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string_view> cells = SplitTabs(lines[i]);
+        const std::vector<std::string_view> cells = TsvFields(lines[i]);
         if (cells.size() != columns.size() || TextToInt(cells.front()) != static_cast<int>(i) - 1) {
             throw std::invalid_argument("a roster table has its slots in order, each row whole");
         }

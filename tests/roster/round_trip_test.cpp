@@ -9,18 +9,23 @@
 namespace zandor {
 namespace {
 
+// A Real6 of random bytes, as a load would hold it (an exponent of 0 is the one zero).
+Real6 RandomReal6(std::mt19937_64& random) {
+    Real6 value;
+    const std::uint64_t bits = random();
+    for (std::size_t b = 0; b < value.bytes.size(); ++b) {
+        value.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
+    }
+    return FloatToReal6(Real6ToFloat(value));
+}
+
 // Every text a save writes for a Real6 loads back to that very Real6.
 TEST(FileTextRoundTrip, RandomBitPatternsComeBackUnchanged) {
     std::mt19937_64 random(20001215);
     for (int i = 0; i < 200000; ++i) {
-        Real6 value;
-        const std::uint64_t bits = random();
-        for (std::size_t b = 0; b < value.bytes.size(); ++b) {
-            value.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
-        }
-        const Real6 canonical = FloatToReal6(Real6ToFloat(value));  // exponent 0 means zero
+        const Real6 value = RandomReal6(random);
         const std::string text = NumberToFileText(Real6ToFloat(value));
-        ASSERT_EQ(FloatToReal6(FileTextToNumber(text)), canonical) << text;
+        ASSERT_EQ(FloatToReal6(FileTextToNumber(text)), value) << text;
     }
 }
 
@@ -35,12 +40,7 @@ TEST(ShortestFileText, IsTheShortestTextThatLoadsBackExactly) {
 
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 20000; ++i) {
-        Real6 value;
-        const std::uint64_t bits = random();
-        for (std::size_t b = 0; b < value.bytes.size(); ++b) {
-            value.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
-        }
-        value = FloatToReal6(Real6ToFloat(value));
+        const Real6 value = RandomReal6(random);
         const std::string text = ShortestFileText(value);
         ASSERT_EQ(FloatToReal6(FileTextToNumber(text)), value) << text;
         ASSERT_LE(text.size(), NumberToFileText(Real6ToFloat(value)).size()) << text;
