@@ -121,7 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 "cannot hold: \xD0\xAE, \xD1\x80, \xD0\xB8, \xD0\xB9, \xF0\x9F\x98\x80"},
-        SetCase{"BytesThatAreNotUtf8", {"3", "Name=J\xF6rg"}, 1, "", "a byte that is not UTF-8"},
         SetCase{"OneBadFieldStopsAll", {"3", "Name=Fine", "Jumpy=yes"}, 1, "", "Jumpy"},
         SetCase{
             "FieldTwice", {"3", "Name=a", "BotNames=b"}, 1, "", "BotNames: given more than once"}),
@@ -162,6 +161,19 @@ TEST(SetCommandFile, WhatShowPrintsSetsNothingNew) {
         EXPECT_EQ(set.exitCode, 0) << set.errorOutput;
     }
     EXPECT_EQ(ReadBytes(dir / "User.ini"), file);
+}
+
+TEST(SetCommandFile, BytesThatAreNotUtf8AreRefused) {
+    if (!ArgumentsHoldBytes()) {
+        GTEST_SKIP() << "this system's command line holds only text";
+    }
+    TempDir dir;
+    WriteBytes(dir / "User.ini", kFile);
+    const ProcessResult result =
+        RunProgram({ZANDOR_ROSTER_BIN, "set", Text(dir / "User.ini"), "3", "Name=J\xF6rg"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.errorOutput.find("a byte that is not UTF-8"), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir / "User.ini"), kFile);
 }
 
 TEST(SetCommandFile, MissingFileIsNotCreated) {

@@ -40,6 +40,9 @@ std::filesystem::path FixturePath(const std::string& name);
 // Paths that name something other than a file or folder: a FIFO made in `dir` and a device.
 std::vector<std::filesystem::path> NonRegularFiles(const TempDir& dir);
 
+// Whether a program's arguments may hold any bytes (POSIX), not only text (Windows: UTF-16).
+bool ArgumentsHoldBytes();
+
 // Takes the right to read a file from its owner; false where the system has no plain way.
 bool DenyReading(const std::filesystem::path& path);
 

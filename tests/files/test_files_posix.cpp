@@ -34,6 +34,10 @@ std::vector<std::filesystem::path> NonRegularFiles(const TempDir& dir) {
     return {fifo, "/dev/null"};
 }
 
+bool ArgumentsHoldBytes() {
+    return true;
+}
+
 bool DenyReading(const std::filesystem::path& path) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_write);
     return true;

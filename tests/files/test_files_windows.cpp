@@ -87,6 +87,10 @@ std::vector<std::filesystem::path> NonRegularFiles(const TempDir& dir) {
     return {"NUL", "CON", dir / "COM1"};
 }
 
+bool ArgumentsHoldBytes() {
+    return false;
+}
+
 // Only an access-control list could, and a test run as an administrator would pass it.
 bool DenyReading(const std::filesystem::path&) {
     return false;

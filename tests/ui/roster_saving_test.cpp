@@ -54,6 +54,22 @@ private slots:
         QCOMPARE(ReadFile(path), expected);
     }
 
+    // The game's own User.ini, loaded and saved as it is, comes out byte for byte.
+    void anUnchangedRosterSavesNoByte() {
+        WindowFixture f;
+        QFile fixture(QStringLiteral(ZANDOR_FIXTURES_DIR "/User.ini"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray original = fixture.readAll();
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path, original);
+        f.Load(path);
+        f.ClickEntry(18);
+        QTest::mouseClick(f.window.botPanel->acceptButton, Qt::LeftButton);
+        f.Save(path);
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(ReadFile(path), original);
+    }
+
     // Every way of showing another bot or changing or writing the roster asks first while the
     // panel holds edits that were not accepted; the three answers do what they say.
     void pendingEditsAreNeverLostWithoutAQuestion_data() {
