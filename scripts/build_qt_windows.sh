@@ -41,18 +41,50 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 cd "$work"
 # Debian's source of the Qt that the Linux build uses; apt checks the downloaded files against
-# the archive's signed index.
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-  mkdir -p source-list
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    >source-list/zandor-src.sources
-  cp source-list/zandor-src.sources /etc/apt/sources.list.d/
-  # Only the new source index: the binary package lists are fresh already.
-  apt-get update -qq -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/source-list" \
-    -o APT::Get::List-Cleanup=0
+# the archive's signed index. The source lines are the system's own binary sources of this
+# release (same URIs, suites, components and keyring), so that a local mirror or proxy serves
+# them as it serves the packages; they are used for this download only.
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+mkdir -p source-list
+{
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file ]] || continue
+    awk -v codename="$codename" 'BEGIN { RS = ""; FS = "\n" }
+      {
+        types = uris = suites = components = signedBy = ""; enabled = "yes"
+        for (i = 1; i <= NF; i++) {
+          if ($i ~ /^#/) continue
+          split($i, pair, ":"); key = tolower(pair[1]); value = substr($i, length(pair[1]) + 2)
+          gsub(/^[ \t]+|[ \t]+$/, "", value)
+          if (key == "types") types = value
+          else if (key == "uris") uris = value
+          else if (key == "suites") suites = value
+          else if (key == "components") components = value
+          else if (key == "signed-by") signedBy = value
+          else if (key == "enabled") enabled = tolower(value)
+        }
+        if (enabled == "no" || (" " types " ") !~ / deb / || (" " suites " ") !~ (" " codename "[ -]")) next
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n", uris, suites, components
+        if (signedBy != "") printf "Signed-By: %s\n", signedBy
+        printf "\n"
+      }' "$file"
+  done
+} >source-list/zandor-src.sources
+{
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    awk -v codename="$codename" '$1 == "deb" && $0 ~ (" " codename "([ -]|$)") { $1 = "deb-src"; print }'
+} >source-list/zandor-src.list
+if [[ ! -s source-list/zandor-src.sources && ! -s source-list/zandor-src.list ]]; then
+  echo "No package source of Debian $codename is configured (/etc/apt/sources.list.d)" >&2
+  exit 1
 fi
-apt-get source -qq --download-only "qt6-base=$debian_version" >source.log 2>&1 ||
+source_options=(-o Dir::Etc::SourceList=/dev/null
+                -o Dir::Etc::SourceParts="$work/source-list")
+# Only the source index: the binary package lists stay as they are.
+apt-get update -qq "${source_options[@]}" -o APT::Get::List-Cleanup=0 >source.log 2>&1 ||
   { cat source.log >&2; exit 1; }
+apt-get source -qq --download-only "${source_options[@]}" "qt6-base=$debian_version" \
+  >>source.log 2>&1 || { cat source.log >&2; exit 1; }
 dpkg-source -x "qt6-base_$debian_version.dsc" src >>source.log 2>&1 || { cat source.log >&2; exit 1; }
 patch -d src -p1 <"$source_dir/packaging/windows/qt-directwrite-needs-direct2d.patch" >/dev/null
 cp "$source_dir/cmake/mingw-w64-x86_64-posix.cmake" "$prefix/mingw-w64-x86_64-posix.cmake"
@@ -65,7 +97,10 @@ echo "  configuring"
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log 2>&1 ||
   { tail -n 40 configure.log >&2; exit 1; }
 echo "  building (progress every 100 steps)"
-cmake --build . --parallel "$(nproc)" 2>&1 | awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, n, "[][/]"); if (n[2] % 100 == 0) { print "  " $1; fflush() } } /error/ { print }'
+# Progress every 100 steps, and the build's real errors (not file names such as qerrormessage).
+cmake --build . --parallel "$(nproc)" 2>&1 | awk '
+  /^\[[0-9]+\/[0-9]+\]/ { split($1, n, "[][/]"); if (n[2] % 100 == 0) { print "  " $1; fflush() } }
+  /: (fatal )?error: |^FAILED: |CMake Error/ { print }'
 cmake --install . >/dev/null
 cd /
 rm -rf "$work"

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace zandor {
 
@@ -19,10 +20,12 @@ std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);  // "User.ini", not "User.ini (User.ini)"
     dialog.setNameFilter(filter_);
     dialog.setDefaultSuffix(defaultSuffix_);
-    if (!proposedPath.empty()) {
-        dialog.selectFile(QString::fromStdString(proposedPath));
-    } else if (!lastPath_.isEmpty()) {
-        dialog.selectFile(lastPath_);
+    // The folder and the name each on their own: the system's dialogs take a name only.
+    const QString offered =
+        !proposedPath.empty() ? QString::fromStdString(proposedPath) : lastPath_;
+    if (!offered.isEmpty()) {
+        dialog.setDirectory(QFileInfo(offered).absolutePath());
+        dialog.selectFile(QFileInfo(offered).fileName());
     } else if (startFolder_) {
         dialog.setDirectory(startFolder_());
     }

@@ -75,7 +75,11 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     onCreated();
 }
 
-MainWindow::~MainWindow() = default;
+// The undo stack, a child, is destroyed after the members: its last signals (it reports
+// becoming clean as it empties) must not reach handlers of a window that is going away.
+MainWindow::~MainWindow() {
+    undoStack->disconnect(this);
+}
 
 void MainWindow::onCreated() {
     InitialiseRoster(roster_);

@@ -38,10 +38,9 @@ dialog_is_active() {
 title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3:-1}" 1; }
 
-# A User.ini that already holds every bot entry, so that a save has nothing to add.
+# The game's User.ini with Windows line ends.
 mkdir -p "$scratch/System"
-"$here/run_in_wine.sh" "$bin/zandor-roster.exe" copy "Z:$fixtures/User.ini" \
-  "Z:$scratch/System/User.ini" >/dev/null
+sed 's/$/\r/' "$fixtures/User.ini" >"$scratch/System/User.ini"
 cp "$scratch/System/User.ini" "$scratch/before.ini"
 windows_path="Z:${scratch//\//\\}\\System\\User.ini"
 
@@ -78,14 +77,15 @@ xdotool type --delay 20 "Wineborn"
 sleep 0.3
 click 68 320
 wait_for 10 title_is "*User.ini — Zandor" || fail "not accepted"
+# The save dialog offers the file the roster came from: Enter saves there.
 click 52 40
 wait_for 20 dialog_is_active || fail "no save dialog"
-xdotool type --delay 10 "$windows_path"
+sleep 0.5
 xdotool key Return
 wait_for 20 title_is "User.ini — Zandor" || fail "not saved"
 
 changes=$(diff "$scratch/before.ini" "$scratch/System/User.ini" || true)
-# The companion wrote the file new, with Windows line ends; the save keeps them.
+# The save keeps the Windows line ends and changes the one line.
 expected=$'1c1\n< BotNames[0]=Archon\r\n---\n> BotNames[0]=Wineborn\r'
 changed_line=$(grep -n '^BotNames\[0\]=' "$scratch/before.ini" | cut -d: -f1)
 expected=${expected//1c1/${changed_line}c${changed_line}}
