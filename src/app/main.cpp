@@ -1,22 +1,58 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <optional>
 
+#include "app/usage_error.h"
 #include "roster/roster.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
 
+namespace {
+
+void NameTheProgram() {
+    QCoreApplication::setApplicationName(zandor::kApplicationTitle);
+    QCoreApplication::setApplicationVersion(ZANDOR_VERSION);
+}
+
+// The file named on the command line, if any. --help, --version, an unknown option and more
+// than one file end the program here, before any window or display is needed.
+std::optional<QString> FileToOpen(int& argc, char** argv) {
+    const QCoreApplication console(argc, argv);
+    NameTheProgram();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Zandor edits the bot roster of the game UT."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QCoreApplication::translate("main", "FILE"),
+        QCoreApplication::translate("main", "A User.ini or bot preselection (.kbo) to open."),
+        QCoreApplication::translate("main", "[FILE]"));
+    parser.process(console);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        ReportUsageError(
+            QCoreApplication::translate("main", "Only one FILE can be opened at a time.") + "\n\n" +
+            parser.helpText());
+        std::exit(2);
+    }
+    return files.isEmpty() ? std::nullopt : std::optional(files.front());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const std::optional<QString> file = FileToOpen(argc, argv);
+
     // The roster lives longer than the window: it is released after the window is gone.
     zandor::Roster roster;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(zandor::kApplicationTitle);
-    QApplication::setApplicationVersion(ZANDOR_VERSION);
-
+    NameTheProgram();
     zandor::MainWindow window(roster);
     window.showMaximized();
     // "zandor FILE", as the desktop's "Open with" starts it: FILE is opened like an import.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 2) {
-        window.OpenFile(arguments.at(1));
+    if (file) {
+        window.OpenFile(*file);
     }
     return QApplication::exec();
 }

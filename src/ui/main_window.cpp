@@ -88,14 +88,14 @@ void MainWindow::onCreated() {
 void MainWindow::BuildMenu() {
     mainMenu = menuBar();
     mainMenu->setObjectName("MainMenu1");
-    fileMenu = mainMenu->addMenu("File");
+    fileMenu = mainMenu->addMenu(tr("&File"));
     fileMenu->setObjectName("File1");
-    quitAction = fileMenu->addAction("&Quit");
+    quitAction = new QAction(tr("&Quit"), this);
     quitAction->setObjectName("Quit1");
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Bind(quitAction, &QAction::triggered, &MainWindow::onQuitTriggered);
 
-    botsMenu = mainMenu->addMenu("Bots");
+    botsMenu = mainMenu->addMenu(tr("&Bots"));
     botsMenu->setObjectName("Bots1");
     importUserIniAction = botsMenu->addAction("&Import ini, import bots");
     importUserIniAction->setObjectName("ImportUTUserini1");
@@ -112,8 +112,14 @@ void MainWindow::BuildMenu() {
     writeBotFileAction->setObjectName("WriteBotPreselection1");
     writeBotFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
-    // F10 opens the first menu, as in other desktop programs, so that the menus can be
-    // reached without a mouse ("File" and "Bots" have no access key).
+    // Where desktop programs keep them: the File menu offers the same four actions.
+    fileMenu->addActions({importUserIniAction, exportUserIniAction});
+    fileMenu->addSeparator();
+    fileMenu->addActions({openBotFileAction, writeBotFileAction});
+    fileMenu->addSeparator();
+    fileMenu->addAction(quitAction);
+
+    // F10 opens the first menu, as in other desktop programs.
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenu, &QShortcut::activated, this,
             [this] { mainMenu->setActiveAction(fileMenu->menuAction()); });
@@ -125,7 +131,6 @@ void MainWindow::BuildToolBar() {
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
     toolBar->setIconSize(QSize(32, 32));
-    toolBar->setToolTip("Toolbar");
     toolBar->setFocusPolicy(Qt::NoFocus);
     toolBar->toggleViewAction()->setEnabled(false);
     addToolBar(Qt::TopToolBarArea, toolBar);
@@ -133,19 +138,27 @@ void MainWindow::BuildToolBar() {
     toolBar->setFixedHeight(kToolBarHeight);
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    const auto addButton = [this](const char* name, const QPixmap& picture) {
+    // Each button's tooltip names what it does and its keys, as its menu item does.
+    const auto addButton = [this](const char* name, const QPixmap& picture, const QString& what,
+                                  const QAction* sameAs) {
         auto* button = new QToolButton(toolBar);
         button->setObjectName(name);
         button->setIcon(picture);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            what, sameAs->shortcut().toString(QKeySequence::NativeText)));
         button->setFixedSize(kButtonSize, kButtonSize);
         button->setFocusPolicy(Qt::NoFocus);
         toolBar->addWidget(button);
         return button;
     };
-    loadIniButton = addButton("LoadIni", ButtonPicture(Picture::LoadIni));
-    writeIniButton = addButton("WriteIni", ButtonPicture(Picture::WriteIni));
-    loadBotsButton = addButton("LoadBots", ButtonPicture(Picture::LoadBots));
-    writeBotsButton = addButton("WriteBots", ButtonPicture(Picture::WriteBots));
+    loadIniButton = addButton("LoadIni", ButtonPicture(Picture::LoadIni), tr("Open User.ini"),
+                              importUserIniAction);
+    writeIniButton = addButton("WriteIni", ButtonPicture(Picture::WriteIni), tr("Save User.ini"),
+                               exportUserIniAction);
+    loadBotsButton = addButton("LoadBots", ButtonPicture(Picture::LoadBots),
+                               tr("Open bot preselection"), openBotFileAction);
+    writeBotsButton = addButton("WriteBots", ButtonPicture(Picture::WriteBots),
+                                tr("Write bot preselection"), writeBotFileAction);
     Bind(loadIniButton, &QToolButton::clicked, &MainWindow::onLoadIniClicked);
     Bind(writeIniButton, &QToolButton::clicked, &MainWindow::onWriteIniClicked);
     Bind(loadBotsButton, &QToolButton::clicked, &MainWindow::onLoadBotsClicked);

@@ -59,6 +59,18 @@ private slots:
         QCOMPARE(w.exportUserIniAction->text(), QString("Export user.ini"));
         QVERIFY(w.botsSeparator->isSeparator());
         QCOMPARE(w.botsMenu->actions().size(), 5);
+        // The File menu offers the same actions, then Quit; each tool button says what it does.
+        const QList<QAction*> file = w.fileMenu->actions();
+        QCOMPARE(file.size(), 7);
+        QCOMPARE(file[0], w.importUserIniAction);
+        QCOMPARE(file[4], w.writeBotFileAction);
+        QCOMPARE(file[6], w.quitAction);
+        QCOMPARE(w.fileMenu->title(), QString("&File"));
+        QCOMPARE(w.botsMenu->title(), QString("&Bots"));
+        QCOMPARE(w.loadIniButton->toolTip(), QString("Open User.ini (Ctrl+O)"));
+        QCOMPARE(w.writeIniButton->toolTip(), QString("Save User.ini (Ctrl+S)"));
+        QCOMPARE(w.loadBotsButton->toolTip(), QString("Open bot preselection (Ctrl+Shift+O)"));
+        QCOMPARE(w.writeBotsButton->toolTip(), QString("Write bot preselection (Ctrl+Shift+S)"));
         QCOMPARE(f.roster.BotSection, std::string("Botpack.ChallengeBotInfo"));
 
         // Three panels side by side, with no gaps: 250 and 300 pixels, then the rest.

@@ -460,7 +460,7 @@ private slots:
         QVERIFY(!popupOf(p.weaponEdit)->isVisible());
     }
 
-    // Alt+letter never types; F10 opens the first menu.
+    // Alt+letter opens its menu and never types; F10 opens the first menu.
     void keyboardAltAndF10() {
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
@@ -468,8 +468,15 @@ private slots:
         BotPanel& p = *f.window.botPanel;
         f.ClickEntry(2);
         ClickIntoField(p.nameEdit);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        for (const auto& [key, menu] :
+             {std::pair{Qt::Key_F, f.window.fileMenu}, std::pair{Qt::Key_B, f.window.botsMenu},
+              std::pair{Qt::Key_E, f.window.editMenu}, std::pair{Qt::Key_H, f.window.helpMenu}}) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(menu));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        }
         QCOMPARE(p.nameEdit->text(), QString());
         QVERIFY(!p.IsMarked());
 

@@ -1,0 +1,7 @@
+#include <cstdio>
+
+#include "app/usage_error.h"
+
+void ReportUsageError(const QString& message) {
+    std::fputs(qPrintable(message + '\n'), stderr);
+}
