@@ -29,7 +29,13 @@ std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
     } else if (startFolder_) {
         dialog.setDirectory(startFolder_());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const int result = dialog.exec();
+    // The keyboard comes back to the window, so that its keys work without a click first (a
+    // system dialog under Wine left it nowhere).
+    if (parent_ != nullptr) {
+        parent_->window()->activateWindow();
+    }
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     lastPath_ = dialog.selectedFiles().constFirst();

@@ -68,6 +68,15 @@ xdotool type --delay 10 "$windows_path"
 xdotool key Return
 wait_for 20 title_is "User.ini — Zandor" || fail "not loaded: $(xdotool getwindowname "$window")"
 
+# After each file dialog the keyboard is back in the window: its keys work without a click.
+for _ in 1 2; do
+  sleep 1
+  xdotool key ctrl+shift+o
+  wait_for 20 dialog_is_active || fail "keys do nothing after a file dialog"
+  sleep 0.5
+  xdotool key Escape
+done
+
 # Rename the shown bot (slot 0), accept, save through the second button.
 sleep 1
 click 167 118 3
