@@ -55,7 +55,7 @@ while IFS= read -r file; do
     echo "SetOutPath \"\$INSTDIR\\${folder//\//\\}\"" >>"$out/files.nsh"
   fi
   echo "File \"$stage/$file\"" >>"$out/files.nsh"
-  echo "Delete \"\$INSTDIR\\$windows_file\"" >>"$out/remove.nsh"
+  echo "Delete /REBOOTOK \"\$INSTDIR\\$windows_file\"" >>"$out/remove.nsh"
 done < <(cd "$stage" && find . -type f -printf '%P\n' | sort)
 echo "SetOutPath \"\$INSTDIR\"" >>"$out/files.nsh"
 makensis -V2 -DVERSION="$version" -DICON="$(pwd)/resources/zandor.ico" -DSTAGE="$stage" \

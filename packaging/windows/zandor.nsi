@@ -1,6 +1,7 @@
 ; The Windows installer. scripts/windows.sh passes VERSION, ICON, STAGE (the folder that becomes the
 ; program's folder), FILES (File lines for it), REMOVE (Delete lines for the uninstaller)
 ; and OUTFILE.
+!include "MUI2.nsh"
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -21,13 +22,45 @@ VIAddVersionKey /LANG=0 "FileDescription" "${APP} setup"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "2026 the Zandor developers"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
+; The program holds this mutex while it runs (app/running_mark_windows.cpp).
+!define RUNNING_MUTEX "Zandor.Running"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\zandor.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start Zandor"
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; Zandor must not run while its files are replaced or removed: the player is asked to close
+; it; a silent run, or a player who cancels, stops with nothing changed (exit code 2).
+!macro WaitUntilZandorIsClosed
+  retry:
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
+    IntPtrCmp $0 0 closed
+    System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+      "Zandor is running. Close it (and save your roster first), then choose Retry." \
+      /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Quit
+  closed:
+!macroend
+
+Function .onInit
+  !insertmacro WaitUntilZandorIsClosed
+FunctionEnd
+
+Function un.onInit
+  !insertmacro WaitUntilZandorIsClosed
+FunctionEnd
 
 Section "Install"
   SetShellVarContext all
@@ -60,12 +93,16 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext all
   ; Exactly the files the installer put there; a folder goes only when nothing else is in it.
+  ; A file that another program holds is removed when Windows restarts.
   !include "${REMOVE}"
-  Delete "$INSTDIR\Uninstall.exe"
-  RMDir "$INSTDIR\platforms"
-  RMDir "$INSTDIR\styles"
-  RMDir "$INSTDIR"
+  Delete /REBOOTOK "$INSTDIR\Uninstall.exe"
+  RMDir /REBOOTOK "$INSTDIR\platforms"
+  RMDir /REBOOTOK "$INSTDIR\styles"
+  RMDir /REBOOTOK "$INSTDIR"
   Delete "$SMPROGRAMS\${APP}.lnk"
+  IfRebootFlag 0 +2
+    MessageBox MB_OK|MB_ICONINFORMATION \
+      "Some of Zandor's files are in use. They will be removed when Windows restarts." /SD IDOK
 
   ; The file type only while it is still Zandor's.
   ReadRegStr $0 HKLM "Software\Classes\.kbo" ""

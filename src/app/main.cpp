@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <optional>
 
+#include "app/running_mark.h"
 #include "app/usage_error.h"
 #include "roster/roster.h"
 #include "ui/error_box.h"
@@ -43,6 +44,7 @@ std::optional<QString> FileToOpen(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     const std::optional<QString> file = FileToOpen(argc, argv);
+    MarkRunning();
 
     // The roster lives longer than the window: it is released after the window is gone.
     zandor::Roster roster;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a Wine prefix of its own: a silent install puts the
 # programs, the Start-menu entry, the .kbo file type and the uninstall entry in place; the
-# installed companion runs; a silent uninstall removes all of it and nothing else.
+# installed companion runs; an uninstall while Zandor runs changes nothing and says so; a
+# silent uninstall removes all of it and nothing else. Runs on an X server (the editor is
+# started once).
 # Usage: installer_test.sh PACKAGES_FOLDER   (exit 77 when scripts/windows.sh made no installer)
 set -euo pipefail
 
@@ -40,6 +42,35 @@ wine reg query 'HKLM\Software\Classes\Zandor.BotFile\shell\open\command' | grep 
   fail "no open command for .kbo"
 wine reg query "$uninstall_key" | grep -q QuietUninstallString || fail "not in the list of programs"
 echo "installed: $version"
+
+# While Zandor runs, the uninstaller stops and removes nothing, the list of programs' entry
+# included (a player is asked to close Zandor; a silent run just stops).
+/usr/lib/wine/wine64 "$installed/zandor.exe" >/dev/null 2>&1 </dev/null &
+editor=$!
+for _ in $(seq 150); do
+  xdotool search --onlyvisible --name '^Zandor$' >/dev/null 2>&1 && break
+  sleep 0.2
+done
+xdotool search --onlyvisible --name '^Zandor$' >/dev/null 2>&1 || fail "the installed editor did not start"
+wine "$installed/Uninstall.exe" /S || true
+wait_for_uninstaller() {  # the uninstaller runs as a copy of itself in the temporary folder
+  for _ in $(seq 100); do
+    pgrep -f 'Au_\.exe|Un_\.exe|Uninstall\.exe' >/dev/null || return 0
+    sleep 0.2
+  done
+}
+wait_for_uninstaller
+[[ -f $installed/zandor.exe && -f $installed/Qt6Core.dll ]] || fail "files removed while Zandor runs"
+wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "uninstall entry removed while Zandor runs"
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Zandor$' | head -n 1)" \
+  key ctrl+q
+for _ in $(seq 100); do
+  kill -0 "$editor" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$editor" 2>/dev/null && fail "the editor did not quit"
+wait_for_wine
+echo "uninstall while running: refused, nothing removed"
 
 # A file of the player's own in the program's folder stays, and with it the folder.
 echo "mine" >"$installed/notes.txt"

@@ -1,0 +1,4 @@
+#include "app/running_mark.h"
+
+// Packages are removed by the system's package manager, which needs no mark.
+void MarkRunning() {}

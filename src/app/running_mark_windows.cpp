@@ -1,0 +1,8 @@
+#include <windows.h>
+
+#include "app/running_mark.h"
+
+// The installer looks for this mutex by name; the system releases it when the process ends.
+void MarkRunning() {
+    ::CreateMutexW(nullptr, FALSE, L"Zandor.Running");
+}
