@@ -5,6 +5,7 @@
 #include "files/game_reading.h"
 #include "files/game_registry.h"
 #include "files/roster_file.h"
+#include "files/utf8_path.h"
 #include "roster/charset.h"
 #include "roster/int_text.h"
 #include "roster/key_table.h"
@@ -30,12 +31,22 @@ bool InFile(const ProfileFile& file, std::string botdata::*field, int slot) {
     return file.Entry(kBotSectionName, EntryKey(kKeyTable[RowIndex(field)], slot)).has_value();
 }
 
-ChoiceList InstalledChoices(const std::string& folder) {
+// The choices of the game in the folder; `hint` ends the message when there are none.
+ChoiceList InstalledChoices(const std::string& folder, const std::string& hint = {}) {
     std::optional<ChoiceList> installed = ReadInstalledChoices(folder);
-    if (!installed) {
-        throw std::runtime_error(folder + " holds no registry file (*.int) of the game");
+    if (installed) {
+        return *std::move(installed);
     }
-    return *std::move(installed);
+    const std::string shown = FullPath(folder);
+    switch (KindOfFolder(folder)) {
+        case FolderKind::Missing:
+            throw std::runtime_error(shown + " does not exist" + hint);
+        case FolderKind::NotAFolder:
+            throw std::runtime_error(shown + " is a file, not a folder" + hint);
+        case FolderKind::Folder:
+            break;
+    }
+    throw std::runtime_error(shown + " holds no registry file (*.int) of the game" + hint);
 }
 
 std::string Problem(int slot, std::string_view field, const std::string& value,
@@ -66,12 +77,16 @@ std::string ListChoices(const std::string& folder) {
     return InstalledChoices(folder).ToTsv();
 }
 
-std::string CheckRoster(const std::string& path, const std::string& folder) {
+std::string CheckRoster(const std::string& path, const std::optional<std::string>& gameFolder) {
     Roster roster;
     InitialiseRoster(roster);
     const ProfileFile file(path);
     const BotTable bots = ReadRoster(file, roster);
-    const ChoiceList installed = InstalledChoices(folder);
+    const std::string folder = gameFolder.value_or(FolderOf(path));
+    const ChoiceList installed = InstalledChoices(
+        folder, gameFolder ? ""
+                           : " (the folder of " + FullPath(path) +
+                                 "); name the game's System folder with --game DIR");
 
     std::string report;
     for (int slot = 0; slot < BotCount; ++slot) {

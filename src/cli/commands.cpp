@@ -191,13 +191,7 @@ int Run(const std::vector<std::string_view>& args) {
         if (!file) {
             return UsageError("check takes FILE [--game DIR]");
         }
-        if (!game) {
-            game = Utf8Text(Utf8Path(*file).parent_path());
-            if (game->empty()) {
-                game = ".";
-            }
-        }
-        const std::string report = CheckRoster(*file, *game);
+        const std::string report = CheckRoster(*file, game);
         Print(stdout, report);
         return report.empty() ? 0 : kFailure;
     }

@@ -9,12 +9,6 @@ namespace zandor {
 
 namespace {
 
-std::string FullPath(const std::string& path) {
-    std::error_code error;
-    auto absolute = std::filesystem::absolute(Utf8Path(path), error);
-    return error ? path : Utf8Text(absolute.make_preferred());  // Windows: \ throughout
-}
-
 const char* ReasonText(ReadProblem problem) {
     switch (problem) {
         case ReadProblem::NotFound:

@@ -228,6 +228,15 @@ std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder) {
     return choices;
 }
 
+FolderKind KindOfFolder(const std::string& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(Utf8Path(folder), error);
+    if (status.type() == fs::file_type::not_found) {
+        return FolderKind::Missing;
+    }
+    return fs::is_directory(status) || error ? FolderKind::Folder : FolderKind::NotAFolder;
+}
+
 ChoiceList ChoicesForRosterFile(const std::string& path) {
     std::string folder = Utf8Text(Utf8Path(path).parent_path());
     if (folder.empty()) {

@@ -19,6 +19,10 @@ void ReadRegistryText(std::string_view bytes, ChoiceList& into);
 // order (letter case ignored); nothing when the folder holds none or cannot be read.
 std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder);
 
+// What a path given as the game's folder is, for saying why it offers no choices.
+enum class FolderKind { Folder, Missing, NotAFolder };
+FolderKind KindOfFolder(const std::string& folder);
+
 // The choices to offer for a roster file: those installed in its folder, or the stock ones
 // when that folder holds no registry file.
 ChoiceList ChoicesForRosterFile(const std::string& path);

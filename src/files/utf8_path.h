@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zandor {
 
@@ -17,6 +18,27 @@ inline std::filesystem::path Utf8Path(std::string_view text) {
 inline std::string Utf8Text(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+// The path made absolute, without "." and ".." steps, with the system's separators (Windows:
+// \ throughout); as given when that fails.
+inline std::string FullPath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path full =
+        std::filesystem::absolute(Utf8Path(path), error).lexically_normal();
+    if (error) {
+        return path;
+    }
+    if (!full.has_filename() && full.has_relative_path()) {
+        full = full.parent_path();  // "/game/System/" names the folder "/game/System"
+    }
+    return Utf8Text(full.make_preferred());
+}
+
+// The folder that holds the file the path names: "." for a bare file name.
+inline std::string FolderOf(const std::string& path) {
+    const std::string folder = Utf8Text(Utf8Path(path).parent_path());
+    return folder.empty() ? "." : folder;
 }
 
 }  // namespace zandor

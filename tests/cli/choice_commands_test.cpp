@@ -31,6 +31,36 @@ TEST(ChoicesCommand, FolderWithoutRegistryFails) {
     EXPECT_NE(result.errorOutput.find("no registry file"), std::string::npos);
 }
 
+// A folder that offers no choices says which case it is; check names --game when it looked
+// in the file's own folder.
+TEST(ChoicesCommand, FolderMessagesSayWhatIsWrong) {
+    TempDir dir;
+    WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\n");
+    const std::string full = Text(dir.path().lexically_normal().make_preferred());
+    const std::string file = Text((dir / "User.ini").make_preferred());
+    const std::string missing = Text((dir / "Systm").make_preferred());
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"choices", missing}, missing + " does not exist"},
+        {{"choices", file}, file + " is a file, not a folder"},
+        {{"choices", full}, full + " holds no registry file (*.int) of the game"},
+        {{"check", file, "--game", missing}, missing + " does not exist"},
+        {{"check", file},
+         full + " holds no registry file (*.int) of the game (the folder of " + file +
+             "); name the game's System folder with --game DIR"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = {ZANDOR_ROSTER_BIN};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const ProcessResult result = RunProgram(argv);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errorOutput, "zandor-roster: " + c.message + "\n");
+    }
+}
+
 TEST(CheckCommand, ReportsWhatTheGameDoesNotHave) {
     const ProcessResult result =
         RunProgram({ZANDOR_ROSTER_BIN, "check", SampleGame() + "/User.ini"});
