@@ -35,6 +35,11 @@ const char* ReasonText(ReadProblem problem) {
 WriteError::WriteError(const std::string& path)
     : ZandorError("nach " + FullPath(path) + " kann nicht geschrieben werden") {}
 
+EntryError::EntryError(const std::string& path, std::size_t line, const std::string& key,
+                       const std::string& problem)
+    : ZandorError(Utf8Text(Utf8Path(path).filename()) + ", Zeile " + std::to_string(line) + ": " +
+                  key + ": " + problem) {}
+
 ReadError::ReadError(const std::string& path, ReadProblem problem)
     : ZandorError("von " + FullPath(path) + " kann nicht gelesen werden: " + ReasonText(problem)) {}
 

@@ -13,6 +13,14 @@ public:
     explicit WriteError(const std::string& path);
 };
 
+// An entry whose value does not convert: the message names the file, the line, the entry and
+// what is wrong with its value.
+class EntryError : public ZandorError {
+public:
+    EntryError(const std::string& path, std::size_t line, const std::string& key,
+               const std::string& problem);
+};
+
 // A file that could not be read as a roster; the message names its full path and why.
 class ReadError : public ZandorError {
 public:

@@ -231,6 +231,26 @@ std::optional<std::string> IniDocument::Value(std::string_view sectionName,
     return std::nullopt;
 }
 
+std::optional<std::size_t> IniDocument::LineOf(std::string_view sectionName,
+                                               std::string_view key) const {
+    const Section* section = utf16_ ? nullptr : FindSection(sectionName);
+    if (section == nullptr) {
+        return std::nullopt;
+    }
+    const auto entry = section->entries.find(Folded(key));
+    if (entry == section->entries.end()) {
+        return std::nullopt;
+    }
+    // A line ends at CR LF, LF or a lone CR: count the LFs and the CRs without an LF after them.
+    const std::string_view before = std::string_view(bytes_).substr(0, entry->second.valueBegin);
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const bool crLf = before[i] == '\r' && i + 1 < before.size() && before[i + 1] == '\n';
+        line += before[i] == '\n' || (before[i] == '\r' && !crLf) ? 1 : 0;
+    }
+    return line;
+}
+
 void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
                            std::string_view value) {
     if (Value(sectionName, key) == value) {

@@ -37,6 +37,10 @@ public:
     // the first entry of a key in it count.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
+    // The number of the line (from 1) that holds the entry in the file as read; nothing for an
+    // entry that is not in the file.
+    std::optional<std::size_t> LineOf(std::string_view section, std::string_view key) const;
+
     // Sets the entry's value, written exactly as given. A value that already reads the same
     // leaves its line untouched.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);

@@ -32,6 +32,11 @@ public:
     // the entry is missing or the file cannot be read.
     std::optional<std::string> Entry(std::string_view section, std::string_view key) const;
 
+    // The line (from 1) of the file that holds the entry, nothing when it has none.
+    std::optional<std::size_t> EntryLine(std::string_view section, std::string_view key) const {
+        return document_.LineOf(section, key);
+    }
+
     // Sets the entry in the copy in memory. Throws WriteError for a value holding CR, LF or
     // NUL, which no entry can hold; nothing has been written to the file then.
     void WriteEntry(std::string_view section, std::string_view key, std::string_view value);

@@ -1,5 +1,6 @@
 #include "files/roster_file.h"
 
+#include "files/file_errors.h"
 #include "roster/errors.h"
 
 namespace zandor {
@@ -24,9 +25,16 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster) {
     BotTable table = roster.BotRoster;
     for (const KeyRow& row : kKeyTable) {
         for (int slot = 0; slot < BotCount; ++slot) {
-            if (std::optional<std::string> text =
-                    file.Entry(roster.BotSection, EntryKey(row, slot))) {
-                StoreFileText(row, *std::move(text), table[slot]);
+            const std::string key = EntryKey(row, slot);
+            if (std::optional<std::string> text = file.Entry(roster.BotSection, key)) {
+                try {
+                    StoreFileText(row, *std::move(text), table[slot]);
+                } catch (const ZandorError& error) {
+                    // Where it is, so that the player can find the line among hundreds.
+                    throw EntryError(file.Path(),
+                                     file.EntryLine(roster.BotSection, key).value_or(0), key,
+                                     error.what());
+                }
             } else {
                 CopyField(row, roster.DefaultBots[slot], table[slot]);
             }

@@ -241,11 +241,13 @@ struct BadEntry {
 
 class LoadRosterFailure : public testing::TestWithParam<BadEntry> {};
 
-// A load is all or nothing: a text that does not convert leaves the roster as it was.
+// A load is all or nothing: a text that does not convert leaves the roster as it was. The
+// message names the file, the line (lines end at CR LF, LF or a lone CR) and the entry.
 TEST_P(LoadRosterFailure, LeavesTheRosterUntouched) {
     TempDir dir;
-    WriteBytes(dir / "bad.ini", std::string("[Botpack.ChallengeBotInfo]\nBotNames[0]=New\n") +
-                                    GetParam().line + "\n");
+    WriteBytes(dir / "bad.ini",
+               std::string("[Other]\r\n\r\n[Botpack.ChallengeBotInfo]\rBotNames[0]=New\n") +
+                   GetParam().line + "\n");
     Roster roster = StartedRoster();
     roster.BotRoster[0].Name = "Old";
     roster.BotRoster[5].Skill = FloatToReal6(2.0L);
@@ -261,12 +263,17 @@ TEST_P(LoadRosterFailure, LeavesTheRosterUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LoadRosterFailure,
-    testing::Values(BadEntry{"BotTeams[3]=", "'' ist kein gültiger Integerwert"},
-                    BadEntry{"BotJumpy[31]=yes", "'yes' ist kein gültiger Integerwert"},
-                    BadEntry{"Camping[7]=.5", "'.5' ist kein gültiger Fließkommawert"},
+    testing::Values(BadEntry{"BotTeams[3]=",
+                             "bad.ini, Zeile 5: BotTeams[3]: '' ist kein gültiger Integerwert"},
+                    BadEntry{"BotJumpy[31]=yes",
+                             "bad.ini, Zeile 5: BotJumpy[31]: 'yes' ist kein gültiger Integerwert"},
+                    BadEntry{"camping[7]=.5",
+                             "bad.ini, Zeile 5: Camping[7]: '.5' ist kein gültiger Fließkommawert"},
                     BadEntry{"StrafingAbility[0]=1.5.2",
+                             "bad.ini, Zeile 5: StrafingAbility[0]: "
                              "'1,5,2' ist kein gültiger Fließkommawert"},
-                    BadEntry{"BotSkills[9]=1E39", "Überlauf bei Fließkommaoperation"}));
+                    BadEntry{"BotSkills[9]=1E39",
+                             "bad.ini, Zeile 5: BotSkills[9]: Überlauf bei Fließkommaoperation"}));
 
 Roster RandomRoster(std::mt19937& random) {
     Roster roster = StartedRoster();

@@ -202,7 +202,8 @@ private slots:
         f.roster.BotRoster[0].Name = "Old";
         const BotTable before = f.roster.BotRoster;
         f.Load(path);
-        QCOMPARE(f.errors, QStringList{"'' ist kein gültiger Integerwert"});
+        QCOMPARE(f.errors,
+                 QStringList{"bad.ini, Zeile 3: BotTeams[3]: '' ist kein gültiger Integerwert"});
         QVERIFY(f.roster.BotRoster == before);
         QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
         QCOMPARE(f.window.botPanel->titleLabel->text(), QString("Bot"));
