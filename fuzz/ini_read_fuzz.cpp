@@ -1,5 +1,5 @@
 // Any bytes as a file: reading the 448 bot entries never crashes and never yields a value
-// longer than 1023 bytes.
+// longer than 1023 bytes, and every entry that is there has a line within the file.
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int slot = 0; slot < BotCount; ++slot) {
             const auto value = document.Value(kBotSectionName, EntryKey(row, slot));
             if (value && value->size() > IniDocument::kMaxValueLength) {
+                std::abort();
+            }
+            const auto line = document.LineOf(kBotSectionName, EntryKey(row, slot));
+            if (value.has_value() != line.has_value() || (line && (*line < 1 || *line > size + 1))) {
                 std::abort();
             }
         }
