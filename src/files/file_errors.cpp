@@ -30,10 +30,36 @@ const char* ReasonText(ReadProblem problem) {
     return "Lesefehler";
 }
 
+std::string WriteReason(WriteProblem problem) {
+    switch (problem) {
+        case WriteProblem::ReadOnly:
+            return ": die Datei ist schreibgeschützt";
+        case WriteProblem::NoPermission:
+            return ": keine Schreibberechtigung";
+        case WriteProblem::FolderMissing:
+            return ": der Ordner existiert nicht";
+        case WriteProblem::DiskFull:
+            return ": der Datenträger ist voll";
+        case WriteProblem::InUse:
+            return ": ein anderes Programm hält die Datei offen (das Spiel?); das Spiel beenden "
+                   "und noch einmal speichern";
+        case WriteProblem::NotAFile:
+            return ": das ist keine gewöhnliche Datei";
+        case WriteProblem::LineBreak:
+            return ": ein Wert enthält einen Zeilenumbruch";
+        case WriteProblem::Unreadable:
+            return ": die Datei konnte nicht als Text gelesen werden";
+        case WriteProblem::Failed:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
-WriteError::WriteError(const std::string& path)
-    : ZandorError("nach " + FullPath(path) + " kann nicht geschrieben werden") {}
+WriteError::WriteError(const std::string& path, WriteProblem problem)
+    : ZandorError("nach " + FullPath(path) + " kann nicht geschrieben werden" +
+                  WriteReason(problem)) {}
 
 EntryError::EntryError(const std::string& path, std::size_t line, const std::string& key,
                        const std::string& problem)

@@ -7,10 +7,10 @@
 
 namespace zandor {
 
-// A file that could not be written; the message names its full path.
+// A file that could not be written; the message names its full path and why.
 class WriteError : public ZandorError {
 public:
-    explicit WriteError(const std::string& path);
+    explicit WriteError(const std::string& path, WriteProblem problem = WriteProblem::Failed);
 };
 
 // An entry whose value does not convert: the message names the file, the line, the entry and

@@ -30,6 +30,19 @@ enum class ReadProblem {
     Failed,    // any other error of the system
 };
 
+// Why a file could not be written, for the message that names it.
+enum class WriteProblem {
+    Failed,        // any other error of the system
+    ReadOnly,      // the file (or the disk) is marked read-only
+    NoPermission,  // the user may not write the file or create one in its folder
+    FolderMissing,
+    DiskFull,
+    InUse,       // another program holds the file (on Windows: the game, while it runs)
+    NotAFile,    // a folder, a device or a name that is no file
+    LineBreak,   // a value holds a line break, NUL or CR, which no entry can hold
+    Unreadable,  // the file was not read whole as 8-bit text: it is never replaced
+};
+
 struct FileContents {
     FileState state = FileState::Missing;
     ReadProblem problem = ReadProblem::NotFound;

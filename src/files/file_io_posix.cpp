@@ -123,20 +123,47 @@ void SyncDirectory(const std::string& directory) {
     }
 }
 
+// Why a call that set errno failed to write.
+WriteProblem ProblemOfWrite(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return WriteProblem::NoPermission;
+        case EROFS:
+            return WriteProblem::ReadOnly;
+        case ENOENT:
+        case ENOTDIR:
+            return WriteProblem::FolderMissing;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return WriteProblem::DiskFull;
+        case ETXTBSY:
+        case EBUSY:
+            return WriteProblem::InUse;
+        case EISDIR:
+            return WriteProblem::NotAFile;
+        default:
+            return WriteProblem::Failed;
+    }
+}
+
 // The folder takes no new file: overwrite the file itself, reserving the space first so that
 // a full disk is found before the first byte changes.
 void WriteInPlace(const std::string& path, const std::string& target,
                   std::span<const std::string_view> pieces) {
     FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
-        throw WriteError(path);
+        throw WriteError(path, ProblemOfWrite(errno));
     }
     const auto size = static_cast<off_t>(TotalSize(pieces));
     const int reserved = size == 0 ? 0 : ::posix_fallocate(fd.get(), 0, size);
-    if ((reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) ||
-        !WriteAll(fd.get(), pieces) || ::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0 ||
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+        throw WriteError(path, ProblemOfWrite(reserved));
+    }
+    if (!WriteAll(fd.get(), pieces) || ::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0 ||
         !fd.Close()) {
-        throw WriteError(path);
+        throw WriteError(path, ProblemOfWrite(errno));
     }
 }
 
@@ -202,9 +229,14 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     // A file without any write bit is read-only for everyone, also for root, whom the
     // permission check alone would let through.
-    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||
-                   ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
-        throw WriteError(path);
+    if (exists && !S_ISREG(existing.st_mode)) {
+        throw WriteError(path, WriteProblem::NotAFile);
+    }
+    if (exists && (existing.st_mode & 0222) == 0) {
+        throw WriteError(path, WriteProblem::ReadOnly);
+    }
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        throw WriteError(path, ProblemOfWrite(errno));
     }
 
     const std::string directory = DirectoryOf(target);
@@ -215,12 +247,13 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
             WriteInPlace(path, target, pieces);
             return;
         }
-        throw WriteError(path);
+        throw WriteError(path, ProblemOfWrite(errno));
     }
     const auto discard = [&] {
+        const int error = errno;
         fd.Close();
         ::unlink(temporary.c_str());
-        throw WriteError(path);
+        throw WriteError(path, ProblemOfWrite(error));
     };
     if (exists) {
         // Keep owner and group where we may; the mode below is what matters for access.

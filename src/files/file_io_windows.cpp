@@ -236,6 +236,30 @@ void CopyPermissions(const std::wstring& original, HANDLE copy) {
     ::LocalFree(descriptor);
 }
 
+// Why a call that set the last error failed to write.
+WriteProblem ProblemOfWrite(DWORD error) {
+    switch (error) {
+        case ERROR_ACCESS_DENIED:
+            return WriteProblem::NoPermission;
+        case ERROR_WRITE_PROTECT:
+            return WriteProblem::ReadOnly;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_BAD_NETPATH:
+        case ERROR_INVALID_DRIVE:
+            return WriteProblem::FolderMissing;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return WriteProblem::DiskFull;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE:
+            return WriteProblem::InUse;
+        default:
+            return WriteProblem::Failed;
+    }
+}
+
 // The folder takes no new file but the file itself may be written: overwrite it, growing it
 // to its new size first so that a full disk is found before the first byte changes.
 void WriteInPlace(const std::string& path, const std::wstring& target,
@@ -243,7 +267,7 @@ void WriteInPlace(const std::string& path, const std::wstring& target,
     Handle file(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
-        throw WriteError(path);
+        throw WriteError(path, ProblemOfWrite(::GetLastError()));
     }
     LARGE_INTEGER size{};
     size.QuadPart = static_cast<LONGLONG>(TotalSize(pieces));
@@ -253,7 +277,7 @@ void WriteInPlace(const std::string& path, const std::wstring& target,
         !rewind() || !WriteAll(file.get(), pieces) ||
         !::SetFilePointerEx(file.get(), size, nullptr, FILE_BEGIN) || !::SetEndOfFile(file.get()) ||
         !::FlushFileBuffers(file.get()) || !file.Close()) {
-        throw WriteError(path);
+        throw WriteError(path, ProblemOfWrite(::GetLastError()));
     }
 }
 
@@ -310,41 +334,44 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
 void ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces) {
     const SystemPath systemPath = ToSystemPath(path);
     if (systemPath.path.empty() || systemPath.device) {
-        throw WriteError(path);
+        throw WriteError(path, WriteProblem::NotAFile);
     }
     const DWORD attributes = ::GetFileAttributesW(systemPath.path.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
+        throw WriteError(path, WriteProblem::NotAFile);
+    }
     // A read-only file was made so on purpose, even where the user could clear the mark.
-    if (exists && (attributes &
-                   (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DEVICE))) {
-        throw WriteError(path);
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        throw WriteError(path, WriteProblem::ReadOnly);
     }
     const std::wstring target = exists ? FinalPath(systemPath.path) : systemPath.path;
 
     std::wstring temporary;
     Handle file = CreateTemporary(target, temporary);
     if (!file.valid()) {
-        if (exists && ::GetLastError() == ERROR_ACCESS_DENIED) {
+        const DWORD error = ::GetLastError();
+        if (exists && error == ERROR_ACCESS_DENIED) {
             WriteInPlace(path, target, pieces);
             return;
         }
-        throw WriteError(path);
+        throw WriteError(path, ProblemOfWrite(error));
     }
-    const auto discard = [&] {
+    const auto discard = [&](WriteProblem problem) {
         file.Close();
         ::DeleteFileW(temporary.c_str());
-        throw WriteError(path);
+        throw WriteError(path, problem);
     };
     if (exists) {
         CopyPermissions(target, file.get());
     }
     if (!WriteAll(file.get(), pieces) || !::FlushFileBuffers(file.get()) || !file.Close()) {
-        discard();
+        discard(ProblemOfWrite(::GetLastError()));
     }
     if (!exists) {
         // No MOVEFILE_REPLACE_EXISTING: a file made meanwhile by someone else is not lost.
         if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-            discard();
+            discard(ProblemOfWrite(::GetLastError()));
         }
         return;
     }
@@ -359,7 +386,10 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     });
     if (!replaced) {
-        discard();
+        // The folder took the new file and the file has no read-only mark: a refusal to
+        // replace it is another program holding it.
+        discard(IsPassingLock(::GetLastError()) ? WriteProblem::InUse
+                                                : ProblemOfWrite(::GetLastError()));
     }
 }
 

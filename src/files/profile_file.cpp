@@ -30,14 +30,18 @@ void ProfileFile::WriteEntry(std::string_view section, std::string_view key,
                              std::string_view value) {
     // Such a value would end its line early or be cut when read back: it cannot be stored.
     if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-        throw WriteError(path_);
+        throw WriteError(path_, WriteProblem::LineBreak);
     }
     document_.SetValue(section, key, value);
 }
 
 void ProfileFile::Commit() {
     if (state_ == FileState::Unreadable || document_.IsUtf16()) {
-        throw WriteError(path_);  // never replace what we could not read as 8-bit text
+        // Never replace what could not be read as 8-bit text.
+        throw WriteError(path_, problem_ == ReadProblem::Folder || problem_ == ReadProblem::NotAFile
+                                    ? WriteProblem::NotAFile
+                                : problem_ == ReadProblem::AccessDenied ? WriteProblem::NoPermission
+                                                                        : WriteProblem::Unreadable);
     }
     std::deque<std::string> storage;
     ReplaceFileContents(path_, document_.Pieces(storage));

@@ -20,17 +20,16 @@ inline std::string Utf8Text(const std::filesystem::path& path) {
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
-// The path made absolute, without "." and ".." steps, with the system's separators (Windows:
-// \ throughout); as given when that fails.
+// The path made absolute, with the system's separators (Windows: \\ throughout); as given
+// when that fails. A last "." step goes: "." names the current folder itself.
 inline std::string FullPath(const std::string& path) {
     std::error_code error;
-    std::filesystem::path full =
-        std::filesystem::absolute(Utf8Path(path), error).lexically_normal();
+    std::filesystem::path full = std::filesystem::absolute(Utf8Path(path), error);
     if (error) {
         return path;
     }
-    if (!full.has_filename() && full.has_relative_path()) {
-        full = full.parent_path();  // "/game/System/" names the folder "/game/System"
+    if (full.filename() == ".") {
+        full = full.parent_path();
     }
     return Utf8Text(full.make_preferred());
 }

@@ -424,19 +424,22 @@ TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {
     WriteBytes(dir / "utf16.ini", utf16);
     WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\n");
     std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);
-    std::vector<std::filesystem::path> refused = NonRegularFiles(dir);
-    for (const char* name : {"folder.ini", "utf16.ini", "huge.ini"}) {
-        refused.push_back(dir / name);
+    std::vector<std::pair<std::filesystem::path, std::string>> refused;
+    for (const std::filesystem::path& path : NonRegularFiles(dir)) {
+        refused.emplace_back(path, "das ist keine gewöhnliche Datei");
     }
-    refused.push_back(dir / "missing" / "x.ini");
+    refused.emplace_back(dir / "folder.ini", "das ist keine gewöhnliche Datei");
+    refused.emplace_back(dir / "utf16.ini", "die Datei konnte nicht als Text gelesen werden");
+    refused.emplace_back(dir / "huge.ini", "die Datei konnte nicht als Text gelesen werden");
+    refused.emplace_back(dir / "missing" / "x.ini", "der Ordner existiert nicht");
     const auto names = dir.Names();
-    for (const std::filesystem::path& path : refused) {
+    for (const auto& [path, reason] : refused) {
         try {
             SaveRosterTo(Text(path), StartedRoster());
             ADD_FAILURE() << path;
         } catch (const WriteError& error) {
             EXPECT_EQ(error.what(), "nach " + Text(std::filesystem::absolute(path)) +
-                                        " kann nicht geschrieben werden");
+                                        " kann nicht geschrieben werden: " + reason);
         }
     }
     EXPECT_EQ(ReadBytes(dir / "utf16.ini"), utf16);
@@ -458,8 +461,9 @@ TEST(SaveRoster, RefusesTextsThatNoEntryCanHold) {
             SaveRosterTo(Text(dir / "User.ini"), roster);
             ADD_FAILURE() << "saved a value with a line break or NUL";
         } catch (const WriteError& error) {
-            EXPECT_EQ(error.what(),
-                      "nach " + Text(dir / "User.ini") + " kann nicht geschrieben werden");
+            EXPECT_EQ(error.what(), "nach " + Text(dir / "User.ini") +
+                                        " kann nicht geschrieben werden: ein Wert enthält einen "
+                                        "Zeilenumbruch");
         }
         EXPECT_EQ(ReadBytes(dir / "User.ini"), original);
         EXPECT_EQ(dir.Names(), names) << "nothing left behind";
@@ -475,7 +479,9 @@ TEST(SaveRoster, WriteErrorNamesTheFullPath) {
         SaveRosterTo("sub", StartedRoster());
         ADD_FAILURE();
     } catch (const WriteError& error) {
-        EXPECT_EQ(error.what(), "nach " + Text(dir / "sub") + " kann nicht geschrieben werden");
+        EXPECT_EQ(error.what(), "nach " + Text(dir / "sub") +
+                                    " kann nicht geschrieben werden: das ist keine gewöhnliche "
+                                    "Datei");
     }
     std::filesystem::current_path(cwd);
 }

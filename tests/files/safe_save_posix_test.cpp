@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "test_files.h"
@@ -48,8 +50,9 @@ TEST_F(SafeSave, ReadOnlyFileGivesTheWriteErrorAndStaysUnchanged) {
     for (const bool unprivileged : {true, false}) {
         const ProcessResult result = CopyInto(target, unprivileged);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.errorOutput,
-                  "zandor-roster: nach " + target.string() + " kann nicht geschrieben werden\n");
+        EXPECT_EQ(result.errorOutput, "zandor-roster: nach " + target.string() +
+                                          " kann nicht geschrieben werden: die Datei ist "
+                                          "schreibgeschützt\n");
         EXPECT_EQ(ReadBytes(target), original_);
         EXPECT_EQ(DirNames(dir_ / "game"), std::vector<std::string>{"User.ini"});
     }
@@ -90,8 +93,36 @@ TEST_F(SafeSave, ReadOnlyFolderWithoutTheFileGivesTheWriteError) {
     const ProcessResult result = CopyInto(target);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.errorOutput,
-              "zandor-roster: nach " + target.string() + " kann nicht geschrieben werden\n");
+              "zandor-roster: nach " + target.string() +
+                  " kann nicht geschrieben werden: keine Schreibberechtigung\n");
     EXPECT_FALSE(fs::exists(target));
+}
+
+// A disk too full for the new file: the reason is given and the original stays whole.
+TEST_F(SafeSave, FullDiskGivesTheReasonAndKeepsTheFile) {
+    const fs::path disk = dir_ / "disk";
+    fs::create_directory(disk);
+    // A file system of 16 KiB, room for the old User.ini but not for a new one beside it.
+    if (::geteuid() != 0 ||
+        std::system(
+            ("mount -t tmpfs -o size=16k tmpfs '" + disk.string() + "' 2>/dev/null").c_str()) !=
+            0) {
+        GTEST_SKIP() << "making a small file system needs root and mount";
+    }
+    struct Unmount {
+        fs::path at;
+        ~Unmount() {
+            [[maybe_unused]] int ignored = std::system(("umount '" + at.string() + "'").c_str());
+        }
+    } unmount{disk};
+    const fs::path target = disk / "User.ini";
+    WriteBytes(target, original_);
+    const ProcessResult result = CopyInto(target, false);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errorOutput, "zandor-roster: nach " + target.string() +
+                                      " kann nicht geschrieben werden: der Datenträger ist voll\n");
+    EXPECT_EQ(ReadBytes(target), original_);
+    EXPECT_EQ(DirNames(disk), std::vector<std::string>{"User.ini"});
 }
 
 TEST_F(SafeSave, SymbolicLinkIsKeptAndItsTargetUpdated) {

@@ -25,8 +25,8 @@ Roster RosterNamed(const std::string& name) {
     return roster;
 }
 
-std::string WriteErrorText(const fs::path& path) {
-    return "nach " + Text(path) + " kann nicht geschrieben werden";
+std::string WriteErrorText(const fs::path& path, const std::string& reason) {
+    return "nach " + Text(path) + " kann nicht geschrieben werden: " + reason;
 }
 
 class WindowsSave : public testing::Test {
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(WindowsSave, ReadOnlyAttributeGivesTheWriteErrorAndLeavesTheFile) {
     ASSERT_TRUE(::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(Save(RosterNamed("New")), WriteErrorText(target_));
+    EXPECT_EQ(Save(RosterNamed("New")), WriteErrorText(target_, "die Datei ist schreibgeschützt"));
     EXPECT_EQ(ReadBytes(target_), original_);
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
     ::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -75,7 +75,10 @@ TEST_F(WindowsSave, FileHeldOpenIsWaitedForBrieflyThenRefused) {
     };
     HANDLE held = holdOpen();
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(Save(RosterNamed("New")), WriteErrorText(target_));
+    EXPECT_EQ(Save(RosterNamed("New")),
+              WriteErrorText(target_,
+                             "ein anderes Programm hält die Datei offen (das Spiel?); das "
+                             "Spiel beenden und noch einmal speichern"));
     ::CloseHandle(held);
     EXPECT_EQ(ReadBytes(target_), original_);
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});

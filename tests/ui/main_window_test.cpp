@@ -248,8 +248,8 @@ private slots:
         QCOMPARE(title, QString("Zandor Alpha"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
-        QCOMPARE(text,
-                 "nach " + QDir::toNativeSeparators(target) + " kann nicht geschrieben werden.");
+        QCOMPARE(text, "nach " + QDir::toNativeSeparators(target) +
+                           " kann nicht geschrieben werden: der Ordner existiert nicht.");
     }
 
     void fileDialogsFilterAndRememberTheirPath() {
