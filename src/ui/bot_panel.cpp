@@ -40,6 +40,18 @@ void SetSlider(QSlider* slider, int position) {
 
 // Selects the entry; for -1 (a value no entry stands for) an entry after the list's own ones
 // that shows the value's text. `ownEntries` is the number of the list's own entries.
+// The value a slider position stores.
+Real6 SliderPositionValue(int position, int stepsPerUnit) {
+    return stepsPerUnit == 1 ? SkillOfPosition(position) : HundredthsOfPosition(position);
+}
+
+// The value the position stands for ("0.47"; the file holds the six-byte real nearest to it,
+// which may print with more digits).
+QString PositionText(int position, int stepsPerUnit) {
+    return QString::fromStdString(
+        NumberToFileText(static_cast<WideFloat>(position) / stepsPerUnit));
+}
+
 void SelectEntry(QComboBox* comboBox, int ownEntries, int entry, const QString& valueText) {
     const QSignalBlocker quiet(comboBox);
     while (comboBox->count() > ownEntries) {
@@ -186,11 +198,8 @@ QSlider* BotPanel::AddSlider(const char* name, const char* label, const char* la
     valueLabel->setObjectName(QString::fromLatin1(name) + "Value");
     valueLabel->setGeometry(kSliderLeft + kSliderWidth + 4, top + 8, kSliderValueWidth,
                             kLabelHeight);
-    // The value the position stands for ("0.47"; the file holds the six-byte real nearest to
-    // it, which may print with more digits).
     const auto showValue = [valueLabel, stepsPerUnit](int position) {
-        valueLabel->setText(QString::fromStdString(
-            NumberToFileText(static_cast<WideFloat>(position) / stepsPerUnit)));
+        valueLabel->setText(PositionText(position, stepsPerUnit));
     };
     showValue(0);
     slider->setValue(0);
@@ -209,23 +218,14 @@ void BotPanel::SetMark(bool pending) {
     }
 }
 
-namespace {
-
-// The value a slider position stores.
-Real6 SliderPositionValue(int position, int stepsPerUnit) {
-    return stepsPerUnit == 1 ? SkillOfPosition(position) : HundredthsOfPosition(position);
-}
-
-}  // namespace
-
 // The label shows what the file holds: the position's own text where the position stores
 // exactly that value, else the shortest text of the stored value ("1.5" on a slider of whole
 // numbers).
 void BotPanel::ShowSliderValue(const SliderField& slider, Real6 stored) {
     const int position = slider.slider->value();
-    if (SliderPositionValue(position, slider.stepsPerUnit) != stored) {
-        slider.value->setText(QString::fromStdString(ShortestFileText(stored)));
-    }
+    slider.value->setText(SliderPositionValue(position, slider.stepsPerUnit) == stored
+                              ? PositionText(position, slider.stepsPerUnit)
+                              : QString::fromStdString(ShortestFileText(stored)));
 }
 
 void BotPanel::ShowBot(const botdata& bot, int slot) {

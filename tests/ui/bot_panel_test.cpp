@@ -163,6 +163,21 @@ private slots:
         QVERIFY(f.errors.isEmpty());
     }
 
+    // A label follows the shown bot even where the slider stays where it was.
+    void sliderLabelsFollowTheShownBot() {
+        WindowFixture f;
+        f.roster.BotRoster[1].Skill = R(1.5L);
+        f.roster.BotRoster[2].Skill = R(2);
+        f.roster.BotRoster[3].Skill = R(2.25L);
+        BotPanel& p = *f.window.botPanel;
+        for (const auto& [slot, label] :
+             {std::pair{1, "1.5"}, std::pair{2, "2"}, std::pair{3, "2.25"}, std::pair{2, "2"}}) {
+            f.ClickEntry(slot);
+            QCOMPARE(p.skillSlider->value(), 2);
+            QCOMPARE(p.skillValue->text(), QString(label));
+        }
+    }
+
     // What the player changes is stored as the control stands; a list entry that shows the
     // bot's own value keeps it, and moving a slider makes its label follow the position.
     void changedControlsStoreTheirValues() {
