@@ -35,6 +35,8 @@ cp "$bin"/{zandor.exe,zandor-roster.exe,Qt6Core.dll,Qt6Gui.dll,Qt6Widgets.dll} "
 cp "$bin"/{libstdc++-6.dll,libgcc_s_seh-1.dll,libwinpthread-1.dll} "$stage/"
 cp "$bin/platforms/qwindows.dll" "$stage/platforms/"
 cp "$bin/styles/qwindowsvistastyle.dll" "$stage/styles/"
+mkdir -p "$stage/translations"
+cp "$bin/translations/qtbase_de.qm" "$stage/translations/"
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 
 # Texts with Windows line ends, as Notepad expects them.

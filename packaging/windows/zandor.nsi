@@ -98,6 +98,7 @@ Section "Uninstall"
   Delete /REBOOTOK "$INSTDIR\Uninstall.exe"
   RMDir /REBOOTOK "$INSTDIR\platforms"
   RMDir /REBOOTOK "$INSTDIR\styles"
+  RMDir /REBOOTOK "$INSTDIR\translations"
   RMDir /REBOOTOK "$INSTDIR"
   Delete "$SMPROGRAMS\${APP}.lnk"
   IfRebootFlag 0 +2

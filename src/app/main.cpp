@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTranslator>
 #include <optional>
 
 #include "app/running_mark.h"
@@ -7,6 +8,7 @@
 #include "roster/roster.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
     zandor::Roster roster;
     QApplication application(argc, argv);
     NameTheProgram();
+    QTranslator own, qt;
+    zandor::InstallTranslations(own, qt);
     zandor::MainWindow window(roster);
     window.showMaximized();
     // "zandor FILE", as the desktop's "Open with" starts it: FILE is opened like an import.

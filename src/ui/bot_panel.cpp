@@ -77,39 +77,39 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
 
-    titleLabel = AddLabel("Label0", "Bot", kLabelLeft, 8);
-    faceEdit = AddEdit("Edit1", "Face", "Label1", 24, &botdata::Face);
-    nameEdit = AddEdit("Edit2", "Name", "Label2", 48, &botdata::Name);
-    teamList = AddComboBox("ComboBox1", "Team", "Label3", 72, Entries(kTeamEntries), kNoTeamEntry,
-                           RowIndex(&botdata::Team));
-    classEdit = AddEdit("Edit3", "Class", "Label4", 96, &botdata::BotClass);
-    skinEdit = AddEdit("Edit4", "Skin", "Label5", 120, &botdata::Skin);
-    voiceEdit = AddEdit("Edit5", "Voice", "Label6", 144, &botdata::Voice);
-    weaponEdit = AddEdit("Edit6", "FavWeapon", "Label13", 168, &botdata::FavWeapon);
-    combatStyleList = AddComboBox("ComboBox2", "CombatStyle", "Label9", 192,
+    titleLabel = AddLabel("Label0", tr("Bot"), kLabelLeft, 8);
+    faceEdit = AddEdit("Edit1", tr("Face"), "Label1", 24, &botdata::Face);
+    nameEdit = AddEdit("Edit2", tr("Name"), "Label2", 48, &botdata::Name);
+    teamList = AddComboBox("ComboBox1", tr("Team"), "Label3", 72, Entries(kTeamEntries),
+                           kNoTeamEntry, RowIndex(&botdata::Team));
+    classEdit = AddEdit("Edit3", tr("Class"), "Label4", 96, &botdata::BotClass);
+    skinEdit = AddEdit("Edit4", tr("Skin"), "Label5", 120, &botdata::Skin);
+    voiceEdit = AddEdit("Edit5", tr("Voice"), "Label6", 144, &botdata::Voice);
+    weaponEdit = AddEdit("Edit6", tr("FavWeapon"), "Label13", 168, &botdata::FavWeapon);
+    combatStyleList = AddComboBox("ComboBox2", tr("CombatStyle"), "Label9", 192,
                                   Entries(kCombatStyleEntries), 0, RowIndex(&botdata::CombatStyle));
 
-    jumpyBox = new QCheckBox("Jumpy Bot", this);
+    jumpyBox = new QCheckBox(tr("Jumpy Bot"), this);
     jumpyBox->setObjectName("CheckBox1");
     jumpyBox->setGeometry(8, 216, 97, 17);
     connect(jumpyBox, &QCheckBox::toggled, this, [this] { Edited(RowIndex(&botdata::Jumpy)); });
 
-    acceptButton = new QPushButton("Accept changes", this);
+    acceptButton = new QPushButton(tr("Accept changes"), this);
     acceptButton->setObjectName("Button1");
     acceptButton->setGeometry(8, 248, 121, 25);
-    resetButton = new QPushButton("Reset this bot", this);
+    resetButton = new QPushButton(tr("Reset this bot"), this);
     resetButton->setObjectName("Button2");
     resetButton->setGeometry(136, 248, 121, 25);
 
-    skillSlider = AddSlider("TrackBar1", "Skills", "Label7", 16, kSkillRange, 1, skillValue,
+    skillSlider = AddSlider("TrackBar1", tr("Skills"), "Label7", 16, kSkillRange, 1, skillValue,
                             &botdata::Skill, 1);
-    accuracySlider = AddSlider("TrackBar2", "Accuracy", "Label8", 64, kHundredthsRange, 5,
+    accuracySlider = AddSlider("TrackBar2", tr("Accuracy"), "Label8", 64, kHundredthsRange, 5,
                                accuracyValue, &botdata::Accuracy, 100);
-    alertnessSlider = AddSlider("TrackBar4", "Alertness", "Label10", 112, kHundredthsRange, 5,
+    alertnessSlider = AddSlider("TrackBar4", tr("Alertness"), "Label10", 112, kHundredthsRange, 5,
                                 alertnessValue, &botdata::Alertness, 100);
-    campingSlider = AddSlider("TrackBar5", "Camping", "Label11", 160, kCampingRange, 5,
+    campingSlider = AddSlider("TrackBar5", tr("Camping"), "Label11", 160, kCampingRange, 5,
                               campingValue, &botdata::Camping, 100);
-    strafingSlider = AddSlider("TrackBar6", "Strafing", "Label12", 208, kHundredthsRange, 5,
+    strafingSlider = AddSlider("TrackBar6", tr("Strafing"), "Label12", 208, kHundredthsRange, 5,
                                strafingValue, &botdata::Strafing, 100);
 
     completers_ = {new ChoiceCompleter(faceEdit, ChoiceKind::Face, skinEdit),
@@ -141,8 +141,8 @@ QList<QWidget*> BotPanel::FocusChain() const {
             strafingSlider, combatStyleList, acceptButton,    resetButton};
 }
 
-QLabel* BotPanel::AddLabel(const char* name, const char* text, int left, int top) {
-    auto* label = new QLabel(QString::fromLatin1(text), this);
+QLabel* BotPanel::AddLabel(const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, this);
     label->setObjectName(name);
     label->move(left, top);
     label->setFixedHeight(kLabelHeight);
@@ -155,7 +155,7 @@ void BotPanel::Edited(std::size_t field) {
     SetMark(true);
 }
 
-QLineEdit* BotPanel::AddEdit(const char* name, const char* label, const char* labelName, int top,
+QLineEdit* BotPanel::AddEdit(const char* name, const QString& label, const char* labelName, int top,
                              std::string botdata::*field) {
     AddLabel(labelName, label, kLabelLeft, top + 8);
     auto* edit = new SingleLineEdit(this);
@@ -165,7 +165,7 @@ QLineEdit* BotPanel::AddEdit(const char* name, const char* label, const char* la
     return edit;
 }
 
-QComboBox* BotPanel::AddComboBox(const char* name, const char* label, const char* labelName,
+QComboBox* BotPanel::AddComboBox(const char* name, const QString& label, const char* labelName,
                                  int top, const QStringList& entries, int initialEntry,
                                  std::size_t field) {
     AddLabel(labelName, label, kLabelLeft, top + 8);
@@ -181,7 +181,7 @@ QComboBox* BotPanel::AddComboBox(const char* name, const char* label, const char
     return comboBox;
 }
 
-QSlider* BotPanel::AddSlider(const char* name, const char* label, const char* labelName, int top,
+QSlider* BotPanel::AddSlider(const char* name, const QString& label, const char* labelName, int top,
                              SliderRange range, int tickInterval, QLabel*& valueLabel,
                              Real6 botdata::*field, int stepsPerUnit) {
     AddLabel(labelName, label, kSliderLabelLeft, top + 8);
@@ -230,7 +230,7 @@ void BotPanel::ShowSliderValue(const SliderField& slider, Real6 stored) {
 
 void BotPanel::ShowBot(const botdata& bot, int slot) {
     shownSlot_ = slot;
-    titleLabel->setText("Bot #" + QString::fromStdString(IntToText(slot)));
+    titleLabel->setText(tr("Bot #%1").arg(slot));
     titleLabel->adjustSize();
     faceEdit->setText(Text8ToQString(bot.Face));
     nameEdit->setText(Text8ToQString(bot.Name));

@@ -96,14 +96,14 @@ private:
     void Edited(std::size_t field);
     void ShowSliderValue(const SliderField& slider, Real6 stored);
 
-    QLineEdit* AddEdit(const char* name, const char* label, const char* labelName, int top,
+    QLineEdit* AddEdit(const char* name, const QString& label, const char* labelName, int top,
                        std::string botdata::*field);
-    QComboBox* AddComboBox(const char* name, const char* label, const char* labelName, int top,
+    QComboBox* AddComboBox(const char* name, const QString& label, const char* labelName, int top,
                            const QStringList& entries, int initialEntry, std::size_t field);
-    QSlider* AddSlider(const char* name, const char* label, const char* labelName, int top,
+    QSlider* AddSlider(const char* name, const QString& label, const char* labelName, int top,
                        SliderRange range, int tickInterval, QLabel*& valueLabel,
                        Real6 botdata::*field, int stepsPerUnit);
-    QLabel* AddLabel(const char* name, const char* text, int left, int top);
+    QLabel* AddLabel(const char* name, const QString& text, int left, int top);
 };
 
 }  // namespace zandor

@@ -38,7 +38,9 @@ QFont WindowFont() {
 }
 
 QString ListLabel(int slot, const botdata& bot) {
-    return "Bot #" + QString::fromStdString(IntToText(slot)) + ": " + Text8ToQString(bot.Name);
+    return QCoreApplication::translate("zandor::MainWindow", "Bot #%1: %2")
+        .arg(slot)
+        .arg(Text8ToQString(bot.Name));
 }
 
 }  // namespace
@@ -97,18 +99,18 @@ void MainWindow::BuildMenu() {
 
     botsMenu = mainMenu->addMenu(tr("&Bots"));
     botsMenu->setObjectName("Bots1");
-    importUserIniAction = botsMenu->addAction("&Import ini, import bots");
+    importUserIniAction = botsMenu->addAction(tr("&Import ini, import bots"));
     importUserIniAction->setObjectName("ImportUTUserini1");
     importUserIniAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    exportUserIniAction = botsMenu->addAction("Export user.ini");
+    exportUserIniAction = botsMenu->addAction(tr("Export user.ini"));
     exportUserIniAction->setObjectName("ExportUTUserini1");
     exportUserIniAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     botsSeparator = botsMenu->addSeparator();
     botsSeparator->setObjectName("N2");
-    openBotFileAction = botsMenu->addAction("&Open bot preselection");
+    openBotFileAction = botsMenu->addAction(tr("&Open bot preselection"));
     openBotFileAction->setObjectName("OpenBotPreselection1");
     openBotFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    writeBotFileAction = botsMenu->addAction("&Write bot preselection");
+    writeBotFileAction = botsMenu->addAction(tr("&Write bot preselection"));
     writeBotFileAction->setObjectName("WriteBotPreselection1");
     writeBotFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
@@ -170,7 +172,7 @@ void MainWindow::BuildToolBar() {
     connect(openBotFileAction, &QAction::triggered, loadBotsButton, &QToolButton::click);
     connect(writeBotFileAction, &QAction::triggered, writeBotsButton, &QToolButton::click);
 
-    warningBanner = new QLabel("Alpha Version!!! Use at your very own risk!!!", toolBar);
+    warningBanner = new QLabel(tr("Alpha Version!!! Use at your very own risk!!!"), toolBar);
     warningBanner->setObjectName("Label14");
     QFont bannerFont;
     bannerFont.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
@@ -221,7 +223,7 @@ void MainWindow::BuildClientArea() {
     botList->setObjectName("ListBox1");
     botList->setFixedWidth(kListWidth);
     for (int slot = 0; slot < BotCount; ++slot) {
-        botList->addItem("Bot");
+        botList->addItem(tr("Bot"));
     }
     columns->addWidget(botList);
     statusPanels = new StatusPanels(client);
@@ -478,7 +480,7 @@ void MainWindow::AcceptPanelInto(int slot) {
     BotTable bots = roster_.BotRoster;
     botPanel->StoreBot(bots[slot]);
     botPanel->SetMark(false);
-    ChangeRoster("Accept changes for Bot #" + QString::number(slot), bots, slot);
+    ChangeRoster(tr("Accept changes for Bot #%1").arg(slot), bots, slot);
 }
 
 void MainWindow::onAcceptClicked() {

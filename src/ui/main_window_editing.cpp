@@ -13,21 +13,13 @@
 
 namespace zandor {
 
-namespace {
-
-QString SlotName(int slot) {
-    return "Bot #" + QString::number(slot);
-}
-
-}  // namespace
-
 void MainWindow::BuildEditMenu() {
-    editMenu = mainMenu->addMenu("&Edit");
+    editMenu = mainMenu->addMenu(tr("&Edit"));
     editMenu->setObjectName("Edit1");
-    undoAction = undoStack->createUndoAction(this, "Undo");
+    undoAction = undoStack->createUndoAction(this, tr("Undo"));
     undoAction->setObjectName("Undo1");
     undoAction->setShortcut(QKeySequence::Undo);
-    redoAction = undoStack->createRedoAction(this, "Redo");
+    redoAction = undoStack->createRedoAction(this, tr("Redo"));
     redoAction->setObjectName("Redo1");
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -47,15 +39,15 @@ void MainWindow::BuildEditMenu() {
         Bind(action, &QAction::triggered, handler);
         return action;
     };
-    copyBotAction =
-        addListAction("CopyBot1", "&Copy bot", QKeySequence::Copy, &MainWindow::onCopyBotTriggered);
-    pasteBotAction = addListAction("PasteBot1", "&Paste bot", QKeySequence::Paste,
+    copyBotAction = addListAction("CopyBot1", tr("&Copy bot"), QKeySequence::Copy,
+                                  &MainWindow::onCopyBotTriggered);
+    pasteBotAction = addListAction("PasteBot1", tr("&Paste bot"), QKeySequence::Paste,
                                    &MainWindow::onPasteBotTriggered);
     editMenu->addSeparator();
-    moveUpAction = addListAction("MoveUp1", "Move bot &up", QKeySequence(Qt::CTRL | Qt::Key_Up),
+    moveUpAction = addListAction("MoveUp1", tr("Move bot &up"), QKeySequence(Qt::CTRL | Qt::Key_Up),
                                  &MainWindow::onMoveUpTriggered);
     moveDownAction =
-        addListAction("MoveDown1", "Move bot &down", QKeySequence(Qt::CTRL | Qt::Key_Down),
+        addListAction("MoveDown1", tr("Move bot &down"), QKeySequence(Qt::CTRL | Qt::Key_Down),
                       &MainWindow::onMoveDownTriggered);
     botList->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -71,9 +63,9 @@ void MainWindow::BuildEditMenu() {
 }
 
 void MainWindow::BuildHelpMenu() {
-    helpMenu = mainMenu->addMenu("&Help");
+    helpMenu = mainMenu->addMenu(tr("&Help"));
     helpMenu->setObjectName("Help1");
-    aboutAction = helpMenu->addAction("&About Zandor");
+    aboutAction = helpMenu->addAction(tr("&About Zandor"));
     aboutAction->setObjectName("About1");
     Bind(aboutAction, &QAction::triggered, &MainWindow::onAboutTriggered);
 }
@@ -117,11 +109,11 @@ void MainWindow::onPasteBotTriggered() {
     const std::optional<std::string> text =
         QStringToText8Exactly(QGuiApplication::clipboard()->text());
     if (!text) {
-        throw BotTextError("Der Text enthält Zeichen, die die Datei nicht speichern kann");
+        throw BotTextError(tr("The text holds characters that the file cannot hold").toStdString());
     }
     BotTable bots = roster_.BotRoster;
     bots[slot] = BotFromText(*text, bots[slot]);
-    ChangeRoster("Paste bot into " + SlotName(slot), bots, slot);
+    ChangeRoster(tr("Paste bot into Bot #%1").arg(slot), bots, slot);
 }
 
 void MainWindow::onMoveUpTriggered() {
@@ -143,7 +135,7 @@ void MainWindow::MoveSelectedBot(int to) {
     }
     BotTable bots = roster_.BotRoster;
     MoveBot(bots, from, to);
-    ChangeRoster("Move " + SlotName(from) + " to slot " + QString::number(to), bots, to);
+    ChangeRoster(tr("Move Bot #%1 to slot %2").arg(from).arg(to), bots, to);
 }
 
 void MainWindow::SetCurrentFile(const std::string& path) {
@@ -163,11 +155,11 @@ void MainWindow::UpdateTitle() {
 }
 
 void MainWindow::onAboutTriggered() {
-    QMessageBox box(QMessageBox::Information, "About Zandor",
-                    "Zandor " + QApplication::applicationVersion() +
-                        "\nAn editor for the bot roster of the game UT.\n\nQt " + qVersion() +
-                        "\n\nCopyright 2026 the Zandor developers. No licence has been granted "
-                        "for Zandor yet: all rights are reserved by the Zandor developers.",
+    QMessageBox box(QMessageBox::Information, tr("About Zandor"),
+                    tr("Zandor %1\nAn editor for the bot roster of the game UT.\n\nQt %2\n\n"
+                       "Copyright 2026 the Zandor developers. No licence has been granted for "
+                       "Zandor yet: all rights are reserved by the Zandor developers.")
+                        .arg(QApplication::applicationVersion(), QString::fromLatin1(qVersion())),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

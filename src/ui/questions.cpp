@@ -12,10 +12,6 @@ namespace zandor {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("zandor::Questions", text);
-}
-
 // A warning box with Cancel as the default and Escape's button and the given others; returns
 // the button chosen.
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, const QString& details,
@@ -42,14 +38,14 @@ QString Shown(const QString& path) {
 }  // namespace
 
 bool MessageQuestions::MayDiscardChanges() {
-    return Ask(parent_, Tr("The roster has changes that have not been saved."), Tr("Discard them?"),
+    return Ask(parent_, tr("The roster has changes that have not been saved."), tr("Discard them?"),
                QMessageBox::Discard) == QMessageBox::Discard;
 }
 
 PendingEditsAnswer MessageQuestions::AskAboutPendingEdits(int slot) {
-    switch (Ask(parent_, Tr("Bot #%1 has changes that were not accepted.").arg(slot),
-                Tr("Accept them first, or discard them?"), QMessageBox::Ok | QMessageBox::Discard,
-                Tr("Accept"))) {
+    switch (Ask(parent_, tr("Bot #%1 has changes that were not accepted.").arg(slot),
+                tr("Accept them first, or discard them?"), QMessageBox::Ok | QMessageBox::Discard,
+                tr("Accept"))) {
         case QMessageBox::Ok:
             return PendingEditsAnswer::Accept;
         case QMessageBox::Discard:
@@ -60,18 +56,18 @@ PendingEditsAnswer MessageQuestions::AskAboutPendingEdits(int slot) {
 }
 
 bool MessageQuestions::MayReplaceFile(const QString& path) {
-    return Ask(parent_, Tr("Replace the bots in %1?").arg(Shown(path)),
-               Tr("The file already exists. Its other settings stay as they are."), QMessageBox::Ok,
-               Tr("Replace")) == QMessageBox::Ok;
+    return Ask(parent_, tr("Replace the bots in %1?").arg(Shown(path)),
+               tr("The file already exists. Its other settings stay as they are."), QMessageBox::Ok,
+               tr("Replace")) == QMessageBox::Ok;
 }
 
 bool MessageQuestions::MaySaveOverOtherChanges(const QString& path) {
     return Ask(parent_,
-               Tr("%1 was changed by another program since it was loaded (the game rewrites it "
+               tr("%1 was changed by another program since it was loaded (the game rewrites it "
                   "when it quits).")
                    .arg(QFileInfo(path).fileName()),
-               Tr("Saving replaces those bot changes with the roster shown here."),
-               QMessageBox::Save, Tr("Save anyway")) == QMessageBox::Save;
+               tr("Saving replaces those bot changes with the roster shown here."),
+               QMessageBox::Save, tr("Save anyway")) == QMessageBox::Save;
 }
 
 }  // namespace zandor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -30,6 +31,8 @@ public:
 
 // The modal question boxes; in each, Cancel is the default button and Escape's.
 class MessageQuestions : public Questions {
+    Q_DECLARE_TR_FUNCTIONS(zandor::MessageQuestions)
+
 public:
     explicit MessageQuestions(QWidget* parent) : parent_(parent) {}
     bool MayDiscardChanges() override;

@@ -1,5 +1,7 @@
 #include "ui/status_panels.h"
 
+#include <QCoreApplication>
+
 namespace zandor {
 
 namespace {
@@ -9,20 +11,21 @@ constexpr int kFirstWidth = 250;
 constexpr int kSecondWidth = 300;
 
 constexpr const char* kTexts[3] = {
-    "Zandor \u00A9 2000 the Zandor developers",
-    "More downloads: see the project's README",
-    "Feedback: see the project's README",
+    QT_TRANSLATE_NOOP("zandor::StatusPanels", "Zandor \u00A9 2000 the Zandor developers"),
+    QT_TRANSLATE_NOOP("zandor::StatusPanels", "More downloads: see the project's README"),
+    QT_TRANSLATE_NOOP("zandor::StatusPanels", "Feedback: see the project's README"),
 };
 
 }  // namespace
 
 StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
     setObjectName("StatusBar1");
-    setToolTip("Status Bar");
+    setToolTip(QCoreApplication::translate("zandor::StatusPanels", "Status Bar"));
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(QString::fromUtf8(kTexts[i]), this);
+        auto* panel =
+            new QLabel(QCoreApplication::translate("zandor::StatusPanels", kTexts[i]), this);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         panel->setTextFormat(Qt::PlainText);
         panel->setAlignment(Qt::AlignCenter);

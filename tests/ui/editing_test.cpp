@@ -101,8 +101,8 @@ private slots:
         }
         QCOMPARE(f.errors, (QStringList{"'HudMode=1' ist kein Eintrag eines Bots",
                                         "'fast' ist kein gültiger Fließkommawert",
-                                        "Der Text enthält Zeichen, die die Datei nicht "
-                                        "speichern kann"}));
+                                        "The text holds characters that the file cannot "
+                                        "hold"}));
     }
 
     // The keys of the Edit menu act while the list has the focus; in a text box they are the

@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QByteArray>
+#include <QTranslator>
 #include <vector>
+
+#include "ui/translations.h"
 
 namespace zandor {
 int RunMainWindowTests(int argc, char** argv);
@@ -9,6 +12,7 @@ int RunEndToEndTests(int argc, char** argv);
 int RunRealUseTests(int argc, char** argv);
 int RunEditingTests(int argc, char** argv);
 int RunRosterSavingTests(int argc, char** argv);
+int RunLanguageTests(int argc, char** argv);
 }  // namespace zandor
 
 namespace {
@@ -25,12 +29,14 @@ constexpr Suite kSuites[] = {
     {"TestRealUse", zandor::RunRealUseTests},
     {"TestEditing", zandor::RunEditingTests},
     {"TestRosterSaving", zandor::RunRosterSavingTests},
+    {"TestLanguage", zandor::RunLanguageTests},
 };
 
 }  // namespace
 
 // One application for all window tests, as the editor has one.
 //
+// "--suite NAME" runs that suite only (the language test runs alone under German).
 // "--logs DIR" writes each suite's results to DIR/<suite>.txt instead of the console: a
 // Windows program without a console (as under Wine with its output redirected) would send
 // them to the debugger channel.
@@ -38,17 +44,26 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Zandor Alpha");
     QApplication::setApplicationVersion("0.1.1.30");
+    // In the system's language, as the editor starts.
+    QTranslator own, qt;
+    zandor::InstallTranslations(own, qt);
     std::vector<char*> arguments(argv, argv + argc);
-    QByteArray logFolder;
-    for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) {
-        if (QByteArray(*it) == "--logs" && it + 1 != arguments.end()) {
-            logFolder = *(it + 1);
-            arguments.erase(it, it + 2);
-            break;
+    QByteArray logFolder, onlySuite;
+    for (auto it = arguments.begin() + 1; it != arguments.end();) {
+        const QByteArray option(*it);
+        if ((option == "--logs" || option == "--suite") && it + 1 != arguments.end()) {
+            (option == "--logs" ? logFolder : onlySuite) = *(it + 1);
+            it = arguments.erase(it, it + 2);
+        } else {
+            ++it;
         }
     }
-    int failed = 0;
+    int failed = 0, ran = 0;
     for (const Suite& suite : kSuites) {
+        if (!onlySuite.isEmpty() && onlySuite != suite.name) {
+            continue;
+        }
+        ++ran;
         std::vector<char*> suiteArguments = arguments;
         QByteArray output = "-o";
         QByteArray file = logFolder + "/" + suite.name + ".txt,txt";
@@ -59,5 +74,5 @@ int main(int argc, char** argv) {
         suiteArguments.push_back(nullptr);
         failed += suite.run(static_cast<int>(suiteArguments.size() - 1), suiteArguments.data());
     }
-    return failed == 0 ? 0 : 1;
+    return failed == 0 && ran > 0 ? 0 : 1;
 }

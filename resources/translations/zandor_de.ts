@@ -1,0 +1,304 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>main</name>
+    <message>
+        <source>Zandor edits the bot roster of the game UT.</source>
+        <translation>Zandor bearbeitet die Bot-Liste des Spiels UT.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A User.ini or bot preselection (.kbo) to open.</source>
+        <translation>Eine User.ini oder Bot-Vorauswahl (.kbo), die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Only one FILE can be opened at a time.</source>
+        <translation>Es kann nur eine DATEI auf einmal geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::BotPanel</name>
+    <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>FavWeapon</source>
+        <translation>Waffe</translation>
+    </message>
+    <message>
+        <source>CombatStyle</source>
+        <translation>Kampfstil</translation>
+    </message>
+    <message>
+        <source>Jumpy Bot</source>
+        <translation>Springt oft</translation>
+    </message>
+    <message>
+        <source>Accept changes</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Reset this bot</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Können</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Treffsicherheit</translation>
+    </message>
+    <message>
+        <source>Alertness</source>
+        <translation>Wachsamkeit</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Campen</translation>
+    </message>
+    <message>
+        <source>Strafing</source>
+        <translation>Ausweichen</translation>
+    </message>
+    <message>
+        <source>Bot #%1</source>
+        <translation>Bot #%1</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::MainWindow</name>
+    <message>
+        <source>Bot #%1: %2</source>
+        <translation>Bot #%1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Bots</source>
+        <translation>B&amp;ots</translation>
+    </message>
+    <message>
+        <source>&amp;Import ini, import bots</source>
+        <translation>&amp;Ini importieren, Bots importieren</translation>
+    </message>
+    <message>
+        <source>Export user.ini</source>
+        <translation>User.ini exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open bot preselection</source>
+        <translation>Bot-Vorauswahl ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Write bot preselection</source>
+        <translation>Bot-Vorauswahl &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Open User.ini</source>
+        <translation>User.ini öffnen</translation>
+    </message>
+    <message>
+        <source>Save User.ini</source>
+        <translation>User.ini speichern</translation>
+    </message>
+    <message>
+        <source>Open bot preselection</source>
+        <translation>Bot-Vorauswahl öffnen</translation>
+    </message>
+    <message>
+        <source>Write bot preselection</source>
+        <translation>Bot-Vorauswahl schreiben</translation>
+    </message>
+    <message>
+        <source>Alpha Version!!! Use at your very own risk!!!</source>
+        <translation>Alpha-Version!!! Benutzung auf eigene Gefahr!!!</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message>
+        <source>Accept changes for Bot #%1</source>
+        <translation>Änderungen für Bot #%1 übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy bot</source>
+        <translation>Bot &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste bot</source>
+        <translation>Bot &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Move bot &amp;up</source>
+        <translation>Bot nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move bot &amp;down</source>
+        <translation>Bot nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Zandor</source>
+        <translation>Ü&amp;ber Zandor</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the file cannot hold</source>
+        <translation>Der Text enthält Zeichen, die die Datei nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>Paste bot into Bot #%1</source>
+        <translation>Bot in Bot #%1 einfügen</translation>
+    </message>
+    <message>
+        <source>Move Bot #%1 to slot %2</source>
+        <translation>Bot #%1 auf Platz %2 verschieben</translation>
+    </message>
+    <message>
+        <source>About Zandor</source>
+        <translation>Über Zandor</translation>
+    </message>
+    <message>
+        <source>Zandor %1
+An editor for the bot roster of the game UT.
+
+Qt %2
+
+Copyright 2026 the Zandor developers. No licence has been granted for Zandor yet: all rights are reserved by the Zandor developers.</source>
+        <translation>Zandor %1
+Ein Editor für die Bot-Liste des Spiels UT.
+
+Qt %2
+
+Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteilt: alle Rechte liegen bei den Zandor-Entwicklern.</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::MessageQuestions</name>
+    <message>
+        <source>The roster has changes that have not been saved.</source>
+        <translation>Die Bot-Liste hat Änderungen, die nicht gespeichert wurden.</translation>
+    </message>
+    <message>
+        <source>Discard them?</source>
+        <translation>Verwerfen?</translation>
+    </message>
+    <message>
+        <source>Bot #%1 has changes that were not accepted.</source>
+        <translation>Bot #%1 hat Änderungen, die nicht übernommen wurden.</translation>
+    </message>
+    <message>
+        <source>Accept them first, or discard them?</source>
+        <translation>Zuerst übernehmen oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Replace the bots in %1?</source>
+        <translation>Die Bots in %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file already exists. Its other settings stay as they are.</source>
+        <translation>Die Datei existiert schon. Ihre übrigen Einstellungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was loaded (the game rewrites it when it quits).</source>
+        <translation>%1 wurde seit dem Laden von einem anderen Programm geändert (das Spiel schreibt sie beim Beenden neu).</translation>
+    </message>
+    <message>
+        <source>Saving replaces those bot changes with the roster shown here.</source>
+        <translation>Speichern ersetzt diese Bot-Änderungen durch die hier gezeigte Bot-Liste.</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::SingleLineEdit</name>
+    <message>
+        <source>Left out, the file cannot hold it: %1</source>
+        <translation>Ausgelassen, die Datei kann es nicht speichern: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::StatusPanels</name>
+    <message>
+        <source>Zandor © 2000 the Zandor developers</source>
+        <translation>Zandor © 2000 die Zandor-Entwickler</translation>
+    </message>
+    <message>
+        <source>More downloads: see the project&apos;s README</source>
+        <translation>Weitere Downloads: siehe README des Projekts</translation>
+    </message>
+    <message>
+        <source>Feedback: see the project&apos;s README</source>
+        <translation>Rückmeldungen: siehe README des Projekts</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+</context>
+</TS>

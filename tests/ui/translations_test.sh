@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Fails when a text that the window or the editor's command line shows has no German
+# translation: lupdate reads the sources into a copy of the translation file, where a new or
+# changed text shows as unfinished.
+# Usage: translations_test.sh SOURCE_FOLDER
+set -euo pipefail
+source=$1
+lupdate=/usr/lib/qt6/bin/lupdate
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$source/resources/translations/zandor_de.ts" "$scratch/zandor_de.ts"
+"$lupdate" -silent -I "$source/src" "$source/src/ui" "$source/src/app" -ts "$scratch/zandor_de.ts" \
+  -no-obsolete -locations none
+missing=$(grep -B2 'type="unfinished"' "$scratch/zandor_de.ts" | grep -o '<source>.*</source>' || true)
+if [[ -n $missing ]]; then
+  echo "Texts without a German translation (resources/translations/zandor_de.ts):"
+  echo "$missing"
+  exit 1
+fi
+echo "every text has its German translation"
