@@ -198,10 +198,6 @@
         <translation>Ü&amp;ber Zandor</translation>
     </message>
     <message>
-        <source>The text holds characters that the file cannot hold</source>
-        <translation>Der Text enthält Zeichen, die die Datei nicht speichern kann</translation>
-    </message>
-    <message>
         <source>Paste bot into Bot #%1</source>
         <translation>Bot in Bot #%1 einfügen</translation>
     </message>
@@ -273,6 +269,133 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
     <message>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::Problem</name>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; ist kein gültiger Fließkommawert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation>&apos;%1&apos; ist kein gültiger Integerwert</translation>
+    </message>
+    <message>
+        <source>A number is too large</source>
+        <translation>Überlauf bei Fließkommaoperation</translation>
+    </message>
+    <message>
+        <source>A number is too large for a whole number</source>
+        <translation>Fehler bei Fließkommaoperation</translation>
+    </message>
+    <message>
+        <source>%1 is empty, not a number</source>
+        <translation>%1: &apos;&apos; ist kein gültiger Fließkommawert</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a number</source>
+        <translation>%1: &apos;%2&apos; ist kein gültiger Fließkommawert</translation>
+    </message>
+    <message>
+        <source>%1 is empty, not a whole number</source>
+        <translation>%1: &apos;&apos; ist kein gültiger Integerwert</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, not a whole number</source>
+        <translation>%1: &apos;%2&apos; ist kein gültiger Integerwert</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, too large a number</source>
+        <translation>%1: &apos;%2&apos;: Überlauf bei Fließkommaoperation</translation>
+    </message>
+    <message>
+        <source>%1 is &apos;%2&apos;, too large a whole number</source>
+        <translation>%1: &apos;%2&apos;: Fehler bei Fließkommaoperation</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>no permission to read it</source>
+        <translation>keine Leseberechtigung</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than 64 MiB</source>
+        <translation>die Datei ist größer als 64 MiB</translation>
+    </message>
+    <message>
+        <source>the file is written in UTF-16</source>
+        <translation>die Datei ist in UTF-16 geschrieben</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>von %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no permission to write it</source>
+        <translation>keine Schreibberechtigung</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>another program holds the file open (the game?); close the game and save again</source>
+        <translation>ein anderes Programm hält die Datei offen (das Spiel?); das Spiel beenden und noch einmal speichern</translation>
+    </message>
+    <message>
+        <source>a value holds a line break</source>
+        <translation>ein Wert enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>the file could not be read as text</source>
+        <translation>die Datei konnte nicht als Text gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>nach %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>nach %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an entry of a bot</source>
+        <translation>&apos;%1&apos; ist kein Eintrag eines Bots</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; appears twice in the text</source>
+        <translation>&apos;%1&apos; steht zweimal im Text</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the file cannot hold</source>
+        <translation>Der Text enthält Zeichen, die die Datei nicht speichern kann</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "cli/set_command.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
+#include "messages/problem_message.h"
 #include "roster/charset.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
@@ -67,6 +68,7 @@ constexpr std::string_view kUsage =
     "       reported, 1 when something is, or FILE cannot be loaded, or DIR holds no\n"
     "       registry file.\n"
     "\n"
+    "Messages are English whatever the system's language, so that scripts can read them.\n"
     "Exit status: 0 done; 1 a file could not be read or written, or a value was refused;\n"
     "2 the command line is malformed.\n";
 
@@ -207,7 +209,7 @@ int RunCommandLine(const std::vector<std::string>& utf8Arguments) {
         return Run(std::vector<std::string_view>(utf8Arguments.begin(), utf8Arguments.end()));
     } catch (const std::exception& error) {
         Print(stderr, "zandor-roster: ");
-        Print(stderr, error.what());
+        Print(stderr, ProblemMessage(error));
         Print(stderr, "\n");
         return kFailure;
     }

@@ -126,7 +126,7 @@ std::uint8_t ByteOf(std::string_view field, std::string_view value, std::string_
 Real6 NumberOf(std::string_view field, std::string_view value) {
     try {
         return FloatToReal6(FileTextToNumber(value));
-    } catch (const ZandorError&) {
+    } catch (const ValueError&) {
         Refuse(field, value, "is not a number");
     }
 }

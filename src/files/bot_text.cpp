@@ -27,10 +27,6 @@ std::optional<std::string_view> WithoutSlot(std::string_view key) {
     return key.substr(0, open);
 }
 
-BotTextError NotAnEntry(std::string_view line) {
-    return BotTextError("'" + Cp1252ToUtf8(line) + "' ist kein Eintrag eines Bots");
-}
-
 }  // namespace
 
 std::string BotToText(const botdata& bot) {
@@ -60,16 +56,46 @@ botdata BotFromText(std::string_view text, const botdata& base) {
                                                         : WithoutSlot(Trim(line.substr(0, equals)));
         const KeyRow* row = key ? RowNamed(*key) : nullptr;
         if (row == nullptr) {
-            throw NotAnEntry(line);
+            throw BotTextError::NotAnEntry(line);
         }
         const auto index = static_cast<std::size_t>(row - kKeyTable.data());
         if (seen.test(index)) {
-            throw BotTextError("'" + std::string(KeyName(*row)) + "' steht zweimal im Text");
+            throw BotTextError::KeyTwice(KeyName(*row));
         }
         seen.set(index);
-        StoreFileText(*row, std::string(Trim(line.substr(equals + 1))), bot);
+        const std::string_view value = Trim(line.substr(equals + 1));
+        try {
+            StoreFileText(*row, std::string(value), bot);
+        } catch (const ValueError& error) {
+            throw BotTextError::BadValue(KeyName(*row), value, error.Problem());
+        }
     }
     return bot;
+}
+
+BotTextError::BotTextError(Kind kind, std::string_view key, std::string_view text,
+                           zandor::ValueProblem why)
+    : ZandorError("zandor: not a bot's text"),
+      kind_(kind),
+      key_(key),
+      text_(text),
+      valueProblem_(why) {}
+
+BotTextError BotTextError::NotAnEntry(std::string_view line) {
+    return BotTextError(Kind::NotAnEntry, {}, line, {});
+}
+
+BotTextError BotTextError::KeyTwice(std::string_view key) {
+    return BotTextError(Kind::KeyTwice, key, {}, {});
+}
+
+BotTextError BotTextError::BadValue(std::string_view key, std::string_view text,
+                                    zandor::ValueProblem why) {
+    return BotTextError(Kind::BadValue, key, text, why);
+}
+
+BotTextError BotTextError::ForeignCharacters() {
+    return BotTextError(Kind::ForeignCharacters, {}, {}, {});
 }
 
 }  // namespace zandor

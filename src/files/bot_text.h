@@ -16,13 +16,34 @@ std::string BotToText(const botdata& bot);
 // converts it, and a field without an entry keeps its value. Keys match in any letter case and
 // may carry a slot number ("BotNames[3]"), so that lines copied from a User.ini serve too;
 // blank lines are passed over, blanks around keys and values dropped. Throws BotTextError for
-// a line that is no entry of a bot or names a key twice, ConversionError or FloatOverflowError
-// for a value that does not convert.
+// a line that is no entry of a bot, a key named twice or a value that does not convert.
 botdata BotFromText(std::string_view text, const botdata& base);
 
 class BotTextError : public ZandorError {
 public:
-    using ZandorError::ZandorError;
+    enum class Kind {
+        NotAnEntry,         // Text(): the line (8-bit)
+        KeyTwice,           // Key(): the key as the file spells it
+        BadValue,           // Key(), Text(): the value (8-bit), ValueProblem(): why
+        ForeignCharacters,  // characters that no 8-bit text holds
+    };
+    static BotTextError NotAnEntry(std::string_view line);
+    static BotTextError KeyTwice(std::string_view key);
+    static BotTextError BadValue(std::string_view key, std::string_view text, ValueProblem why);
+    static BotTextError ForeignCharacters();
+
+    Kind Problem() const { return kind_; }
+    const std::string& Key() const { return key_; }
+    const std::string& Text() const { return text_; }
+    zandor::ValueProblem ValueProblem() const { return valueProblem_; }
+
+private:
+    BotTextError(Kind kind, std::string_view key, std::string_view text, zandor::ValueProblem why);
+
+    Kind kind_;
+    std::string key_;
+    std::string text_;
+    zandor::ValueProblem valueProblem_;
 };
 
 }  // namespace zandor

@@ -1,30 +1,59 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <system_error>
+#include <type_traits>
 
 #include "files/file_io.h"
+#include "files/utf8_path.h"
 #include "roster/errors.h"
 
 namespace zandor {
 
-// A file that could not be written; the message names its full path and why.
-class WriteError : public ZandorError {
+// A file that could not be read as a roster (ReadError) or written (WriteError): its full path
+// (UTF-8), why, and the system's own error where the system gave one.
+template <typename Why>
+class FileError : public ZandorError {
 public:
-    explicit WriteError(const std::string& path, WriteProblem problem = WriteProblem::Failed);
+    explicit FileError(const std::string& path, Why problem = Why::Failed,
+                       std::error_code systemError = {})
+        : ZandorError(std::is_same_v<Why, ReadProblem> ? "zandor: cannot read"
+                                                       : "zandor: cannot write"),
+          fullPath_(zandor::FullPath(path)),
+          problem_(problem),
+          systemError_(systemError) {}
+    const std::string& FullPath() const { return fullPath_; }
+    Why Problem() const { return problem_; }
+    std::error_code SystemError() const { return systemError_; }
+
+private:
+    std::string fullPath_;
+    Why problem_;
+    std::error_code systemError_;
 };
 
-// An entry whose value does not convert: the message names the file, the line, the entry and
-// what is wrong with its value.
+using ReadError = FileError<ReadProblem>;
+using WriteError = FileError<WriteProblem>;
+
+// An entry whose value does not convert: the file's name (UTF-8), the line, the entry's key,
+// its text (8-bit) and why it does not convert.
 class EntryError : public ZandorError {
 public:
-    EntryError(const std::string& path, std::size_t line, const std::string& key,
-               const std::string& problem);
-};
+    EntryError(const std::string& path, std::size_t line, std::string key, std::string text,
+               ValueProblem problem);
+    const std::string& FileName() const { return fileName_; }
+    std::size_t Line() const { return line_; }
+    const std::string& Key() const { return key_; }
+    const std::string& Text() const { return text_; }
+    ValueProblem Problem() const { return problem_; }
 
-// A file that could not be read as a roster; the message names its full path and why.
-class ReadError : public ZandorError {
-public:
-    ReadError(const std::string& path, ReadProblem problem);
+private:
+    std::string fileName_;
+    std::size_t line_;
+    std::string key_;
+    std::string text_;
+    ValueProblem problem_;
 };
 
 }  // namespace zandor

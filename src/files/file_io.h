@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "files/byte_buffer.h"
 
@@ -46,6 +47,7 @@ enum class WriteProblem {
 struct FileContents {
     FileState state = FileState::Missing;
     ReadProblem problem = ReadProblem::NotFound;
+    std::error_code systemError;  // the system's own error, where it gave one
     ByteBuffer bytes;
 };
 

@@ -148,22 +148,27 @@ WriteProblem ProblemOfWrite(int error) {
     }
 }
 
+// Throws the error of a call that set errno (or returned it).
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
+    throw WriteError(path, ProblemOfWrite(error), std::error_code(error, std::generic_category()));
+}
+
 // The folder takes no new file: overwrite the file itself, reserving the space first so that
 // a full disk is found before the first byte changes.
 void WriteInPlace(const std::string& path, const std::string& target,
                   std::span<const std::string_view> pieces) {
     FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
-        throw WriteError(path, ProblemOfWrite(errno));
+        ThrowWriteError(path, errno);
     }
     const auto size = static_cast<off_t>(TotalSize(pieces));
     const int reserved = size == 0 ? 0 : ::posix_fallocate(fd.get(), 0, size);
     if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
-        throw WriteError(path, ProblemOfWrite(reserved));
+        ThrowWriteError(path, reserved);
     }
     if (!WriteAll(fd.get(), pieces) || ::ftruncate(fd.get(), size) != 0 || ::fsync(fd.get()) != 0 ||
         !fd.Close()) {
-        throw WriteError(path, ProblemOfWrite(errno));
+        ThrowWriteError(path, errno);
     }
 }
 
@@ -187,15 +192,16 @@ ReadProblem ProblemOfOpen(int error) {
 FileContents ReadWholeFile(const std::string& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
-        const ReadProblem problem = ProblemOfOpen(errno);
+        const int error = errno;
+        const ReadProblem problem = ProblemOfOpen(error);
         if (problem == ReadProblem::NotFound) {
             return FileContents{};
         }
-        return Unreadable(problem);
+        return Unreadable(problem, std::error_code(error, std::generic_category()));
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        return Unreadable(ReadProblem::Failed);
+        return Unreadable(ReadProblem::Failed, std::error_code(errno, std::generic_category()));
     }
     if (S_ISDIR(info.st_mode)) {
         return Unreadable(ReadProblem::Folder);
@@ -236,7 +242,7 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
         throw WriteError(path, WriteProblem::ReadOnly);
     }
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        throw WriteError(path, ProblemOfWrite(errno));
+        ThrowWriteError(path, errno);
     }
 
     const std::string directory = DirectoryOf(target);
@@ -247,13 +253,13 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
             WriteInPlace(path, target, pieces);
             return;
         }
-        throw WriteError(path, ProblemOfWrite(errno));
+        ThrowWriteError(path, errno);
     }
     const auto discard = [&] {
         const int error = errno;
         fd.Close();
         ::unlink(temporary.c_str());
-        throw WriteError(path, ProblemOfWrite(error));
+        ThrowWriteError(path, error);
     };
     if (exists) {
         // Keep owner and group where we may; the mode below is what matters for access.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -260,6 +261,16 @@ WriteProblem ProblemOfWrite(DWORD error) {
     }
 }
 
+// Throws the error of a call that set the last error.
+[[noreturn]] void ThrowWriteError(const std::string& path, DWORD error, WriteProblem problem) {
+    throw WriteError(path, problem,
+                     std::error_code(static_cast<int>(error), std::system_category()));
+}
+
+[[noreturn]] void ThrowWriteError(const std::string& path, DWORD error) {
+    ThrowWriteError(path, error, ProblemOfWrite(error));
+}
+
 // The folder takes no new file but the file itself may be written: overwrite it, growing it
 // to its new size first so that a full disk is found before the first byte changes.
 void WriteInPlace(const std::string& path, const std::wstring& target,
@@ -267,7 +278,7 @@ void WriteInPlace(const std::string& path, const std::wstring& target,
     Handle file(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
-        throw WriteError(path, ProblemOfWrite(::GetLastError()));
+        ThrowWriteError(path, ::GetLastError());
     }
     LARGE_INTEGER size{};
     size.QuadPart = static_cast<LONGLONG>(TotalSize(pieces));
@@ -277,7 +288,7 @@ void WriteInPlace(const std::string& path, const std::wstring& target,
         !rewind() || !WriteAll(file.get(), pieces) ||
         !::SetFilePointerEx(file.get(), size, nullptr, FILE_BEGIN) || !::SetEndOfFile(file.get()) ||
         !::FlushFileBuffers(file.get()) || !file.Close()) {
-        throw WriteError(path, ProblemOfWrite(::GetLastError()));
+        ThrowWriteError(path, ::GetLastError());
     }
 }
 
@@ -296,11 +307,13 @@ FileContents ReadWholeFile(const std::string& path) {
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
                               nullptr));
     if (!file.valid()) {
-        const ReadProblem problem = ProblemOfOpen(::GetLastError(), systemPath.path);
+        const DWORD error = ::GetLastError();
+        const ReadProblem problem = ProblemOfOpen(error, systemPath.path);
         if (problem == ReadProblem::NotFound) {
             return FileContents{};
         }
-        return Unreadable(problem);
+        return Unreadable(problem,
+                          std::error_code(static_cast<int>(error), std::system_category()));
     }
     if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
         return Unreadable(ReadProblem::NotAFile);
@@ -355,23 +368,23 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
             WriteInPlace(path, target, pieces);
             return;
         }
-        throw WriteError(path, ProblemOfWrite(error));
+        ThrowWriteError(path, error);
     }
-    const auto discard = [&](WriteProblem problem) {
+    const auto discard = [&](DWORD error, std::optional<WriteProblem> problem = std::nullopt) {
         file.Close();
         ::DeleteFileW(temporary.c_str());
-        throw WriteError(path, problem);
+        ThrowWriteError(path, error, problem.value_or(ProblemOfWrite(error)));
     };
     if (exists) {
         CopyPermissions(target, file.get());
     }
     if (!WriteAll(file.get(), pieces) || !::FlushFileBuffers(file.get()) || !file.Close()) {
-        discard(ProblemOfWrite(::GetLastError()));
+        discard(::GetLastError());
     }
     if (!exists) {
         // No MOVEFILE_REPLACE_EXISTING: a file made meanwhile by someone else is not lost.
         if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-            discard(ProblemOfWrite(::GetLastError()));
+            discard(::GetLastError());
         }
         return;
     }
@@ -388,8 +401,8 @@ void ReplaceFileContents(const std::string& path, std::span<const std::string_vi
     if (!replaced) {
         // The folder took the new file and the file has no read-only mark: a refusal to
         // replace it is another program holding it.
-        discard(IsPassingLock(::GetLastError()) ? WriteProblem::InUse
-                                                : ProblemOfWrite(::GetLastError()));
+        const DWORD error = ::GetLastError();
+        discard(error, IsPassingLock(error) ? std::optional(WriteProblem::InUse) : std::nullopt);
     }
 }
 

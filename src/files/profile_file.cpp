@@ -10,11 +10,12 @@ ProfileFile::ProfileFile(std::string path, FileContents contents)
     : path_(std::move(path)),
       state_(contents.state),
       problem_(contents.problem),
+      systemError_(contents.systemError),
       document_(std::move(contents.bytes)) {}
 
 void ProfileFile::RequireReadable() const {
     if (state_ != FileState::Regular) {
-        throw ReadError(path_, problem_);
+        throw ReadError(path_, problem_, systemError_);
     }
     if (document_.IsUtf16()) {
         throw ReadError(path_, ReadProblem::Utf16);

@@ -51,6 +51,7 @@ private:
     std::string path_;
     FileState state_;
     ReadProblem problem_;
+    std::error_code systemError_;
     IniDocument document_;
 };
 

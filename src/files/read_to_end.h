@@ -3,15 +3,17 @@
 // The part of reading a whole file that is the same on every system; only file_io_*.cpp use it.
 #include <cstddef>
 #include <optional>
+#include <system_error>
 
 #include "files/file_io.h"
 
 namespace zandor {
 
-inline FileContents Unreadable(ReadProblem problem) {
+inline FileContents Unreadable(ReadProblem problem, std::error_code systemError = {}) {
     FileContents contents;
     contents.state = FileState::Unreadable;
     contents.problem = problem;
+    contents.systemError = systemError;
     return contents;
 }
 

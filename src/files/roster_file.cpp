@@ -12,7 +12,7 @@ bool HoldsValue(const KeyRow& row, const std::string& text, const botdata& bot) 
     botdata read = bot;
     try {
         StoreFileText(row, text, read);
-    } catch (const ZandorError&) {
+    } catch (const ValueError&) {
         return false;  // a text that does not convert holds no value: it is replaced
     }
     return SameField(row, read, bot);
@@ -28,12 +28,12 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster) {
             const std::string key = EntryKey(row, slot);
             if (std::optional<std::string> text = file.Entry(roster.BotSection, key)) {
                 try {
-                    StoreFileText(row, *std::move(text), table[slot]);
-                } catch (const ZandorError& error) {
+                    StoreFileText(row, *text, table[slot]);
+                } catch (const ValueError& error) {
                     // Where it is, so that the player can find the line among hundreds.
                     throw EntryError(file.Path(),
                                      file.EntryLine(roster.BotSection, key).value_or(0), key,
-                                     error.what());
+                                     *std::move(text), error.Problem());
                 }
             } else {
                 CopyField(row, roster.DefaultBots[slot], table[slot]);

@@ -1,25 +1,32 @@
 #include "roster/errors.h"
 
-#include "roster/charset.h"
-
 namespace zandor {
 
 namespace {
-std::string Quoted(std::string_view text8bit, std::string_view rest) {
-    return "'" + Cp1252ToUtf8(text8bit) + "'" + std::string(rest);
+const char* KindName(ValueProblem problem) {
+    switch (problem) {
+        case ValueProblem::NotAFloat:
+            return "zandor: not a float";
+        case ValueProblem::NotAnInteger:
+            return "zandor: not an integer";
+        case ValueProblem::FloatOverflow:
+            return "zandor: float overflow";
+        case ValueProblem::FloatOperation:
+            return "zandor: float operation";
+    }
+    return "zandor: value";
 }
 }  // namespace
 
+ValueError::ValueError(ValueProblem problem, std::string_view text)
+    : ZandorError(KindName(problem)), problem_(problem), text_(text) {}
+
 ConversionError ConversionError::NotAFloat(std::string_view text) {
-    return ConversionError(Quoted(text, " ist kein gültiger Fließkommawert"));
+    return ConversionError(ValueProblem::NotAFloat, text);
 }
 
 ConversionError ConversionError::NotAnInteger(std::string_view text) {
-    return ConversionError(Quoted(text, " ist kein gültiger Integerwert"));
+    return ConversionError(ValueProblem::NotAnInteger, text);
 }
-
-FloatOverflowError::FloatOverflowError() : ZandorError("Überlauf bei Fließkommaoperation") {}
-
-FloatOperationError::FloatOperationError() : ZandorError("Fehler bei Fließkommaoperation") {}
 
 }  // namespace zandor

@@ -1,6 +1,9 @@
 #include "ui/error_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+
+#include "messages/problem_message.h"
 
 namespace zandor {
 
@@ -9,6 +12,12 @@ QString WithFullStop(const QString& message) {
         return message + u'.';
     }
     return message;
+}
+
+QString PlayerMessage(const std::exception& error) {
+    return QString::fromStdString(ProblemMessage(error, [](const char* english) {
+        return QCoreApplication::translate(kProblemContext, english).toStdString();
+    }));
 }
 
 void MessageErrorBox::Show(const QString& message) {

@@ -13,6 +13,10 @@ inline constexpr const char* kApplicationTitle = "Zandor Alpha";
 // after "." (a letter, a digit, ":", "?" ...), none after ".", "!", ")" or a blank.
 QString WithFullStop(const QString& message);
 
+// What went wrong, in the player's language: the core's problems worded through the
+// translation, any other error by its own text.
+QString PlayerMessage(const std::exception& error);
+
 // Where every error that ends an event handler is shown.
 class ErrorBox {
 public:
@@ -38,7 +42,7 @@ void RunHandler(ErrorBox& errorBox, Handler&& handler) noexcept {
         try {
             handler();
         } catch (const std::exception& error) {
-            errorBox.Show(QString::fromUtf8(error.what()));
+            errorBox.Show(PlayerMessage(error));
         }
     } catch (...) {
         // The error box itself failed (out of memory, say): nothing more can be shown.

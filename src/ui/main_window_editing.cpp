@@ -109,7 +109,7 @@ void MainWindow::onPasteBotTriggered() {
     const std::optional<std::string> text =
         QStringToText8Exactly(QGuiApplication::clipboard()->text());
     if (!text) {
-        throw BotTextError(tr("The text holds characters that the file cannot hold").toStdString());
+        throw BotTextError::ForeignCharacters();
     }
     BotTable bots = roster_.BotRoster;
     bots[slot] = BotFromText(*text, bots[slot]);

@@ -47,7 +47,7 @@ TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {
         RunProgram({ZANDOR_ROSTER_BIN, "copy", Text(dir / "bad.ini"), Text(dir / "User.ini")});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_EQ(bad.errorOutput,
-              "zandor-roster: bad.ini, Zeile 2: BotTeams[3]: '' ist kein gültiger Integerwert\n");
+              "zandor-roster: bad.ini, line 2: BotTeams[3] is empty, not a whole number\n");
     EXPECT_EQ(ReadBytes(dir / "User.ini"), "[Other]\nkey=value\n");
 }
 
@@ -58,14 +58,14 @@ TEST(RosterCli, UnreadableSourcesAreErrorsAndTheTargetStaysAsItWas) {
     WriteBytes(dir / "secret.kbo", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Hidden\n");
     WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Mine\n");
     std::vector<std::pair<std::string, std::string>> cases = {
-        {Text(dir / "TYPO.kbo"), "die Datei existiert nicht"},
-        {Text(dir / "folder.kbo"), "das ist ein Ordner"},
+        {Text(dir / "TYPO.kbo"), "the file does not exist"},
+        {Text(dir / "folder.kbo"), "it is a folder"},
     };
     for (const fs::path& device : NonRegularFiles(dir)) {
-        cases.emplace_back(Text(fs::absolute(device)), "das ist keine gewöhnliche Datei");
+        cases.emplace_back(Text(fs::absolute(device)), "it is not an ordinary file");
     }
     if (DenyReading(dir / "secret.kbo")) {
-        cases.emplace_back(Text(dir / "secret.kbo"), "keine Leseberechtigung");
+        cases.emplace_back(Text(dir / "secret.kbo"), "no permission to read it");
     } else {
         std::cout << "not checked on this system: a file its owner may not read\n";
     }
@@ -73,8 +73,7 @@ TEST(RosterCli, UnreadableSourcesAreErrorsAndTheTargetStaysAsItWas) {
     fs::copy_file(ZANDOR_ROSTER_BIN, program);
     HandToUnprivilegedUser(dir.path());
     for (const auto& [source, reason] : cases) {
-        const std::string expected =
-            "zandor-roster: von " + source + " kann nicht gelesen werden: " + reason + "\n";
+        const std::string expected = "zandor-roster: Cannot read " + source + ": " + reason + "\n";
         for (const std::vector<std::string>& command :
              {std::vector<std::string>{"copy", source, Text(dir / "User.ini")},
               std::vector<std::string>{"show", source},

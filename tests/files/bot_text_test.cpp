@@ -44,23 +44,28 @@ TEST(BotText, MissingKeysKeepTheirFieldAndLinesFromAUserIniServe) {
 }
 
 TEST(BotText, RefusesWhatIsNoEntryOfABot) {
+    using Kind = BotTextError::Kind;
     const struct {
         const char* text;
-        const char* message;
+        Kind kind;
+        const char* key;
+        const char* quoted;  // the line or value the error names
     } cases[] = {
-        {"BotNames=A\nHudMode=1\n", "'HudMode=1' ist kein Eintrag eines Bots"},
-        {"just words", "'just words' ist kein Eintrag eines Bots"},
-        {"BotNames[x]=A", "'BotNames[x]=A' ist kein Eintrag eines Bots"},
-        {"BotNames=A\nBotNames[2]=B", "'BotNames' steht zweimal im Text"},
-        {"BotSkills=fast", "'fast' ist kein gültiger Fließkommawert"},
-        {"BotTeams=", "'' ist kein gültiger Integerwert"},
+        {"BotNames=A\nHudMode=1\n", Kind::NotAnEntry, "", "HudMode=1"},
+        {"just words", Kind::NotAnEntry, "", "just words"},
+        {"BotNames[x]=A", Kind::NotAnEntry, "", "BotNames[x]=A"},
+        {"BotNames=A\nBotNames[2]=B", Kind::KeyTwice, "BotNames", ""},
+        {"BotSkills=fast", Kind::BadValue, "BotSkills", "fast"},
+        {"botteams = ", Kind::BadValue, "BotTeams", ""},
     };
     for (const auto& c : cases) {
         try {
             BotFromText(c.text, botdata{});
             ADD_FAILURE() << c.text;
-        } catch (const ZandorError& error) {
-            EXPECT_STREQ(error.what(), c.message);
+        } catch (const BotTextError& error) {
+            EXPECT_EQ(error.Problem(), c.kind) << c.text;
+            EXPECT_EQ(error.Key(), c.key) << c.text;
+            EXPECT_EQ(error.Text(), c.quoted) << c.text;
         }
     }
 }

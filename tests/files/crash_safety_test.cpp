@@ -49,7 +49,8 @@ TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
         copy.Kill();
         const std::string after = ReadBytes(target);
         ASSERT_TRUE(after == old || after == fresh)
-            << "torn file in round " << round << ": " << after.size() << " bytes, folder holds " << dir.Names().size();
+            << "torn file in round " << round << ": " << after.size() << " bytes, folder holds "
+            << dir.Names().size();
         (after == old ? sawOld : sawNew)++;
         for (const auto& name : dir.Names()) {  // a killed save may leave its temporary file
             if (name != "User.ini" && name != "source.ini") {

@@ -236,7 +236,9 @@ TEST(LoadRoster, PresentEntriesLoadAndMissingOnesTakeTheDefaults) {
 
 struct BadEntry {
     const char* line;
-    const char* message;
+    const char* key;  // as the file spells it
+    const char* text;
+    ValueProblem problem;
 };
 
 class LoadRosterFailure : public testing::TestWithParam<BadEntry> {};
@@ -255,25 +257,25 @@ TEST_P(LoadRosterFailure, LeavesTheRosterUntouched) {
     try {
         LoadRosterFrom(Text(dir / "bad.ini"), roster);
         ADD_FAILURE() << "loaded " << GetParam().line;
-    } catch (const ZandorError& error) {
-        EXPECT_STREQ(error.what(), GetParam().message);
+    } catch (const EntryError& error) {
+        EXPECT_EQ(error.FileName(), "bad.ini");
+        EXPECT_EQ(error.Line(), 5u);
+        EXPECT_EQ(error.Key(), GetParam().key);
+        EXPECT_EQ(error.Text(), GetParam().text);
+        EXPECT_EQ(error.Problem(), GetParam().problem);
     }
     EXPECT_EQ(roster.BotRoster, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LoadRosterFailure,
-    testing::Values(BadEntry{"BotTeams[3]=",
-                             "bad.ini, Zeile 5: BotTeams[3]: '' ist kein gültiger Integerwert"},
-                    BadEntry{"BotJumpy[31]=yes",
-                             "bad.ini, Zeile 5: BotJumpy[31]: 'yes' ist kein gültiger Integerwert"},
-                    BadEntry{"camping[7]=.5",
-                             "bad.ini, Zeile 5: Camping[7]: '.5' ist kein gültiger Fließkommawert"},
-                    BadEntry{"StrafingAbility[0]=1.5.2",
-                             "bad.ini, Zeile 5: StrafingAbility[0]: "
-                             "'1,5,2' ist kein gültiger Fließkommawert"},
-                    BadEntry{"BotSkills[9]=1E39",
-                             "bad.ini, Zeile 5: BotSkills[9]: Überlauf bei Fließkommaoperation"}));
+    testing::Values(BadEntry{"BotTeams[3]=", "BotTeams[3]", "", ValueProblem::NotAnInteger},
+                    BadEntry{"BotJumpy[31]=yes", "BotJumpy[31]", "yes", ValueProblem::NotAnInteger},
+                    BadEntry{"camping[7]=.5", "Camping[7]", ".5", ValueProblem::NotAFloat},
+                    BadEntry{"StrafingAbility[0]=1.5.2", "StrafingAbility[0]", "1.5.2",
+                             ValueProblem::NotAFloat},
+                    BadEntry{"BotSkills[9]=1E39", "BotSkills[9]", "1E39",
+                             ValueProblem::FloatOverflow}));
 
 Roster RandomRoster(std::mt19937& random) {
     Roster roster = StartedRoster();
@@ -377,15 +379,15 @@ TEST(LoadRoster, WhatCannotBeReadIsAnErrorAndChangesNothing) {
     WriteBytes(dir / "utf16.ini", std::string("\xFF\xFE[\0B\0]\0", 8));
     WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Huge\n");
     std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);  // sparse: costs no disk
-    std::vector<std::pair<std::filesystem::path, std::string>> cases = {
-        {dir / "missing.ini", "die Datei existiert nicht"},
-        {dir / "no-such-folder" / "User.ini", "die Datei existiert nicht"},
-        {dir / "folder.ini", "das ist ein Ordner"},
-        {dir / "utf16.ini", "die Datei ist in UTF-16 geschrieben"},
-        {dir / "huge.ini", "die Datei ist größer als 64 MiB"},
+    std::vector<std::pair<std::filesystem::path, ReadProblem>> cases = {
+        {dir / "missing.ini", ReadProblem::NotFound},
+        {dir / "no-such-folder" / "User.ini", ReadProblem::NotFound},
+        {dir / "folder.ini", ReadProblem::Folder},
+        {dir / "utf16.ini", ReadProblem::Utf16},
+        {dir / "huge.ini", ReadProblem::TooLarge},
     };
     for (const std::filesystem::path& device : NonRegularFiles(dir)) {
-        cases.emplace_back(device, "das ist keine gewöhnliche Datei");
+        cases.emplace_back(device, ReadProblem::NotAFile);
     }
     for (const auto& [path, reason] : cases) {
         Roster roster = StartedRoster();
@@ -395,8 +397,8 @@ TEST(LoadRoster, WhatCannotBeReadIsAnErrorAndChangesNothing) {
             LoadRosterFrom(Text(path), roster);
             ADD_FAILURE() << path << " loaded";
         } catch (const ReadError& error) {
-            EXPECT_EQ(error.what(), "von " + Text(std::filesystem::absolute(path)) +
-                                        " kann nicht gelesen werden: " + reason);
+            EXPECT_EQ(error.FullPath(), Text(std::filesystem::absolute(path)));
+            EXPECT_EQ(error.Problem(), reason) << path;
         }
         EXPECT_EQ(roster.BotRoster, before) << path;
     }
@@ -411,8 +413,8 @@ TEST(LoadRoster, ReadErrorNamesTheFullPath) {
         LoadRosterFrom("Usr.ini", roster);
         ADD_FAILURE();
     } catch (const ReadError& error) {
-        EXPECT_EQ(error.what(), "von " + Text(dir / "Usr.ini") +
-                                    " kann nicht gelesen werden: die Datei existiert nicht");
+        EXPECT_EQ(error.FullPath(), Text(dir / "Usr.ini"));
+        EXPECT_EQ(error.Problem(), ReadProblem::NotFound);
     }
     std::filesystem::current_path(cwd);
 }
@@ -424,22 +426,22 @@ TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {
     WriteBytes(dir / "utf16.ini", utf16);
     WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\n");
     std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);
-    std::vector<std::pair<std::filesystem::path, std::string>> refused;
+    std::vector<std::pair<std::filesystem::path, WriteProblem>> refused;
     for (const std::filesystem::path& path : NonRegularFiles(dir)) {
-        refused.emplace_back(path, "das ist keine gewöhnliche Datei");
+        refused.emplace_back(path, WriteProblem::NotAFile);
     }
-    refused.emplace_back(dir / "folder.ini", "das ist keine gewöhnliche Datei");
-    refused.emplace_back(dir / "utf16.ini", "die Datei konnte nicht als Text gelesen werden");
-    refused.emplace_back(dir / "huge.ini", "die Datei konnte nicht als Text gelesen werden");
-    refused.emplace_back(dir / "missing" / "x.ini", "der Ordner existiert nicht");
+    refused.emplace_back(dir / "folder.ini", WriteProblem::NotAFile);
+    refused.emplace_back(dir / "utf16.ini", WriteProblem::Unreadable);
+    refused.emplace_back(dir / "huge.ini", WriteProblem::Unreadable);
+    refused.emplace_back(dir / "missing" / "x.ini", WriteProblem::FolderMissing);
     const auto names = dir.Names();
     for (const auto& [path, reason] : refused) {
         try {
             SaveRosterTo(Text(path), StartedRoster());
             ADD_FAILURE() << path;
         } catch (const WriteError& error) {
-            EXPECT_EQ(error.what(), "nach " + Text(std::filesystem::absolute(path)) +
-                                        " kann nicht geschrieben werden: " + reason);
+            EXPECT_EQ(error.FullPath(), Text(std::filesystem::absolute(path)));
+            EXPECT_EQ(error.Problem(), reason) << path;
         }
     }
     EXPECT_EQ(ReadBytes(dir / "utf16.ini"), utf16);
@@ -461,9 +463,8 @@ TEST(SaveRoster, RefusesTextsThatNoEntryCanHold) {
             SaveRosterTo(Text(dir / "User.ini"), roster);
             ADD_FAILURE() << "saved a value with a line break or NUL";
         } catch (const WriteError& error) {
-            EXPECT_EQ(error.what(), "nach " + Text(dir / "User.ini") +
-                                        " kann nicht geschrieben werden: ein Wert enthält einen "
-                                        "Zeilenumbruch");
+            EXPECT_EQ(error.FullPath(), Text(dir / "User.ini"));
+            EXPECT_EQ(error.Problem(), WriteProblem::LineBreak);
         }
         EXPECT_EQ(ReadBytes(dir / "User.ini"), original);
         EXPECT_EQ(dir.Names(), names) << "nothing left behind";
@@ -479,9 +480,8 @@ TEST(SaveRoster, WriteErrorNamesTheFullPath) {
         SaveRosterTo("sub", StartedRoster());
         ADD_FAILURE();
     } catch (const WriteError& error) {
-        EXPECT_EQ(error.what(), "nach " + Text(dir / "sub") +
-                                    " kann nicht geschrieben werden: das ist keine gewöhnliche "
-                                    "Datei");
+        EXPECT_EQ(error.FullPath(), Text(dir / "sub"));
+        EXPECT_EQ(error.Problem(), WriteProblem::NotAFile);
     }
     std::filesystem::current_path(cwd);
 }

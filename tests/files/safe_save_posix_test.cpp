@@ -50,9 +50,8 @@ TEST_F(SafeSave, ReadOnlyFileGivesTheWriteErrorAndStaysUnchanged) {
     for (const bool unprivileged : {true, false}) {
         const ProcessResult result = CopyInto(target, unprivileged);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.errorOutput, "zandor-roster: nach " + target.string() +
-                                          " kann nicht geschrieben werden: die Datei ist "
-                                          "schreibgeschützt\n");
+        EXPECT_EQ(result.errorOutput,
+                  "zandor-roster: Cannot write " + target.string() + ": the file is read-only\n");
         EXPECT_EQ(ReadBytes(target), original_);
         EXPECT_EQ(DirNames(dir_ / "game"), std::vector<std::string>{"User.ini"});
     }
@@ -93,8 +92,7 @@ TEST_F(SafeSave, ReadOnlyFolderWithoutTheFileGivesTheWriteError) {
     const ProcessResult result = CopyInto(target);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.errorOutput,
-              "zandor-roster: nach " + target.string() +
-                  " kann nicht geschrieben werden: keine Schreibberechtigung\n");
+              "zandor-roster: Cannot write " + target.string() + ": no permission to write it\n");
     EXPECT_FALSE(fs::exists(target));
 }
 
@@ -119,8 +117,8 @@ TEST_F(SafeSave, FullDiskGivesTheReasonAndKeepsTheFile) {
     WriteBytes(target, original_);
     const ProcessResult result = CopyInto(target, false);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.errorOutput, "zandor-roster: nach " + target.string() +
-                                      " kann nicht geschrieben werden: der Datenträger ist voll\n");
+    EXPECT_EQ(result.errorOutput,
+              "zandor-roster: Cannot write " + target.string() + ": the disk is full\n");
     EXPECT_EQ(ReadBytes(target), original_);
     EXPECT_EQ(DirNames(disk), std::vector<std::string>{"User.ini"});
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -25,10 +26,6 @@ Roster RosterNamed(const std::string& name) {
     return roster;
 }
 
-std::string WriteErrorText(const fs::path& path, const std::string& reason) {
-    return "nach " + Text(path) + " kann nicht geschrieben werden: " + reason;
-}
-
 class WindowsSave : public testing::Test {
 protected:
     void SetUp() override {
@@ -36,13 +33,14 @@ protected:
         WriteBytes(target_, original_);
     }
 
-    // Saves the roster and gives the error text, or "" when the save succeeded.
-    std::string Save(const Roster& roster) {
+    // Saves the roster and gives why it failed, or nothing when the save succeeded.
+    std::optional<WriteProblem> Save(const Roster& roster) {
         try {
             SaveRosterTo(Text(target_), roster);
-            return "";
+            return std::nullopt;
         } catch (const WriteError& error) {
-            return error.what();
+            EXPECT_EQ(error.FullPath(), Text(target_));
+            return error.Problem();
         }
     }
 
@@ -53,7 +51,7 @@ protected:
 
 TEST_F(WindowsSave, ReadOnlyAttributeGivesTheWriteErrorAndLeavesTheFile) {
     ASSERT_TRUE(::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(Save(RosterNamed("New")), WriteErrorText(target_, "die Datei ist schreibgeschützt"));
+    EXPECT_EQ(Save(RosterNamed("New")), WriteProblem::ReadOnly);
     EXPECT_EQ(ReadBytes(target_), original_);
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
     ::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -61,7 +59,7 @@ TEST_F(WindowsSave, ReadOnlyAttributeGivesTheWriteErrorAndLeavesTheFile) {
 
 TEST_F(WindowsSave, ReplacesTheFileAndKeepsItsAttributes) {
     ASSERT_TRUE(::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_HIDDEN));
-    EXPECT_EQ(Save(RosterNamed("New")), "");
+    EXPECT_EQ(Save(RosterNamed("New")), std::nullopt);
     EXPECT_NE(ReadBytes(target_).find("BotNames[0]=New"), std::string::npos);
     EXPECT_TRUE(::GetFileAttributesW(target_.c_str()) & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
@@ -75,10 +73,7 @@ TEST_F(WindowsSave, FileHeldOpenIsWaitedForBrieflyThenRefused) {
     };
     HANDLE held = holdOpen();
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(Save(RosterNamed("New")),
-              WriteErrorText(target_,
-                             "ein anderes Programm hält die Datei offen (das Spiel?); das "
-                             "Spiel beenden und noch einmal speichern"));
+    EXPECT_EQ(Save(RosterNamed("New")), WriteProblem::InUse);
     ::CloseHandle(held);
     EXPECT_EQ(ReadBytes(target_), original_);
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
@@ -88,7 +83,7 @@ TEST_F(WindowsSave, FileHeldOpenIsWaitedForBrieflyThenRefused) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ::CloseHandle(held);
     });
-    EXPECT_EQ(Save(RosterNamed("Later")), "");
+    EXPECT_EQ(Save(RosterNamed("Later")), std::nullopt);
     release.join();
     EXPECT_NE(ReadBytes(target_).find("BotNames[0]=Later"), std::string::npos);
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
@@ -136,7 +131,7 @@ TEST_F(WindowsSave, EveryOtherByteStaysAsItWas) {
         "[Other]\nkey=a\x1A"
         "b\r\n\xE9t\xE9\n";
     WriteBytes(target_, other + original_);
-    EXPECT_EQ(Save(RosterNamed("New")), "");
+    EXPECT_EQ(Save(RosterNamed("New")), std::nullopt);
     const std::string saved = ReadBytes(target_);
     EXPECT_EQ(saved.substr(0, other.size()), other);
     EXPECT_NE(saved.find("BotNames[0]=New"), std::string::npos);

@@ -43,7 +43,8 @@ TEST_P(TextToIntRejected, RaisesConversionErrorNamingTheText) {
         TextToInt(text);
         ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.what(), "'" + text + "' ist kein gültiger Integerwert");
+        EXPECT_EQ(error.Problem(), ValueProblem::NotAnInteger);
+        EXPECT_EQ(error.Text(), text);
     }
 }
 
@@ -83,12 +84,7 @@ TEST(IntegerRounding, FailsOutsideTheThirtyTwoBitRange) {
         {NAN, NAN},
     };
     for (const auto& pair : outside) {
-        try {
-            RoundToInt(pair[0]);
-            ADD_FAILURE() << static_cast<double>(pair[0]);
-        } catch (const FloatOperationError& error) {
-            EXPECT_STREQ(error.what(), "Fehler bei Fließkommaoperation");
-        }
+        EXPECT_THROW(RoundToInt(pair[0]), FloatOperationError);
         EXPECT_THROW(TruncToInt(pair[1]), FloatOperationError);
     }
 }

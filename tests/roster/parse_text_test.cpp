@@ -44,7 +44,8 @@ TEST_P(DisplayTextRejected, RaisesConversionErrorNamingTheText) {
         DisplayTextToFloat(text);
         ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.what(), "'" + text + "' ist kein gültiger Fließkommawert");
+        EXPECT_EQ(error.Problem(), ValueProblem::NotAFloat);
+        EXPECT_EQ(error.Text(), text);
     }
 }
 
@@ -83,17 +84,18 @@ TEST(FileTextToNumber, TakesAnInnerPointOrAComma) {
 
 TEST(FileTextToNumber, NamesTheTextAfterTheExchange) {
     const std::pair<const char*, const char*> cases[] = {
-        {".5", "'.5' ist kein gültiger Fließkommawert"},
-        {"5.", "'5.' ist kein gültiger Fließkommawert"},
-        {"", "'' ist kein gültiger Fließkommawert"},
-        {"1.5.2", "'1,5,2' ist kein gültiger Fließkommawert"},
+        {".5", ".5"},
+        {"5.", "5."},
+        {"", ""},
+        {"1.5.2", "1,5,2"},
     };
-    for (const auto& [text, message] : cases) {
+    for (const auto& [text, named] : cases) {
         try {
             FileTextToNumber(text);
             ADD_FAILURE() << text;
         } catch (const ConversionError& error) {
-            EXPECT_STREQ(error.what(), message);
+            EXPECT_EQ(error.Problem(), ValueProblem::NotAFloat);
+            EXPECT_EQ(error.Text(), named);
         }
     }
 }
@@ -110,16 +112,6 @@ TEST(FileTextToNumber, LoadsPointTwoAndReachesAFixedFormAfterOneSave) {
 TEST(FileTextToNumber, OverflowOfTheReal6IsAnErrorOfItsOwn) {
     const WideFloat value = FileTextToNumber("1E39");
     EXPECT_THROW(FloatToReal6(value), FloatOverflowError);
-}
-
-// A message quoting an 8-bit text shows each byte as its Windows-1252 character.
-TEST(ConversionError, QuotesEightBitTextThroughTheFixedMapping) {
-    try {
-        DisplayTextToFloat("\xE9\x80");
-        ADD_FAILURE();
-    } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'é€' ist kein gültiger Fließkommawert");
-    }
 }
 
 }  // namespace

@@ -81,12 +81,7 @@ TEST(FloatToReal6, FailsWhenTheValueRoundsToTwoToThe127) {
     const WideFloat belowLimit = std::nextafter(std::ldexp(1.0L, 127), 0.0L);
     for (WideFloat value : {belowLimit, -belowLimit, std::ldexp(1.0L, 127), 1e39L,
                             std::numeric_limits<WideFloat>::infinity()}) {
-        try {
-            FloatToReal6(value);
-            ADD_FAILURE() << "no overflow for " << static_cast<double>(value);
-        } catch (const FloatOverflowError& error) {
-            EXPECT_STREQ(error.what(), "Überlauf bei Fließkommaoperation");
-        }
+        EXPECT_THROW(FloatToReal6(value), FloatOverflowError) << static_cast<double>(value);
     }
 }
 

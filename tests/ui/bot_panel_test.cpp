@@ -323,8 +323,7 @@ private slots:
         huge.Accuracy = R(30000000.0L);
         f.ClickEntry(2);
 
-        QCOMPARE(f.errors, QStringList{"Fehler bei Fließkommaoperation"});
-        QCOMPARE(WithFullStop(f.errors.front()), QString("Fehler bei Fließkommaoperation."));
+        QCOMPARE(f.errors, QStringList{"A number is too large for a whole number"});
         QCOMPARE(p.titleLabel->text(), QString("Bot #2"));
         QCOMPARE(p.nameEdit->text(), QString("Huge"));
         QCOMPARE(p.teamList->currentText(), QString("Gold"));

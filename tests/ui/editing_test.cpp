@@ -99,8 +99,8 @@ private slots:
             w.pasteBotAction->trigger();
             QVERIFY(f.roster.BotRoster == before);
         }
-        QCOMPARE(f.errors, (QStringList{"'HudMode=1' ist kein Eintrag eines Bots",
-                                        "'fast' ist kein gültiger Fließkommawert",
+        QCOMPARE(f.errors, (QStringList{"'HudMode=1' is not an entry of a bot",
+                                        "BotSkills is 'fast', not a number",
                                         "The text holds characters that the file cannot "
                                         "hold"}));
     }
@@ -337,9 +337,9 @@ private slots:
         QCOMPARE(w.SelectedSlot(), 0);
 
         w.OpenFile(f.dir.filePath("missing.ini"));
-        QCOMPARE(f.errors,
-                 QStringList{"von " + QDir::toNativeSeparators(f.dir.filePath("missing.ini")) +
-                             " kann nicht gelesen werden: die Datei existiert nicht"});
+        QCOMPARE(f.errors, QStringList{"Cannot read " +
+                                       QDir::toNativeSeparators(f.dir.filePath("missing.ini")) +
+                                       ": the file does not exist"});
         QCOMPARE(f.roster.BotRoster[4].Name, std::string("B4"));
     }
 

@@ -1,10 +1,16 @@
 // The window speaks the system's language: German where the system asks for it (with Qt's own
 // words in German too), English everywhere else. Run by the test command under both.
 #include <QAbstractButton>
+#include <QFile>
 #include <QMessageBox>
 #include <QtTest>
+#include <functional>
 
+#include "files/bot_text.h"
+#include "files/file_errors.h"
 #include "modal_helper.h"
+#include "roster/errors.h"
+#include "ui/error_box.h"
 #include "window_fixture.h"
 
 namespace zandor {
@@ -39,6 +45,66 @@ private slots:
                            ? QString("Die Bot-Liste hat Änderungen, die nicht gespeichert wurden.")
                            : QString("The roster has changes that have not been saved."));
         QCOMPARE(discard, german ? QString("Verwerfen") : QString("Discard"));
+    }
+
+    // What went wrong, where and why, as the error box shows it: a load stopped by one entry,
+    // then each kind of problem.
+    void problemsInTheSystemsLanguage() {
+        const bool german = qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE") == "de";
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Botpack.ChallengeBotInfo]\r\nBotNames[3]=Ann\r\nBotTeams[3]=\r\n");
+        file.close();
+        f.Load(path);
+        QCOMPARE(
+            f.errors,
+            QStringList{german ? "User.ini, Zeile 3: BotTeams[3]: '' ist kein gültiger Integerwert"
+                               : "User.ini, line 3: BotTeams[3] is empty, not a whole number"});
+
+        const QString shown = QDir::toNativeSeparators(QString::fromStdString(path));
+        const struct {
+            std::function<void()> fail;
+            QString english;
+            QString german;
+        } cases[] = {
+            {[] { throw ConversionError::NotAnInteger("x"); }, "'x' is not a whole number.",
+             "'x' ist kein gültiger Integerwert."},
+            {[] { throw ConversionError::NotAFloat("x"); }, "'x' is not a number.",
+             "'x' ist kein gültiger Fließkommawert."},
+            {[] { throw FloatOverflowError(); }, "A number is too large.",
+             "Überlauf bei Fließkommaoperation."},
+            {[] { throw FloatOperationError(); }, "A number is too large for a whole number.",
+             "Fehler bei Fließkommaoperation."},
+            {[] { throw BotTextError::NotAnEntry("HudMode=1"); },
+             "'HudMode=1' is not an entry of a bot.", "'HudMode=1' ist kein Eintrag eines Bots."},
+            {[&] { throw ReadError(path, ReadProblem::NotFound); },
+             "Cannot read " + shown + ": the file does not exist.",
+             "von " + shown + " kann nicht gelesen werden: die Datei existiert nicht."},
+            {[&] { throw WriteError(path); }, "Cannot write " + shown + ".",
+             "nach " + shown + " kann nicht geschrieben werden."},
+            {[&] { throw WriteError(path, WriteProblem::ReadOnly); },
+             "Cannot write " + shown + ": the file is read-only.",
+             "nach " + shown + " kann nicht geschrieben werden: die Datei ist schreibgeschützt."},
+            {[&] { throw WriteError(path, WriteProblem::DiskFull); },
+             "Cannot write " + shown + ": the disk is full.",
+             "nach " + shown + " kann nicht geschrieben werden: der Datenträger ist voll."},
+            {[&] { throw WriteError(path, WriteProblem::InUse); },
+             "Cannot write " + shown +
+                 ": another program holds the file open (the game?); close the game and save "
+                 "again.",
+             "nach " + shown +
+                 " kann nicht geschrieben werden: ein anderes Programm hält die Datei offen (das "
+                 "Spiel?); das Spiel beenden und noch einmal speichern."},
+        };
+        for (const auto& c : cases) {
+            QStringList messages;
+            RecordingErrorBox box(&messages);
+            RunHandler(box, c.fail);
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(WithFullStop(messages.front()), german ? c.german : c.english);
+        }
     }
 };
 

@@ -203,7 +203,7 @@ private slots:
         const BotTable before = f.roster.BotRoster;
         f.Load(path);
         QCOMPARE(f.errors,
-                 QStringList{"bad.ini, Zeile 3: BotTeams[3]: '' ist kein gültiger Integerwert"});
+                 QStringList{"bad.ini, line 3: BotTeams[3] is empty, not a whole number"});
         QVERIFY(f.roster.BotRoster == before);
         QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
         QCOMPARE(f.window.botPanel->titleLabel->text(), QString("Bot"));
@@ -214,8 +214,8 @@ private slots:
             f.Load(unreadable);
             QCOMPARE(f.errors.size(), 1);
             QVERIFY(f.errors.front().startsWith(
-                "von " + QDir::toNativeSeparators(QString::fromStdString(unreadable)) +
-                " kann nicht gelesen werden: "));
+                "Cannot read " + QDir::toNativeSeparators(QString::fromStdString(unreadable)) +
+                ": "));
             QVERIFY(f.roster.BotRoster == before);
             QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
         }
@@ -248,8 +248,8 @@ private slots:
         QCOMPARE(title, QString("Zandor Alpha"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
-        QCOMPARE(text, "nach " + QDir::toNativeSeparators(target) +
-                           " kann nicht geschrieben werden: der Ordner existiert nicht.");
+        QCOMPARE(text, "Cannot write " + QDir::toNativeSeparators(target) +
+                           ": the folder does not exist.");
     }
 
     void fileDialogsFilterAndRememberTheirPath() {

@@ -106,7 +106,7 @@ private slots:
         });
         QTest::mouseClick(window.loadIniButton, Qt::LeftButton);
         QCOMPARE(format, Qt::PlainText);
-        QVERIFY(shown.startsWith("User.ini, Zeile 2: BotTeams[0]: '<b>bold</b><img src="));
+        QVERIFY(shown.startsWith("User.ini, line 2: BotTeams[0] is '<b>bold</b><img src="));
     }
 
     // Only the program ever leaves the list without a selection.

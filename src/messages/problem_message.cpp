@@ -1,0 +1,220 @@
+#include "messages/problem_message.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "files/bot_text.h"
+#include "files/file_errors.h"
+#include "messages/system_error_text.h"
+#include "roster/charset.h"
+#include "roster/errors.h"
+
+// Marks an English text for Qt's translation tools (lupdate), which read this file; the text
+// itself is what the program uses, translated at run time through a Translation.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+namespace zandor {
+
+namespace {
+
+// The pattern with %1 ... %9 replaced by the arguments, in one pass: an argument that holds
+// "%2" itself stays as it is.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
+            text += arguments.begin()[index];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+class Words {
+public:
+    explicit Words(const Translation& translate) : translate_(translate) {}
+
+    std::string operator()(const char* english) const {
+        return translate_ ? translate_(english) : std::string(english);
+    }
+
+    // A value alone, as a conversion reports it.
+    std::string Value(ValueProblem problem, const std::string& text8bit) const {
+        const std::string text = Cp1252ToUtf8(text8bit);
+        switch (problem) {
+            case ValueProblem::NotAFloat:
+                return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' is not a number")),
+                            {text});
+            case ValueProblem::NotAnInteger:
+                return Fill(
+                    (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' is not a whole number")),
+                    {text});
+            case ValueProblem::FloatOverflow:
+                return (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "A number is too large"));
+            case ValueProblem::FloatOperation:
+                break;
+        }
+        return (*this)(
+            QT_TRANSLATE_NOOP("zandor::Problem", "A number is too large for a whole number"));
+    }
+
+    // The value of a named entry: "BotTeams[3] is empty, not a whole number".
+    std::string ValueOf(std::string_view key, ValueProblem problem,
+                        const std::string& text8bit) const {
+        const std::string text = Cp1252ToUtf8(text8bit);
+        const char* pattern = nullptr;
+        switch (problem) {
+            case ValueProblem::NotAFloat:
+                pattern = text.empty()
+                              ? QT_TRANSLATE_NOOP("zandor::Problem", "%1 is empty, not a number")
+                              : QT_TRANSLATE_NOOP("zandor::Problem", "%1 is '%2', not a number");
+                break;
+            case ValueProblem::NotAnInteger:
+                pattern =
+                    text.empty()
+                        ? QT_TRANSLATE_NOOP("zandor::Problem", "%1 is empty, not a whole number")
+                        : QT_TRANSLATE_NOOP("zandor::Problem", "%1 is '%2', not a whole number");
+                break;
+            case ValueProblem::FloatOverflow:
+                pattern = QT_TRANSLATE_NOOP("zandor::Problem", "%1 is '%2', too large a number");
+                break;
+            case ValueProblem::FloatOperation:
+                pattern =
+                    QT_TRANSLATE_NOOP("zandor::Problem", "%1 is '%2', too large a whole number");
+                break;
+        }
+        return Fill((*this)(pattern), {key, text});
+    }
+
+    std::string Read(const ReadError& error) const {
+        const char* reason = nullptr;
+        switch (error.Problem()) {
+            case ReadProblem::NotFound:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file does not exist");
+                break;
+            case ReadProblem::AccessDenied:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "no permission to read it");
+                break;
+            case ReadProblem::Folder:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "it is a folder");
+                break;
+            case ReadProblem::NotAFile:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "it is not an ordinary file");
+                break;
+            case ReadProblem::TooLarge:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file is larger than 64 MiB");
+                break;
+            case ReadProblem::Utf16:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file is written in UTF-16");
+                break;
+            case ReadProblem::None:
+            case ReadProblem::Failed:
+                break;
+        }
+        std::string because =
+            reason != nullptr ? (*this)(reason) : SystemErrorText(error.SystemError());
+        if (because.empty()) {
+            because = (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "read error"));
+        }
+        return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot read %1: %2")),
+                    {error.FullPath(), because});
+    }
+
+    std::string Write(const WriteError& error) const {
+        const char* reason = nullptr;
+        switch (error.Problem()) {
+            case WriteProblem::ReadOnly:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file is read-only");
+                break;
+            case WriteProblem::NoPermission:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "no permission to write it");
+                break;
+            case WriteProblem::FolderMissing:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "the folder does not exist");
+                break;
+            case WriteProblem::DiskFull:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "the disk is full");
+                break;
+            case WriteProblem::InUse:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem",
+                                           "another program holds the file open (the game?); "
+                                           "close the game and save again");
+                break;
+            case WriteProblem::NotAFile:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "it is not an ordinary file");
+                break;
+            case WriteProblem::LineBreak:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "a value holds a line break");
+                break;
+            case WriteProblem::Unreadable:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file could not be read as text");
+                break;
+            case WriteProblem::Failed:
+                break;
+        }
+        const std::string because =
+            reason != nullptr ? (*this)(reason) : SystemErrorText(error.SystemError());
+        if (because.empty()) {
+            return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot write %1")),
+                        {error.FullPath()});
+        }
+        return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot write %1: %2")),
+                    {error.FullPath(), because});
+    }
+
+    std::string Entry(const EntryError& error) const {
+        return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "%1, line %2: %3")),
+                    {error.FileName(), std::to_string(error.Line()),
+                     ValueOf(error.Key(), error.Problem(), error.Text())});
+    }
+
+    std::string BotText(const BotTextError& error) const {
+        switch (error.Problem()) {
+            case BotTextError::Kind::NotAnEntry:
+                return Fill(
+                    (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' is not an entry of a bot")),
+                    {Cp1252ToUtf8(error.Text())});
+            case BotTextError::Kind::KeyTwice:
+                return Fill(
+                    (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' appears twice in the text")),
+                    {error.Key()});
+            case BotTextError::Kind::BadValue:
+                return ValueOf(error.Key(), error.ValueProblem(), error.Text());
+            case BotTextError::Kind::ForeignCharacters:
+                break;
+        }
+        return (*this)(QT_TRANSLATE_NOOP("zandor::Problem",
+                                         "The text holds characters that the file cannot hold"));
+    }
+
+private:
+    const Translation& translate_;
+};
+
+}  // namespace
+
+std::string ProblemMessage(const std::exception& error, const Translation& translate) {
+    const Words words(translate);
+    if (const auto* entry = dynamic_cast<const EntryError*>(&error)) {
+        return words.Entry(*entry);
+    }
+    if (const auto* read = dynamic_cast<const ReadError*>(&error)) {
+        return words.Read(*read);
+    }
+    if (const auto* write = dynamic_cast<const WriteError*>(&error)) {
+        return words.Write(*write);
+    }
+    if (const auto* botText = dynamic_cast<const BotTextError*>(&error)) {
+        return words.BotText(*botText);
+    }
+    if (const auto* value = dynamic_cast<const ValueError*>(&error)) {
+        return words.Value(value->Problem(), value->Text());
+    }
+    return error.what();
+}
+
+}  // namespace zandor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace zandor {
+
+// Gives an English text in the reader's language; the window passes Qt's translation, the
+// companion, which speaks English always, passes none.
+using Translation = std::function<std::string(const char* english)>;
+
+// The translation context of the texts below, for the translation tools and the window.
+inline constexpr const char* kProblemContext = "zandor::Problem";
+
+// Words what went wrong, as the core reports it (ZandorError and its kinds), in UTF-8: where
+// (file, line, entry) and why. Another exception gives its own what().
+std::string ProblemMessage(const std::exception& error, const Translation& translate = {});
+
+}  // namespace zandor
