@@ -205,7 +205,7 @@ void SetFields(const std::string& path, std::string_view slotText,
     // differently; every other byte of the file stays as it is. A mistyped path must not
     // become a new file.
     ProfileFile file(path);
-    if (file.State() == FileState::Missing) {
+    if (!file.Exists()) {
         throw RequestProblem(path + ": no such file");
     }
     Roster roster;

@@ -6,22 +6,14 @@
 #include <string_view>
 #include <system_error>
 
-#include "files/byte_buffer.h"
-
 namespace zandor {
 
 // No User.ini comes near this; anything larger is not read into memory.
 inline constexpr std::size_t kMaxFileSize = 64 * 1024 * 1024;
 
-enum class FileState {
-    Missing,     // nothing at the path: a save creates the file
-    Regular,     // read completely
-    Unreadable,  // cannot be opened or read, a folder, FIFO or device, or too large
-};
-
 // Why a file cannot serve as a roster, for the message that names it.
 enum class ReadProblem {
-    None,
+    None,          // read whole
     NotFound,      // nothing at the path, or a folder on the way is missing
     AccessDenied,  // no permission to read it
     Folder,
@@ -44,11 +36,12 @@ enum class WriteProblem {
     Unreadable,  // the file was not read whole as 8-bit text: it is never replaced
 };
 
+// A whole file, or why it could not be read: None when `bytes` holds it, NotFound when
+// nothing is at the path (a save creates the file).
 struct FileContents {
-    FileState state = FileState::Missing;
     ReadProblem problem = ReadProblem::NotFound;
     std::error_code systemError;  // the system's own error, where it gave one
-    ByteBuffer bytes;
+    std::string bytes;
 };
 
 // Reads the whole file with one open; never blocks on a FIFO or device.

@@ -221,8 +221,8 @@ std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder) {
         static_cast<std::size_t>(std::min<std::uintmax_t>(bytes / kShortestChoiceLine, 1u << 16)));
     for (const std::string& name : names) {
         const FileContents contents = ReadWholeFile(Utf8Text(Utf8Path(folder) / Utf8Path(name)));
-        if (contents.state == FileState::Regular) {
-            ReadRegistryText(contents.bytes.View(), choices);
+        if (contents.problem == ReadProblem::None) {
+            ReadRegistryText(contents.bytes, choices);
         }
     }
     return choices;

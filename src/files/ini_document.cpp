@@ -57,7 +57,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-IniDocument::IniDocument(ByteBuffer bytes) : buffer_(std::move(bytes)), bytes_(buffer_.View()) {
+IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes)), bytes_(buffer_) {
     const std::string_view all = bytes_;
     if (all.size() >= 2 &&
         ((all[0] == '\xFF' && all[1] == '\xFE') || (all[0] == '\xFE' && all[1] == '\xFF'))) {

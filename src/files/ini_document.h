@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "files/byte_buffer.h"
 
 namespace zandor {
 
@@ -23,8 +22,10 @@ class IniDocument {
 public:
     static constexpr std::size_t kMaxValueLength = 1023;
 
-    explicit IniDocument(ByteBuffer bytes);
-    explicit IniDocument(std::string_view bytes) : IniDocument(ByteBuffer(bytes)) {}
+    explicit IniDocument(std::string bytes);
+    // Views into its own bytes: it stays where it was made.
+    IniDocument(const IniDocument&) = delete;
+    IniDocument& operator=(const IniDocument&) = delete;
 
     // The bytes as they were read, without any change.
     std::string_view Original() const { return bytes_; }
@@ -85,7 +86,7 @@ private:
     std::string_view FirstLineEnd() const;
     void AppendAddedLines(std::string& text, const Section& section, std::string_view eol) const;
 
-    ByteBuffer buffer_;
+    std::string buffer_;
     std::string_view bytes_;     // all of buffer_
     std::size_t bodyStart_ = 0;  // past a UTF-8 byte-order mark
     bool utf16_ = false;

@@ -8,13 +8,12 @@ ProfileFile::ProfileFile(std::string path) : ProfileFile(path, ReadWholeFile(pat
 
 ProfileFile::ProfileFile(std::string path, FileContents contents)
     : path_(std::move(path)),
-      state_(contents.state),
       problem_(contents.problem),
       systemError_(contents.systemError),
       document_(std::move(contents.bytes)) {}
 
 void ProfileFile::RequireReadable() const {
-    if (state_ != FileState::Regular) {
+    if (problem_ != ReadProblem::None) {
         throw ReadError(path_, problem_, systemError_);
     }
     if (document_.IsUtf16()) {
@@ -37,7 +36,8 @@ void ProfileFile::WriteEntry(std::string_view section, std::string_view key,
 }
 
 void ProfileFile::Commit() {
-    if (state_ == FileState::Unreadable || document_.IsUtf16()) {
+    if ((problem_ != ReadProblem::None && problem_ != ReadProblem::NotFound) ||
+        document_.IsUtf16()) {
         // Never replace what could not be read as 8-bit text.
         throw WriteError(path_, problem_ == ReadProblem::Folder || problem_ == ReadProblem::NotAFile
                                     ? WriteProblem::NotAFile
@@ -46,7 +46,7 @@ void ProfileFile::Commit() {
     }
     std::deque<std::string> storage;
     ReplaceFileContents(path_, document_.Pieces(storage));
-    state_ = FileState::Regular;
+    problem_ = ReadProblem::None;
 }
 
 }  // namespace zandor

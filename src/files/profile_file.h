@@ -18,8 +18,8 @@ public:
 
     const std::string& Path() const { return path_; }
 
-    // Whether the file was there and read completely when the ProfileFile was made.
-    FileState State() const { return state_; }
+    // Whether anything was at the path when the ProfileFile was made.
+    bool Exists() const { return problem_ != ReadProblem::NotFound; }
 
     // The file's bytes as read when the ProfileFile was made.
     std::string_view OriginalBytes() const { return document_.Original(); }
@@ -49,7 +49,6 @@ private:
     ProfileFile(std::string path, FileContents contents);
 
     std::string path_;
-    FileState state_;
     ReadProblem problem_;
     std::error_code systemError_;
     IniDocument document_;

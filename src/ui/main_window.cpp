@@ -396,7 +396,7 @@ void MainWindow::SaveTo(PathDialog& dialog, RosterFile& kind, bool userIni) {
             !questions_->MaySaveOverOtherChanges(path)) {
             return;
         }
-    } else if (file.State() != FileState::Missing && !questions_->MayReplaceFile(path)) {
+    } else if (file.Exists() && !questions_->MayReplaceFile(path)) {
         return;
     }
     WriteRoster(file, roster_.BotRoster, roster_);

@@ -19,13 +19,6 @@ namespace {
 using namespace testing_support;
 namespace fs = std::filesystem;
 
-Roster RosterNamed(const std::string& name) {
-    Roster roster;
-    InitialiseRoster(roster);
-    roster.BotRoster[0].Name = name;
-    return roster;
-}
-
 class WindowsSave : public testing::Test {
 protected:
     void SetUp() override {
@@ -48,14 +41,6 @@ protected:
     fs::path target_ = dir_ / "User.ini";
     std::string original_;
 };
-
-TEST_F(WindowsSave, ReadOnlyAttributeGivesTheWriteErrorAndLeavesTheFile) {
-    ASSERT_TRUE(::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(Save(RosterNamed("New")), WriteProblem::ReadOnly);
-    EXPECT_EQ(ReadBytes(target_), original_);
-    EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
-    ::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_NORMAL);
-}
 
 TEST_F(WindowsSave, ReplacesTheFileAndKeepsItsAttributes) {
     ASSERT_TRUE(::SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_HIDDEN));

@@ -46,4 +46,11 @@ std::filesystem::path FixturePath(const std::string& name) {
     return std::filesystem::path(ZANDOR_FIXTURES_DIR) / name;
 }
 
+Roster RosterNamed(const std::string& name) {
+    Roster roster;
+    InitialiseRoster(roster);
+    roster.BotRoster[0].Name = name;
+    return roster;
+}
+
 }  // namespace zandor::testing_support

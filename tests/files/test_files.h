@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "roster/roster.h"
+
 namespace zandor::testing_support {
 
 // A path as the program's functions take it: UTF-8 on every system.
@@ -36,6 +38,9 @@ private:
 };
 
 std::filesystem::path FixturePath(const std::string& name);
+
+// A roster as the program starts with it, bot 0 renamed: a save of it changes the file.
+Roster RosterNamed(const std::string& name);
 
 // Paths that name something other than a file or folder: a FIFO made in `dir` and a device.
 std::vector<std::filesystem::path> NonRegularFiles(const TempDir& dir);
@@ -76,6 +81,10 @@ private:
 };
 
 StartedProgram StartProgram(const std::vector<std::string>& argv);
+
+// Marks a file read-only as the system's own tools do (POSIX: no write bits; Windows: the
+// read-only attribute), or takes the mark off again.
+void MarkReadOnly(const std::filesystem::path& path, bool readOnly = true);
 
 // Gives a folder tree to the user that RunProgram(..., true) runs as.
 void HandToUnprivilegedUser(const std::filesystem::path& path);

@@ -38,6 +38,17 @@ bool ArgumentsHoldBytes() {
     return true;
 }
 
+void MarkReadOnly(const std::filesystem::path& path, bool readOnly) {
+    namespace fs = std::filesystem;
+    const fs::perms write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(path, readOnly ? fs::perms::owner_write : write,
+                    readOnly ? fs::perm_options::remove : fs::perm_options::add);
+    if (readOnly) {
+        fs::permissions(path, write, fs::perm_options::remove);
+    }
+}
+
 bool DenyReading(const std::filesystem::path& path) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_write);
     return true;

@@ -98,6 +98,10 @@ bool DenyReading(const std::filesystem::path&) {
 
 void HandToUnprivilegedUser(const std::filesystem::path&) {}
 
+void MarkReadOnly(const std::filesystem::path& path, bool readOnly) {
+    ::SetFileAttributesW(path.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+}
+
 ProcessResult RunProgram(const std::vector<std::string>& argv, bool) {
     TempDir scratch;
     const HANDLE output = InheritableScratchFile(scratch / "output");

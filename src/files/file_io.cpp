@@ -1,0 +1,150 @@
+// The file layer's sequences, the same on every system, over the system's calls in
+// file_system_*.cpp: a whole read with one open, and the safe save (refuse a read-only file,
+// write a temporary file beside the target, give it the old file's access, flush, rename it
+// over the target; or, where the folder takes no new file, write the file in place).
+#include "files/file_io.h"
+
+#include <numeric>
+
+#include "files/file_errors.h"
+#include "files/file_system.h"
+
+namespace zandor {
+
+namespace fsys = file_system;
+
+namespace {
+
+FileContents Unreadable(ReadProblem problem, std::error_code error = {}) {
+    FileContents contents;
+    contents.problem = problem;
+    contents.systemError = error;
+    return contents;
+}
+
+[[noreturn]] void ThrowWriteError(const std::string& path, std::error_code error) {
+    throw WriteError(path, fsys::ProblemOfWrite(error), error);
+}
+
+std::size_t TotalSize(std::span<const std::string_view> pieces) {
+    return std::accumulate(
+        pieces.begin(), pieces.end(), std::size_t{0},
+        [](std::size_t sum, std::string_view piece) { return sum + piece.size(); });
+}
+
+// Writes the pieces into the open file, flushes them to disk and closes it.
+std::error_code WriteThrough(fsys::File& file, std::span<const std::string_view> pieces) {
+    std::error_code error = fsys::WriteAll(file, pieces);
+    if (!error) {
+        error = fsys::Flush(file);
+    }
+    return error ? error : file.Close();
+}
+
+// The folder takes no new file: the file itself is overwritten, its size set first so that a
+// full disk is found before the first byte changes.
+void WriteInPlace(const std::string& path, const fsys::Target& target,
+                  std::span<const std::string_view> pieces) {
+    std::error_code error;
+    fsys::File file = fsys::OpenExistingForWriting(target, error);
+    if (!error) {
+        error = fsys::SetSize(file, TotalSize(pieces));
+    }
+    if (!error) {
+        error = WriteThrough(file, pieces);
+    }
+    if (error) {
+        ThrowWriteError(path, error);
+    }
+}
+
+}  // namespace
+
+FileContents ReadWholeFile(const std::string& path) {
+    fsys::Opened opened = fsys::OpenForReading(path);
+    if (!opened.file.IsOpen()) {
+        return Unreadable(opened.problem, opened.error);
+    }
+    fsys::Kind kind = fsys::Kind::Other;
+    std::uint64_t size = 0;
+    if (const std::error_code error = fsys::Inspect(opened.file, kind, size)) {
+        return Unreadable(ReadProblem::Failed, error);
+    }
+    if (kind != fsys::Kind::Regular) {
+        return Unreadable(kind == fsys::Kind::Folder ? ReadProblem::Folder : ReadProblem::NotAFile);
+    }
+    if (size > kMaxFileSize) {
+        return Unreadable(ReadProblem::TooLarge);
+    }
+    // One byte more than the file, so that the read that finds its end needs no second
+    // buffer; a file that grows meanwhile is still read whole, up to kMaxFileSize.
+    FileContents contents;
+    std::string& bytes = contents.bytes;
+    bytes.resize(static_cast<std::size_t>(size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > kMaxFileSize) {
+                return Unreadable(ReadProblem::TooLarge);
+            }
+            bytes.resize(bytes.size() * 2);
+        }
+        std::size_t got = 0;
+        if (const std::error_code error =
+                fsys::ReadSome(opened.file, bytes.data() + filled, bytes.size() - filled, got)) {
+            return Unreadable(ReadProblem::Failed, error);
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += got;
+    }
+    bytes.resize(filled);
+    contents.problem = ReadProblem::None;
+    return contents;
+}
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    ReplaceFileContents(path, std::span<const std::string_view>(&bytes, 1));
+}
+
+void ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces) {
+    const fsys::Target target = fsys::InspectTarget(path);
+    if (target.notAFile) {
+        throw WriteError(path, WriteProblem::NotAFile);
+    }
+    // A read-only file was made so on purpose, even where the user (or root) could write it.
+    if (target.readOnly) {
+        throw WriteError(path, WriteProblem::ReadOnly);
+    }
+    if (target.exists) {
+        if (const std::error_code error = fsys::CheckWritable(target)) {
+            ThrowWriteError(path, error);
+        }
+    }
+
+    std::filesystem::path temporary;
+    std::error_code error;
+    fsys::File file = fsys::CreateTemporaryBeside(target, temporary, error);
+    if (!file.IsOpen()) {
+        if (target.exists && fsys::FolderRefusesNewFiles(error)) {
+            WriteInPlace(path, target, pieces);
+            return;
+        }
+        ThrowWriteError(path, error);
+    }
+    error = fsys::GiveAccess(target, file);
+    if (!error) {
+        error = WriteThrough(file, pieces);
+    }
+    if (!error) {
+        error = fsys::Replace(temporary, target);
+    }
+    if (error) {
+        file.Close();
+        fsys::Remove(temporary);
+        ThrowWriteError(path, error);
+    }
+}
+
+}  // namespace zandor
