@@ -4,13 +4,13 @@
 #include <string>
 
 #include "files/ini_document.h"
-#include "roster/key_table.h"
+#include "roster/fields.h"
 #include "roster/roster.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zandor;
     const IniDocument document(std::string(reinterpret_cast<const char*>(data), size));
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
             const auto value = document.Value(kBotSectionName, EntryKey(row, slot));
             if (value && value->size() > IniDocument::kMaxValueLength) {

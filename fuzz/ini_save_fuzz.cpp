@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/ini_document.h"
-#include "roster/key_table.h"
+#include "roster/fields.h"
 #include "roster/number_text.h"
 #include "roster/roster.h"
 
@@ -39,7 +39,7 @@ bool IsBotLine(std::string_view line) {
     if (line == std::string("[") + kBotSectionName + "]") {
         return true;  // a save may append the section
     }
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         const std::string_view prefix = row.prefix;
         if (line.size() >= prefix.size()) {
             bool same = true;
@@ -79,14 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (document.IsUtf16()) {
         return 0;
     }
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
             document.SetValue(kBotSectionName, EntryKey(row, slot), FileText(row, roster[slot]));
         }
     }
     const std::string saved = document.Bytes();
     const IniDocument reread(saved);
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
             if (reread.Value(kBotSectionName, EntryKey(row, slot)) != FileText(row, roster[slot])) {
                 std::abort();

@@ -94,17 +94,9 @@
         <source>Strafing</source>
         <translation>Ausweichen</translation>
     </message>
-    <message>
-        <source>Bot #%1</source>
-        <translation>Bot #%1</translation>
-    </message>
 </context>
 <context>
     <name>zandor::MainWindow</name>
-    <message>
-        <source>Bot #%1: %2</source>
-        <translation>Bot #%1: %2</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -158,10 +150,6 @@
         <translation>Bot</translation>
     </message>
     <message>
-        <source>Accept changes for Bot #%1</source>
-        <translation>Änderungen für Bot #%1 übernehmen</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -198,14 +186,6 @@
         <translation>Ü&amp;ber Zandor</translation>
     </message>
     <message>
-        <source>Paste bot into Bot #%1</source>
-        <translation>Bot in Bot #%1 einfügen</translation>
-    </message>
-    <message>
-        <source>Move Bot #%1 to slot %2</source>
-        <translation>Bot #%1 auf Platz %2 verschieben</translation>
-    </message>
-    <message>
         <source>About Zandor</source>
         <translation>Über Zandor</translation>
     </message>
@@ -223,6 +203,18 @@ Qt %2
 
 Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteilt: alle Rechte liegen bei den Zandor-Entwicklern.</translation>
     </message>
+    <message>
+        <source>Accept changes for %1</source>
+        <translation>Änderungen für %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>Paste bot into %1</source>
+        <translation>Bot in %1 einfügen</translation>
+    </message>
+    <message>
+        <source>Move %1 to slot %2</source>
+        <translation>%1 auf Platz %2 verschieben</translation>
+    </message>
 </context>
 <context>
     <name>zandor::MessageQuestions</name>
@@ -233,10 +225,6 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
     <message>
         <source>Discard them?</source>
         <translation>Verwerfen?</translation>
-    </message>
-    <message>
-        <source>Bot #%1 has changes that were not accepted.</source>
-        <translation>Bot #%1 hat Änderungen, die nicht übernommen wurden.</translation>
     </message>
     <message>
         <source>Accept them first, or discard them?</source>
@@ -269,6 +257,10 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
     <message>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>%1 has changes that were not accepted.</source>
+        <translation>%1 hat Änderungen, die nicht übernommen wurden.</translation>
     </message>
 </context>
 <context>

@@ -7,28 +7,17 @@
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
 #include "roster/charset.h"
+#include "roster/fields.h"
 #include "roster/int_text.h"
-#include "roster/key_table.h"
 
 namespace zandor {
 
 namespace {
 
-// The text fields that must name something installed, besides the face.
-struct CheckedField {
-    std::string_view label;
-    std::string botdata::*text;
-    ChoiceKind kind;
-};
-const CheckedField kCheckedFields[] = {{"Class", &botdata::BotClass, ChoiceKind::Class},
-                                       {"Skin", &botdata::Skin, ChoiceKind::Skin},
-                                       {"Voice", &botdata::Voice, ChoiceKind::Voice},
-                                       {"FavWeapon", &botdata::FavWeapon, ChoiceKind::Weapon}};
-
 // Whether the file holds the entry; a value it does not hold is the game's own, which the game
 // itself installs.
-bool InFile(const ProfileFile& file, std::string botdata::*field, int slot) {
-    return file.Entry(kBotSectionName, EntryKey(kKeyTable[RowIndex(field)], slot)).has_value();
+bool InFile(const ProfileFile& file, const Field& field, int slot) {
+    return file.Entry(kBotSectionName, EntryKey(field, slot)).has_value();
 }
 
 // The choices of the game in the folder; `hint` ends the message when there are none.
@@ -51,8 +40,8 @@ ChoiceList InstalledChoices(const std::string& folder, const std::string& hint =
 
 std::string Problem(int slot, std::string_view field, const std::string& value,
                     const std::string& reason) {
-    return "Bot #" + IntToText(slot) + ": " + std::string(field) + " \"" + Cp1252ToUtf8(value) +
-           "\" " + reason + "\n";
+    return SlotLabel(slot) + ": " + std::string(field) + " \"" + Cp1252ToUtf8(value) + "\" " +
+           reason + "\n";
 }
 
 std::string Difference(const ReadingDifference& difference) {
@@ -91,19 +80,19 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
     std::string report;
     for (int slot = 0; slot < BotCount; ++slot) {
         const botdata& bot = bots[slot];
+        // A face must belong to the bot's skin where that skin is installed.
         const bool skinKnown = installed.HasValue(ChoiceKind::Skin, bot.Skin);
-        if (!bot.Face.empty() && InFile(file, &botdata::Face, slot)) {
-            if (skinKnown && !installed.HasFace(bot.Face, bot.Skin)) {
-                report += Problem(slot, "Face", bot.Face,
-                                  "is not a face of skin " + Cp1252ToUtf8(bot.Skin));
-            } else if (!skinKnown && !installed.HasValue(ChoiceKind::Face, bot.Face)) {
-                report += Problem(slot, "Face", bot.Face, "is not installed");
+        for (const Field& field : kFields) {
+            const std::string& value = field.choice ? bot.*field.text : std::string();
+            if (value.empty() || !InFile(file, field, slot)) {
+                continue;
             }
-        }
-        for (const CheckedField& field : kCheckedFields) {
-            const std::string& value = bot.*field.text;
-            if (!value.empty() && InFile(file, field.text, slot) &&
-                !installed.HasValue(field.kind, value)) {
+            if (field.choice == ChoiceKind::Face && skinKnown) {
+                if (!installed.HasFace(value, bot.Skin)) {
+                    report += Problem(slot, field.label, value,
+                                      "is not a face of skin " + Cp1252ToUtf8(bot.Skin));
+                }
+            } else if (!installed.HasValue(*field.choice, value)) {
                 report += Problem(slot, field.label, value, "is not installed");
             }
         }

@@ -16,8 +16,8 @@
 #include "messages/problem_message.h"
 #include "roster/charset.h"
 #include "roster/errors.h"
+#include "roster/fields.h"
 #include "roster/int_text.h"
-#include "roster/key_table.h"
 #include "roster/roster.h"
 
 namespace {
@@ -92,13 +92,13 @@ std::size_t Width(std::string_view utf8) {
 std::vector<std::vector<std::string>> RosterRows(const Roster& roster) {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header = {"Slot"};
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         header.emplace_back(KeyName(row));
     }
     rows.push_back(header);
     for (int slot = 0; slot < BotCount; ++slot) {
         std::vector<std::string> cells = {IntToText(slot)};
-        for (const KeyRow& row : kKeyTable) {
+        for (const Field& row : kFields) {
             cells.push_back(Cp1252ToUtf8(FileText(row, roster.BotRoster[slot])));
         }
         rows.push_back(cells);

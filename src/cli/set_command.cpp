@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <climits>
 #include <optional>
 
+#include "files/ini_syntax.h"
 #include "files/roster_file.h"
 #include "roster/ascii_case.h"
 #include "roster/charset.h"
 #include "roster/control_values.h"
 #include "roster/errors.h"
+#include "roster/fields.h"
 #include "roster/int_text.h"
-#include "roster/key_table.h"
 #include "roster/number_text.h"
 #include "roster/roster.h"
 
@@ -18,60 +21,30 @@ namespace zandor {
 
 namespace {
 
-// The editor panel's labels, beside the file's key names, and the row each names.
-struct Label {
-    std::string_view label;
-    std::string_view rowPrefix;
-};
-
-constexpr std::array<Label, 14> kLabels = {{
-    {"Face", "BotFaces["},
-    {"Name", "BotNames["},
-    {"Team", "BotTeams["},
-    {"Class", "BotClasses["},
-    {"Skin", "BotSkins["},
-    {"Voice", "VoiceType["},
-    {"FavWeapon", "FavoriteWeapon["},
-    {"CombatStyle", "CombatStyle["},
-    {"Jumpy", "BotJumpy["},
-    {"Skills", "BotSkills["},
-    {"Accuracy", "BotAccuracy["},
-    {"Alertness", "Alertness["},
-    {"Camping", "Camping["},
-    {"Strafing", "StrafingAbility["},
-}};
-
-bool IsDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// [+|-]digits
-bool IsWholeNumber(std::string_view text) {
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        text.remove_prefix(1);
-    }
-    return IsDigits(text);
-}
-
-// A whole number written as [+|-]digits, within [minimum, maximum].
-std::optional<int> WholeNumber(std::string_view text, int minimum, int maximum) {
-    if (!IsWholeNumber(text)) {
-        return std::nullopt;
-    }
-    const bool negative = text.front() == '-';
-    if (text.front() == '+' || text.front() == '-') {
+// A whole number written as [+|-]digits, nothing for any other text; beyond long long's
+// range it stands at the nearer end of that range, outside every range asked for here.
+std::optional<long long> WholeNumber(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
     long long value = 0;
-    for (const char c : text) {
-        value = std::min(value * 10 + (c - '0'), 1LL << 40);  // far beyond any range here
-    }
-    value = negative ? -value : value;
-    if (value < minimum || value > maximum) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size()) {
         return std::nullopt;
     }
-    return static_cast<int>(value);
+    if (error == std::errc::result_out_of_range) {
+        return text.starts_with('-') ? LLONG_MIN : LLONG_MAX;
+    }
+    return value;
+}
+
+// The same within [minimum, maximum].
+std::optional<int> WholeNumber(std::string_view text, int minimum, int maximum) {
+    const std::optional<long long> value = WholeNumber(text);
+    if (!value || *value < minimum || *value > maximum) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
 }
 
 // The index of the name among the entries, letter case ignored.
@@ -102,7 +75,7 @@ std::string NamedCharacters(std::u32string_view characters) {
 
 // A text in the file's 8-bit characters (Windows-1252, as the editor stores them).
 std::string FileTextOf(std::string_view field, std::string_view value) {
-    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    if (!FitsOneLine(value)) {
         Refuse(field, value, "holds a line break");
     }
     Cp1252Text converted = Utf8ToCp1252(value);
@@ -132,7 +105,7 @@ Real6 NumberOf(std::string_view field, std::string_view value) {
 }
 
 // Stores the value into the row's field of the bot, or refuses it.
-void StoreValue(std::string_view field, const KeyRow& row, std::string_view value, botdata& bot) {
+void StoreValue(std::string_view field, const Field& row, std::string_view value, botdata& bot) {
     if (row.text != nullptr) {
         bot.*row.text = FileTextOf(field, value);
     } else if (row.byte == &botdata::Team) {
@@ -149,31 +122,27 @@ void StoreValue(std::string_view field, const KeyRow& row, std::string_view valu
     }
 }
 
-const KeyRow& RowNamedByUser(std::string_view name) {
-    const auto label = std::find_if(kLabels.begin(), kLabels.end(), [&](const Label& candidate) {
-        return SameIgnoringCase(candidate.label, name);
-    });
-    const KeyRow* row = label != kLabels.end()
-                            ? &*std::find_if(kKeyTable.begin(), kKeyTable.end(),
-                                             [&](const KeyRow& candidate) {
-                                                 return candidate.prefix == label->rowPrefix;
-                                             })
-                            : RowNamed(name);
-    if (row == nullptr) {
-        throw RequestProblem(
-            std::string(name) +
-            ": unknown field (Face, Name, Team, Class, Skin, Voice, FavWeapon, CombatStyle, "
-            "Jumpy, Skills, Accuracy, Alertness, Camping, Strafing, or a key name such as "
-            "BotNames)");
+const Field& FieldNamedByUser(std::string_view name) {
+    const Field* field = FieldLabelled(name);
+    if (field == nullptr) {
+        field = FieldNamed(name);
     }
-    return *row;
+    if (field == nullptr) {
+        std::string labels;
+        for (const Field& known : kFields) {
+            labels += std::string(labels.empty() ? "" : ", ") + known.label;
+        }
+        throw RequestProblem(std::string(name) + ": unknown field (" + labels +
+                             ", or a key name such as BotNames)");
+    }
+    return *field;
 }
 
 }  // namespace
 
 void SetFields(const std::string& path, std::string_view slotText,
                const std::vector<std::string_view>& assignments) {
-    if (!IsWholeNumber(slotText)) {
+    if (!WholeNumber(slotText)) {
         throw UsageProblem("SLOT '" + std::string(slotText) + "' is not a number");
     }
     if (assignments.empty()) {
@@ -186,14 +155,14 @@ void SetFields(const std::string& path, std::string_view slotText,
 
     // Every field is checked before the file is touched.
     botdata bot;
-    std::vector<const KeyRow*> rows;
+    std::vector<const Field*> rows;
     for (const std::string_view assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string_view::npos || equals == 0) {
             throw UsageProblem("'" + std::string(assignment) + "' is not FIELD=VALUE");
         }
         const std::string_view field = assignment.substr(0, equals);
-        const KeyRow* row = &RowNamedByUser(field);
+        const Field* row = &FieldNamedByUser(field);
         if (std::find(rows.begin(), rows.end(), row) != rows.end()) {
             throw RequestProblem(std::string(field) + ": given more than once");
         }
@@ -210,7 +179,7 @@ void SetFields(const std::string& path, std::string_view slotText,
     }
     Roster roster;
     InitialiseRoster(roster);
-    for (const KeyRow* row : rows) {
+    for (const Field* row : rows) {
         WriteRosterEntry(file, *row, *slot, bot, roster);
     }
     file.Commit();

@@ -4,10 +4,11 @@
 #include <bitset>
 #include <optional>
 
-#include "files/trim.h"
+#include "files/ini_syntax.h"
 #include "roster/ascii_case.h"
 #include "roster/charset.h"
-#include "roster/key_table.h"
+#include "roster/fields.h"
+#include "roster/text_lines.h"
 
 namespace zandor {
 
@@ -31,7 +32,7 @@ std::optional<std::string_view> WithoutSlot(std::string_view key) {
 
 std::string BotToText(const botdata& bot) {
     std::string text;
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         text += KeyName(row);
         text += '=';
         text += FileText(row, bot);
@@ -42,11 +43,9 @@ std::string BotToText(const botdata& bot) {
 
 botdata BotFromText(std::string_view text, const botdata& base) {
     botdata bot = base;
-    std::bitset<kKeyTable.size()> seen;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-        const std::string_view line = Trim(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
+    std::bitset<kFields.size()> seen;
+    for (std::string_view line : TextLines(text)) {
+        line = Trim(line);
         if (line.empty()) {
             continue;
         }
@@ -54,11 +53,11 @@ botdata BotFromText(std::string_view text, const botdata& base) {
         const std::optional<std::string_view> key = equals == std::string_view::npos
                                                         ? std::nullopt
                                                         : WithoutSlot(Trim(line.substr(0, equals)));
-        const KeyRow* row = key ? RowNamed(*key) : nullptr;
+        const Field* row = key ? FieldNamed(*key) : nullptr;
         if (row == nullptr) {
             throw BotTextError::NotAnEntry(line);
         }
-        const auto index = static_cast<std::size_t>(row - kKeyTable.data());
+        const auto index = static_cast<std::size_t>(row - kFields.data());
         if (seen.test(index)) {
             throw BotTextError::KeyTwice(KeyName(*row));
         }

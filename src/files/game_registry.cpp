@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "files/file_io.h"
-#include "files/trim.h"
+#include "files/ini_syntax.h"
 #include "files/utf8_path.h"
 #include "roster/ascii_case.h"
 #include "roster/charset.h"
+#include "roster/text_lines.h"
 
 namespace zandor {
 
@@ -140,13 +141,11 @@ void AddEntry(const ObjectEntry& entry, ChoiceList& into) {
 }
 
 void ReadLine(std::string_view line, bool& inPublic, ChoiceList& into) {
-    line = Trim(line);
-    if (!line.empty() && line.front() == '[') {
-        std::string_view name = line.substr(1);
-        name = name.substr(0, std::min(name.rfind(']'), name.size()));
-        inPublic = SameIgnoringCase(Trim(name), "Public");
+    if (const std::optional<std::string_view> section = SectionHeaderName(line, " \t")) {
+        inPublic = SameIgnoringCase(*section, "Public");
         return;
     }
+    line = Trim(line);
     if (!inPublic || line.empty() || line.front() == ';') {
         return;
     }
@@ -175,18 +174,8 @@ void ReadRegistryText(std::string_view bytes, ChoiceList& into) {
         bytes.remove_prefix(3);
     }
     bool inPublic = false;
-    while (!bytes.empty()) {
-        const std::size_t end =
-            static_cast<std::size_t>(std::find_if(bytes.begin(), bytes.end(),
-                                                  [](char c) { return c == '\r' || c == '\n'; }) -
-                                     bytes.begin());
-        ReadLine(bytes.substr(0, end), inPublic, into);
-        std::size_t next = end;
-        if (next < bytes.size()) {
-            next +=
-                bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n' ? 2 : 1;
-        }
-        bytes.remove_prefix(next);
+    for (const std::string_view line : TextLines(bytes)) {
+        ReadLine(line, inPublic, into);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/ini_syntax.h"
 #include "roster/ascii_case.h"
 
 namespace zandor {
@@ -12,40 +13,21 @@ namespace zandor {
 namespace {
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+    return kIniBlanks.find(c) != std::string_view::npos;
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::optional<std::string_view> HeaderName(std::string_view content) {
-    const std::string_view text = Trim(content);
-    if (text.empty() || text.front() != '[') {
-        return std::nullopt;
-    }
-    std::string_view name = text.substr(1);
-    const std::size_t close = name.rfind(']');
-    if (close != std::string_view::npos) {
-        name = name.substr(0, close);
-    }
-    return Trim(name);
+std::string_view TrimBlanks(std::string_view text) {
+    return Trim(text, kIniBlanks);
 }
 
 bool IsEntry(std::string_view content) {
-    const std::string_view text = Trim(content);
+    const std::string_view text = TrimBlanks(content);
     return !text.empty() && text.front() != ';' && text.find('=') != std::string_view::npos;
 }
 
 std::string ValueAsRead(std::string_view value) {
     value = value.substr(0, value.find('\0'));
-    value = Trim(value);
+    value = TrimBlanks(value);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -111,12 +93,12 @@ void IniDocument::IndexSection(Section& section, const Line& header) const {
     for (std::size_t pos = header.next; pos < all.size();) {
         const Line line = LineAt(pos);
         const std::string_view content = all.substr(line.begin, line.end - line.begin);
-        if (HeaderName(content)) {
+        if (SectionHeaderName(content)) {
             break;
         }
         if (IsEntry(content)) {
             const std::size_t equals = content.find('=');
-            section.entries.try_emplace(Folded(Trim(content.substr(0, equals))),
+            section.entries.try_emplace(Folded(TrimBlanks(content.substr(0, equals))),
                                         Entry{line.begin + equals + 1, line.end});
             section.insertAt = line.next;
             section.insertFollows = all.substr(line.end, line.next - line.end);
@@ -193,7 +175,7 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
         scanPos_ = line.next;
         const std::string_view content =
             std::string_view(bytes_).substr(line.begin, line.end - line.begin);
-        if (const auto headerName = HeaderName(content)) {
+        if (const auto headerName = SectionHeaderName(content)) {
             const auto [it, isFirst] = firstHeader_.try_emplace(Folded(*headerName), line);
             if (isFirst && it->first == folded) {
                 header = it;

@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-
 namespace zandor {
 
 // An INI file held as its exact bytes. Reading follows the Windows private-profile rules;

@@ -1,6 +1,7 @@
 #include "files/profile_file.h"
 
 #include "files/file_errors.h"
+#include "files/ini_syntax.h"
 
 namespace zandor {
 
@@ -28,8 +29,7 @@ std::optional<std::string> ProfileFile::Entry(std::string_view section,
 
 void ProfileFile::WriteEntry(std::string_view section, std::string_view key,
                              std::string_view value) {
-    // Such a value would end its line early or be cut when read back: it cannot be stored.
-    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    if (!FitsOneLine(value)) {
         throw WriteError(path_, WriteProblem::LineBreak);
     }
     document_.SetValue(section, key, value);

@@ -8,7 +8,7 @@ namespace zandor {
 namespace {
 
 // Whether the entry's text, converted as a load converts it, gives the bot's value.
-bool HoldsValue(const KeyRow& row, const std::string& text, const botdata& bot) {
+bool HoldsValue(const Field& row, const std::string& text, const botdata& bot) {
     botdata read = bot;
     try {
         StoreFileText(row, text, read);
@@ -23,7 +23,7 @@ bool HoldsValue(const KeyRow& row, const std::string& text, const botdata& bot) 
 BotTable ReadRoster(const ProfileFile& file, const Roster& roster) {
     file.RequireReadable();
     BotTable table = roster.BotRoster;
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
             const std::string key = EntryKey(row, slot);
             if (std::optional<std::string> text = file.Entry(roster.BotSection, key)) {
@@ -43,7 +43,7 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster) {
     return table;
 }
 
-void WriteRosterEntry(ProfileFile& file, const KeyRow& row, int slot, const botdata& bot,
+void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const botdata& bot,
                       const Roster& roster) {
     const std::string key = EntryKey(row, slot);
     const std::optional<std::string> present = file.Entry(roster.BotSection, key);
@@ -55,7 +55,7 @@ void WriteRosterEntry(ProfileFile& file, const KeyRow& row, int slot, const botd
 }
 
 void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster) {
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
             WriteRosterEntry(file, row, slot, table[slot], roster);
         }

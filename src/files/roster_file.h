@@ -3,7 +3,7 @@
 #include <string>
 
 #include "files/profile_file.h"
-#include "roster/key_table.h"
+#include "roster/fields.h"
 #include "roster/roster.h"
 
 namespace zandor {
@@ -23,7 +23,7 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster);
 void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster);
 
 // The same for one entry: the row's field of the bot in `slot`.
-void WriteRosterEntry(ProfileFile& file, const KeyRow& row, int slot, const botdata& bot,
+void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const botdata& bot,
                       const Roster& roster);
 
 // Replaces BotRoster by the file's roster; on an error BotRoster is left exactly as it was.

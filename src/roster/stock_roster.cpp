@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "roster/fields.h"
 #include "roster/int_text.h"
-#include "roster/key_table.h"
 #include "roster/tsv.h"
 
 namespace zandor {
@@ -15,11 +15,11 @@ BotTable RosterFromTsv(std::string_view tsv) {
     if (lines.size() != BotCount + 1) {
         throw std::invalid_argument("a roster table has a header and one row per slot");
     }
-    std::vector<const KeyRow*> columns;
+    std::vector<const Field*> columns;
     for (const std::string_view name : TsvFields(lines.front())) {
-        columns.push_back(RowNamed(name));  // nullptr for "Slot"
+        columns.push_back(FieldNamed(name));  // nullptr for "Slot"
     }
-    if (columns.size() != kKeyTable.size() + 1 || columns.front() != nullptr) {
+    if (columns.size() != kFields.size() + 1 || columns.front() != nullptr) {
         throw std::invalid_argument("a roster table has a slot column and the 14 key names");
     }
     BotTable table{};

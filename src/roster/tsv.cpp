@@ -1,22 +1,12 @@
 #include "roster/tsv.h"
 
-#include <algorithm>
+#include "roster/text_lines.h"
 
 namespace zandor {
 
 std::vector<std::string_view> TsvLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (!line.empty()) {
-            lines.push_back(line);
-        }
-    }
+    std::vector<std::string_view> lines = TextLines(text);
+    std::erase_if(lines, [](std::string_view line) { return line.empty(); });
     return lines;
 }
 

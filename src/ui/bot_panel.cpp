@@ -1,5 +1,6 @@
 #include "ui/bot_panel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "roster/control_values.h"
@@ -22,6 +23,11 @@ constexpr int kSliderLabelLeft = 280;
 constexpr int kSliderValueWidth = 40;
 constexpr int kLabelLeft = 8;
 constexpr int kLabelHeight = 13;
+
+// The field's label in the player's language.
+QString FieldLabel(std::size_t field) {
+    return QCoreApplication::translate("zandor::BotPanel", kFields[field].label);
+}
 
 template <std::size_t N>
 QStringList Entries(const std::array<std::string_view, N>& names) {
@@ -78,21 +84,21 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     setLineWidth(2);
 
     titleLabel = AddLabel("Label0", tr("Bot"), kLabelLeft, 8);
-    faceEdit = AddEdit("Edit1", tr("Face"), "Label1", 24, &botdata::Face);
-    nameEdit = AddEdit("Edit2", tr("Name"), "Label2", 48, &botdata::Name);
-    teamList = AddComboBox("ComboBox1", tr("Team"), "Label3", 72, Entries(kTeamEntries),
-                           kNoTeamEntry, RowIndex(&botdata::Team));
-    classEdit = AddEdit("Edit3", tr("Class"), "Label4", 96, &botdata::BotClass);
-    skinEdit = AddEdit("Edit4", tr("Skin"), "Label5", 120, &botdata::Skin);
-    voiceEdit = AddEdit("Edit5", tr("Voice"), "Label6", 144, &botdata::Voice);
-    weaponEdit = AddEdit("Edit6", tr("FavWeapon"), "Label13", 168, &botdata::FavWeapon);
-    combatStyleList = AddComboBox("ComboBox2", tr("CombatStyle"), "Label9", 192,
-                                  Entries(kCombatStyleEntries), 0, RowIndex(&botdata::CombatStyle));
+    faceEdit = AddEdit("Edit1", &botdata::Face, "Label1", 24);
+    nameEdit = AddEdit("Edit2", &botdata::Name, "Label2", 48);
+    teamList = AddComboBox("ComboBox1", FieldIndex(&botdata::Team), "Label3", 72,
+                           Entries(kTeamEntries), kNoTeamEntry);
+    classEdit = AddEdit("Edit3", &botdata::BotClass, "Label4", 96);
+    skinEdit = AddEdit("Edit4", &botdata::Skin, "Label5", 120);
+    voiceEdit = AddEdit("Edit5", &botdata::Voice, "Label6", 144);
+    weaponEdit = AddEdit("Edit6", &botdata::FavWeapon, "Label13", 168);
+    combatStyleList = AddComboBox("ComboBox2", FieldIndex(&botdata::CombatStyle), "Label9", 192,
+                                  Entries(kCombatStyleEntries), 0);
 
     jumpyBox = new QCheckBox(tr("Jumpy Bot"), this);
     jumpyBox->setObjectName("CheckBox1");
     jumpyBox->setGeometry(8, 216, 97, 17);
-    connect(jumpyBox, &QCheckBox::toggled, this, [this] { Edited(RowIndex(&botdata::Jumpy)); });
+    connect(jumpyBox, &QCheckBox::toggled, this, [this] { Edited(FieldIndex(&botdata::Jumpy)); });
 
     acceptButton = new QPushButton(tr("Accept changes"), this);
     acceptButton->setObjectName("Button1");
@@ -101,16 +107,14 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     resetButton->setObjectName("Button2");
     resetButton->setGeometry(136, 248, 121, 25);
 
-    skillSlider = AddSlider("TrackBar1", tr("Skills"), "Label7", 16, kSkillRange, 1, skillValue,
-                            &botdata::Skill, 1);
-    accuracySlider = AddSlider("TrackBar2", tr("Accuracy"), "Label8", 64, kHundredthsRange, 5,
-                               accuracyValue, &botdata::Accuracy, 100);
-    alertnessSlider = AddSlider("TrackBar4", tr("Alertness"), "Label10", 112, kHundredthsRange, 5,
-                                alertnessValue, &botdata::Alertness, 100);
-    campingSlider = AddSlider("TrackBar5", tr("Camping"), "Label11", 160, kCampingRange, 5,
-                              campingValue, &botdata::Camping, 100);
-    strafingSlider = AddSlider("TrackBar6", tr("Strafing"), "Label12", 208, kHundredthsRange, 5,
-                               strafingValue, &botdata::Strafing, 100);
+    skillSlider = AddSlider("TrackBar1", &botdata::Skill, "Label7", 16, 1, skillValue, 1);
+    accuracySlider =
+        AddSlider("TrackBar2", &botdata::Accuracy, "Label8", 64, 5, accuracyValue, 100);
+    alertnessSlider =
+        AddSlider("TrackBar4", &botdata::Alertness, "Label10", 112, 5, alertnessValue, 100);
+    campingSlider = AddSlider("TrackBar5", &botdata::Camping, "Label11", 160, 5, campingValue, 100);
+    strafingSlider =
+        AddSlider("TrackBar6", &botdata::Strafing, "Label12", 208, 5, strafingValue, 100);
 
     completers_ = {new ChoiceCompleter(faceEdit, ChoiceKind::Face, skinEdit),
                    new ChoiceCompleter(classEdit, ChoiceKind::Class),
@@ -155,20 +159,19 @@ void BotPanel::Edited(std::size_t field) {
     SetMark(true);
 }
 
-QLineEdit* BotPanel::AddEdit(const char* name, const QString& label, const char* labelName, int top,
-                             std::string botdata::*field) {
-    AddLabel(labelName, label, kLabelLeft, top + 8);
+QLineEdit* BotPanel::AddEdit(const char* name, std::string botdata::*field, const char* labelName,
+                             int top) {
+    AddLabel(labelName, FieldLabel(FieldIndex(field)), kLabelLeft, top + 8);
     auto* edit = new SingleLineEdit(this);
     edit->setObjectName(name);
     edit->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
-    connect(edit, &QLineEdit::textChanged, this, [this, field] { Edited(RowIndex(field)); });
+    connect(edit, &QLineEdit::textChanged, this, [this, field] { Edited(FieldIndex(field)); });
     return edit;
 }
 
-QComboBox* BotPanel::AddComboBox(const char* name, const QString& label, const char* labelName,
-                                 int top, const QStringList& entries, int initialEntry,
-                                 std::size_t field) {
-    AddLabel(labelName, label, kLabelLeft, top + 8);
+QComboBox* BotPanel::AddComboBox(const char* name, std::size_t field, const char* labelName,
+                                 int top, const QStringList& entries, int initialEntry) {
+    AddLabel(labelName, FieldLabel(field), kLabelLeft, top + 8);
     // A plain drop-down list: it only ever shows one of its entries, the one that is stored.
     // The keyboard picks entries by their first letters and the arrow keys.
     auto* comboBox = new QComboBox(this);
@@ -181,10 +184,10 @@ QComboBox* BotPanel::AddComboBox(const char* name, const QString& label, const c
     return comboBox;
 }
 
-QSlider* BotPanel::AddSlider(const char* name, const QString& label, const char* labelName, int top,
-                             SliderRange range, int tickInterval, QLabel*& valueLabel,
-                             Real6 botdata::*field, int stepsPerUnit) {
-    AddLabel(labelName, label, kSliderLabelLeft, top + 8);
+QSlider* BotPanel::AddSlider(const char* name, Real6 botdata::*field, const char* labelName,
+                             int top, int tickInterval, QLabel*& valueLabel, int stepsPerUnit) {
+    const SliderRange range = kFields[FieldIndex(field)].slider.value();
+    AddLabel(labelName, FieldLabel(FieldIndex(field)), kSliderLabelLeft, top + 8);
     auto* slider = new QSlider(Qt::Horizontal, this);
     slider->setObjectName(name);
     slider->setGeometry(kSliderLeft, top, kSliderWidth, kSliderHeight);
@@ -204,7 +207,7 @@ QSlider* BotPanel::AddSlider(const char* name, const QString& label, const char*
     showValue(0);
     slider->setValue(0);
     connect(slider, &QSlider::valueChanged, valueLabel, showValue);
-    connect(slider, &QSlider::valueChanged, this, [this, field] { Edited(RowIndex(field)); });
+    connect(slider, &QSlider::valueChanged, this, [this, field] { Edited(FieldIndex(field)); });
     sliders_.append({slider, valueLabel, field, stepsPerUnit});
     return slider;
 }
@@ -230,7 +233,7 @@ void BotPanel::ShowSliderValue(const SliderField& slider, Real6 stored) {
 
 void BotPanel::ShowBot(const botdata& bot, int slot) {
     shownSlot_ = slot;
-    titleLabel->setText(tr("Bot #%1").arg(slot));
+    titleLabel->setText(QString::fromStdString(SlotLabel(slot)));
     titleLabel->adjustSize();
     faceEdit->setText(Text8ToQString(bot.Face));
     nameEdit->setText(Text8ToQString(bot.Name));
@@ -253,7 +256,7 @@ void BotPanel::ShowBot(const botdata& bot, int slot) {
 
 void BotPanel::StoreBot(botdata& bot) const {
     const auto store = [&](auto botdata::*field, auto value) {
-        if (edited_.test(RowIndex(field))) {
+        if (edited_.test(FieldIndex(field))) {
             bot.*field = value;
         }
     };

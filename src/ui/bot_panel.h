@@ -13,7 +13,7 @@
 #include "roster/botdata.h"
 #include "roster/choices.h"
 #include "roster/control_values.h"
-#include "roster/key_table.h"
+#include "roster/fields.h"
 #include "ui/choice_completer.h"
 
 namespace zandor {
@@ -89,20 +89,20 @@ private:
 
     QList<ChoiceCompleter*> completers_;
     QList<SliderField> sliders_;
-    // Which of the bot's fields (by kKeyTable's order) the user changed since ShowBot.
-    std::bitset<kKeyTable.size()> edited_;
+    // Which of the bot's fields (in kFields' order) the user changed since ShowBot.
+    std::bitset<kFields.size()> edited_;
     int shownSlot_ = -1;
 
     void Edited(std::size_t field);
     void ShowSliderValue(const SliderField& slider, Real6 stored);
 
-    QLineEdit* AddEdit(const char* name, const QString& label, const char* labelName, int top,
-                       std::string botdata::*field);
-    QComboBox* AddComboBox(const char* name, const QString& label, const char* labelName, int top,
-                           const QStringList& entries, int initialEntry, std::size_t field);
-    QSlider* AddSlider(const char* name, const QString& label, const char* labelName, int top,
-                       SliderRange range, int tickInterval, QLabel*& valueLabel,
-                       Real6 botdata::*field, int stepsPerUnit);
+    // A control of a field, with the field's label.
+    QLineEdit* AddEdit(const char* name, std::string botdata::*field, const char* labelName,
+                       int top);
+    QComboBox* AddComboBox(const char* name, std::size_t field, const char* labelName, int top,
+                           const QStringList& entries, int initialEntry);
+    QSlider* AddSlider(const char* name, Real6 botdata::*field, const char* labelName, int top,
+                       int tickInterval, QLabel*& valueLabel, int stepsPerUnit);
     QLabel* AddLabel(const char* name, const QString& text, int left, int top);
 };
 

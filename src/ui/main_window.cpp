@@ -14,6 +14,7 @@
 #include "files/game_registry.h"
 #include "files/roster_file.h"
 #include "roster/errors.h"
+#include "roster/fields.h"
 #include "roster/int_text.h"
 #include "ui/file_dialogs.h"
 #include "ui/game_folders.h"
@@ -38,9 +39,7 @@ QFont WindowFont() {
 }
 
 QString ListLabel(int slot, const botdata& bot) {
-    return QCoreApplication::translate("zandor::MainWindow", "Bot #%1: %2")
-        .arg(slot)
-        .arg(Text8ToQString(bot.Name));
+    return QString::fromStdString(SlotLabel(slot)) + ": " + Text8ToQString(bot.Name);
 }
 
 }  // namespace
@@ -480,7 +479,8 @@ void MainWindow::AcceptPanelInto(int slot) {
     BotTable bots = roster_.BotRoster;
     botPanel->StoreBot(bots[slot]);
     botPanel->SetMark(false);
-    ChangeRoster(tr("Accept changes for Bot #%1").arg(slot), bots, slot);
+    ChangeRoster(tr("Accept changes for %1").arg(QString::fromStdString(SlotLabel(slot))), bots,
+                 slot);
 }
 
 void MainWindow::onAcceptClicked() {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "files/bot_text.h"
+#include "roster/fields.h"
 #include "ui/main_window.h"
 #include "ui/roster_change.h"
 #include "ui/text8.h"
@@ -113,7 +114,7 @@ void MainWindow::onPasteBotTriggered() {
     }
     BotTable bots = roster_.BotRoster;
     bots[slot] = BotFromText(*text, bots[slot]);
-    ChangeRoster(tr("Paste bot into Bot #%1").arg(slot), bots, slot);
+    ChangeRoster(tr("Paste bot into %1").arg(QString::fromStdString(SlotLabel(slot))), bots, slot);
 }
 
 void MainWindow::onMoveUpTriggered() {
@@ -135,7 +136,8 @@ void MainWindow::MoveSelectedBot(int to) {
     }
     BotTable bots = roster_.BotRoster;
     MoveBot(bots, from, to);
-    ChangeRoster(tr("Move Bot #%1 to slot %2").arg(from).arg(to), bots, to);
+    ChangeRoster(tr("Move %1 to slot %2").arg(QString::fromStdString(SlotLabel(from))).arg(to),
+                 bots, to);
 }
 
 void MainWindow::SetCurrentFile(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "roster/fields.h"
 #include "ui/error_box.h"
 
 namespace zandor {
@@ -43,9 +44,11 @@ bool MessageQuestions::MayDiscardChanges() {
 }
 
 PendingEditsAnswer MessageQuestions::AskAboutPendingEdits(int slot) {
-    switch (Ask(parent_, tr("Bot #%1 has changes that were not accepted.").arg(slot),
-                tr("Accept them first, or discard them?"), QMessageBox::Ok | QMessageBox::Discard,
-                tr("Accept"))) {
+    switch (Ask(
+        parent_,
+        tr("%1 has changes that were not accepted.").arg(QString::fromStdString(SlotLabel(slot))),
+        tr("Accept them first, or discard them?"), QMessageBox::Ok | QMessageBox::Discard,
+        tr("Accept"))) {
         case QMessageBox::Ok:
             return PendingEditsAnswer::Accept;
         case QMessageBox::Discard:

@@ -10,7 +10,7 @@
 #include "game_view.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
-#include "roster/key_table.h"
+#include "roster/fields.h"
 #include "roster/number_text.h"
 #include "roster/stock_roster.h"
 #include "test_files.h"
@@ -43,7 +43,7 @@ TEST(SaveRoster, NewFileHoldsOnlyWhatDiffersFromTheGamesOwnBots) {
     TempDir dir;
     SaveRosterTo(Text(dir / "new.kbo"), StartedRoster());
     std::string expected = "[Botpack.ChallengeBotInfo]\r\n";
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
             if (!SameField(row, botdata{}, StockRoster()[slot])) {
                 expected += EntryKey(row, slot) + "=" + FileText(row, botdata{}) + "\r\n";
@@ -294,7 +294,7 @@ Roster RandomRoster(std::mt19937& random) {
         return value;
     };
     for (botdata& bot : roster.BotRoster) {
-        for (const KeyRow& row : kKeyTable) {
+        for (const Field& row : kFields) {
             if (row.text != nullptr) {
                 bot.*row.text = text();
             } else if (row.byte != nullptr) {
@@ -326,7 +326,7 @@ TEST(SaveRoster, SaveThenLoadGivesBackTheSameRoster) {
 
 // Bot entries are the only lines a save may change or add.
 bool IsBotEntry(const std::string& line) {
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         if (line.rfind(row.prefix, 0) == 0) {
             return true;
         }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "roster/errors.h"
-#include "roster/key_table.h"
+#include "roster/fields.h"
 #include "roster/number_text.h"
 #include "roster/roster.h"
 #include "roster/stock_roster.h"
@@ -54,7 +54,7 @@ TEST(Roster, StartsEmptyWithTheGamesOwnBotsAsDefaults) {
 
 TEST(Roster, TablesOfAnotherFormAreRefused) {
     std::string header = "Slot";
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         header += "\t" + std::string(KeyName(row));
     }
     std::string rows;

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "files/roster_file.h"
-#include "roster/key_table.h"
+#include "roster/fields.h"
 #include "roster/number_text.h"
 #include "window_fixture.h"
 
@@ -17,7 +17,7 @@ QByteArray ReadAll(const QString& path) {
 }
 
 bool IsBotEntry(const QByteArray& line) {
-    for (const KeyRow& row : kKeyTable) {
+    for (const Field& row : kFields) {
         if (line.startsWith(row.prefix)) {
             return true;
         }
