@@ -146,10 +146,6 @@
         <translation>Alpha-Version!!! Benutzung auf eigene Gefahr!!!</translation>
     </message>
     <message>
-        <source>Bot</source>
-        <translation>Bot</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -202,18 +198,6 @@ Ein Editor für die Bot-Liste des Spiels UT.
 Qt %2
 
 Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteilt: alle Rechte liegen bei den Zandor-Entwicklern.</translation>
-    </message>
-    <message>
-        <source>Accept changes for %1</source>
-        <translation>Änderungen für %1 übernehmen</translation>
-    </message>
-    <message>
-        <source>Paste bot into %1</source>
-        <translation>Bot in %1 einfügen</translation>
-    </message>
-    <message>
-        <source>Move %1 to slot %2</source>
-        <translation>%1 auf Platz %2 verschieben</translation>
     </message>
 </context>
 <context>
@@ -388,6 +372,28 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
     <message>
         <source>The text holds characters that the file cannot hold</source>
         <translation>Der Text enthält Zeichen, die die Datei nicht speichern kann</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::RosterDocument</name>
+    <message>
+        <source>Accept changes for %1</source>
+        <translation>Änderungen für %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>Paste bot into %1</source>
+        <translation>Bot in %1 einfügen</translation>
+    </message>
+    <message>
+        <source>Move %1 to slot %2</source>
+        <translation>%1 auf Platz %2 verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::RosterView</name>
+    <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,18 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-
-#include "files/path_dialog.h"
+#include <optional>
+#include <string>
 
 namespace zandor {
+
+// A dialog that asks for a file: the chosen full path when confirmed, nothing when cancelled.
+// It offers `proposedPath` when one is given. Tests answer in place of the modal dialogs.
+class PathDialog {
+public:
+    virtual ~PathDialog() = default;
+    virtual std::optional<std::string> Run(const std::string& proposedPath) = 0;
+};
 
 // One of the four file dialogs. It offers the proposed path when it is given one; else the last
 // path confirmed in it during this run, and before that it starts in the folder that

@@ -4,22 +4,13 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
-#include <QSignalBlocker>
 
-#include "files/game_registry.h"
-#include "files/roster_file.h"
-#include "roster/errors.h"
-#include "roster/fields.h"
-#include "roster/int_text.h"
-#include "ui/file_dialogs.h"
 #include "ui/game_folders.h"
 #include "ui/pictures.h"
-#include "ui/text8.h"
 
 namespace zandor {
 
@@ -38,17 +29,13 @@ QFont WindowFont() {
     return font;
 }
 
-QString ListLabel(int slot, const botdata& bot) {
-    return QString::fromStdString(SlotLabel(slot)) + ": " + Text8ToQString(bot.Name);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Roster& roster, QWidget* parent)
     : QMainWindow(parent),
-      roster_(roster),
       errorBox_(std::make_unique<MessageErrorBox>(this)),
-      questions_(std::make_unique<MessageQuestions>(this)) {
+      questions_(std::make_unique<MessageQuestions>(this)),
+      document_(new RosterDocument(roster, questions_.get(), this)) {
     setObjectName("Zandor");
     setWindowTitle("Zandor");
     setWindowIcon(ApplicationIcon());
@@ -65,113 +52,112 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     openBotDialog_ = makeDialog(FileDialog::Kind::Open, kBotFileFilter, "kbo");
     saveBotDialog_ = makeDialog(FileDialog::Kind::Save, kBotFileFilter, "kbo");
 
-    undoStack = new QUndoStack(this);
     BuildMenu();
     BuildToolBar();
     BuildClientArea();
     BuildEditMenu();
     BuildHelpMenu();
+    connect(document_, &RosterDocument::fileStateChanged, this, &MainWindow::UpdateTitle);
+    connect(botPanel_, &BotPanel::markChanged, this, &MainWindow::UpdateTitle);
     move(kNormalBounds.topLeft());
-    resize(kNormalBounds.width(), kNormalBounds.height() + mainMenu->sizeHint().height());
-    onCreated();
+    resize(kNormalBounds.width(), kNormalBounds.height() + mainMenu_->sizeHint().height());
 }
 
-// The undo stack, a child, is destroyed after the members: its last signals (it reports
-// becoming clean as it empties) must not reach handlers of a window that is going away.
+// The document, a child, is destroyed after the members: its last signals (its history
+// reports becoming clean as it empties) must not reach handlers of a window going away.
 MainWindow::~MainWindow() {
-    undoStack->disconnect(this);
-}
-
-void MainWindow::onCreated() {
-    InitialiseRoster(roster_);
+    document_->disconnect(this);
 }
 
 void MainWindow::BuildMenu() {
-    mainMenu = menuBar();
-    mainMenu->setObjectName("MainMenu1");
-    fileMenu = mainMenu->addMenu(tr("&File"));
-    fileMenu->setObjectName("File1");
-    quitAction = new QAction(tr("&Quit"), this);
-    quitAction->setObjectName("Quit1");
-    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Bind(quitAction, &QAction::triggered, &MainWindow::onQuitTriggered);
+    mainMenu_ = menuBar();
+    mainMenu_->setObjectName("MainMenu1");
+    fileMenu_ = mainMenu_->addMenu(tr("&File"));
+    fileMenu_->setObjectName("File1");
+    quitAction_ = new QAction(tr("&Quit"), this);
+    quitAction_->setObjectName("Quit1");
+    quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Bind(quitAction_, &QAction::triggered, [this] { onQuitTriggered(); });
 
-    botsMenu = mainMenu->addMenu(tr("&Bots"));
-    botsMenu->setObjectName("Bots1");
-    importUserIniAction = botsMenu->addAction(tr("&Import ini, import bots"));
-    importUserIniAction->setObjectName("ImportUTUserini1");
-    importUserIniAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    exportUserIniAction = botsMenu->addAction(tr("Export user.ini"));
-    exportUserIniAction->setObjectName("ExportUTUserini1");
-    exportUserIniAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    botsSeparator = botsMenu->addSeparator();
-    botsSeparator->setObjectName("N2");
-    openBotFileAction = botsMenu->addAction(tr("&Open bot preselection"));
-    openBotFileAction->setObjectName("OpenBotPreselection1");
-    openBotFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    writeBotFileAction = botsMenu->addAction(tr("&Write bot preselection"));
-    writeBotFileAction->setObjectName("WriteBotPreselection1");
-    writeBotFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    botsMenu_ = mainMenu_->addMenu(tr("&Bots"));
+    botsMenu_->setObjectName("Bots1");
+    importUserIniAction_ = botsMenu_->addAction(tr("&Import ini, import bots"));
+    importUserIniAction_->setObjectName("ImportUTUserini1");
+    importUserIniAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    exportUserIniAction_ = botsMenu_->addAction(tr("Export user.ini"));
+    exportUserIniAction_->setObjectName("ExportUTUserini1");
+    exportUserIniAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    botsMenu_->addSeparator()->setObjectName("N2");
+    openBotFileAction_ = botsMenu_->addAction(tr("&Open bot preselection"));
+    openBotFileAction_->setObjectName("OpenBotPreselection1");
+    openBotFileAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    writeBotFileAction_ = botsMenu_->addAction(tr("&Write bot preselection"));
+    writeBotFileAction_->setObjectName("WriteBotPreselection1");
+    writeBotFileAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     // Where desktop programs keep them: the File menu offers the same four actions.
-    fileMenu->addActions({importUserIniAction, exportUserIniAction});
-    fileMenu->addSeparator();
-    fileMenu->addActions({openBotFileAction, writeBotFileAction});
-    fileMenu->addSeparator();
-    fileMenu->addAction(quitAction);
+    fileMenu_->addActions({importUserIniAction_, exportUserIniAction_});
+    fileMenu_->addSeparator();
+    fileMenu_->addActions({openBotFileAction_, writeBotFileAction_});
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(quitAction_);
 
     // F10 opens the first menu, as in other desktop programs.
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenu, &QShortcut::activated, this,
-            [this] { mainMenu->setActiveAction(fileMenu->menuAction()); });
+            [this] { mainMenu_->setActiveAction(fileMenu_->menuAction()); });
 }
 
 void MainWindow::BuildToolBar() {
-    toolBar = new QToolBar(this);
-    toolBar->setObjectName("ToolBar1");
-    toolBar->setMovable(false);
-    toolBar->setFloatable(false);
-    toolBar->setIconSize(QSize(32, 32));
-    toolBar->setFocusPolicy(Qt::NoFocus);
-    toolBar->toggleViewAction()->setEnabled(false);
-    addToolBar(Qt::TopToolBarArea, toolBar);
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName("ToolBar1");
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(32, 32));
+    toolBar_->setFocusPolicy(Qt::NoFocus);
+    toolBar_->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
     // After addToolBar: on Windows the tool bar area sets the bar's minimum size itself.
-    toolBar->setFixedHeight(kToolBarHeight);
+    toolBar_->setFixedHeight(kToolBarHeight);
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // Each button's tooltip names what it does and its keys, as its menu item does.
     const auto addButton = [this](const char* name, const QPixmap& picture, const QString& what,
                                   const QAction* sameAs) {
-        auto* button = new QToolButton(toolBar);
+        auto* button = new QToolButton(toolBar_);
         button->setObjectName(name);
         button->setIcon(picture);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(
             what, sameAs->shortcut().toString(QKeySequence::NativeText)));
         button->setFixedSize(kButtonSize, kButtonSize);
         button->setFocusPolicy(Qt::NoFocus);
-        toolBar->addWidget(button);
+        toolBar_->addWidget(button);
         return button;
     };
-    loadIniButton = addButton("LoadIni", ButtonPicture(Picture::LoadIni), tr("Open User.ini"),
-                              importUserIniAction);
-    writeIniButton = addButton("WriteIni", ButtonPicture(Picture::WriteIni), tr("Save User.ini"),
-                               exportUserIniAction);
-    loadBotsButton = addButton("LoadBots", ButtonPicture(Picture::LoadBots),
-                               tr("Open bot preselection"), openBotFileAction);
-    writeBotsButton = addButton("WriteBots", ButtonPicture(Picture::WriteBots),
-                                tr("Write bot preselection"), writeBotFileAction);
-    Bind(loadIniButton, &QToolButton::clicked, &MainWindow::onLoadIniClicked);
-    Bind(writeIniButton, &QToolButton::clicked, &MainWindow::onWriteIniClicked);
-    Bind(loadBotsButton, &QToolButton::clicked, &MainWindow::onLoadBotsClicked);
-    Bind(writeBotsButton, &QToolButton::clicked, &MainWindow::onWriteBotsClicked);
+    QToolButton* loadIniButton = addButton("LoadIni", ButtonPicture(Picture::LoadIni),
+                                           tr("Open User.ini"), importUserIniAction_);
+    QToolButton* writeIniButton = addButton("WriteIni", ButtonPicture(Picture::WriteIni),
+                                            tr("Save User.ini"), exportUserIniAction_);
+    QToolButton* loadBotsButton = addButton("LoadBots", ButtonPicture(Picture::LoadBots),
+                                            tr("Open bot preselection"), openBotFileAction_);
+    QToolButton* writeBotsButton = addButton("WriteBots", ButtonPicture(Picture::WriteBots),
+                                             tr("Write bot preselection"), writeBotFileAction_);
+    using Kind = RosterDocument::Kind;
+    Bind(loadIniButton, &QToolButton::clicked,
+         [this] { LoadFrom(*openIniDialog_, Kind::UserIni); });
+    Bind(writeIniButton, &QToolButton::clicked, [this] { SaveTo(*saveIniDialog_, Kind::UserIni); });
+    Bind(loadBotsButton, &QToolButton::clicked,
+         [this] { LoadFrom(*openBotDialog_, Kind::BotFile); });
+    Bind(writeBotsButton, &QToolButton::clicked,
+         [this] { SaveTo(*saveBotDialog_, Kind::BotFile); });
 
     // Each item of the "Bots" menu clicks its button, so the button's own handler runs.
-    connect(importUserIniAction, &QAction::triggered, loadIniButton, &QToolButton::click);
-    connect(exportUserIniAction, &QAction::triggered, writeIniButton, &QToolButton::click);
-    connect(openBotFileAction, &QAction::triggered, loadBotsButton, &QToolButton::click);
-    connect(writeBotFileAction, &QAction::triggered, writeBotsButton, &QToolButton::click);
+    connect(importUserIniAction_, &QAction::triggered, loadIniButton, &QToolButton::click);
+    connect(exportUserIniAction_, &QAction::triggered, writeIniButton, &QToolButton::click);
+    connect(openBotFileAction_, &QAction::triggered, loadBotsButton, &QToolButton::click);
+    connect(writeBotFileAction_, &QAction::triggered, writeBotsButton, &QToolButton::click);
 
-    warningBanner = new QLabel(tr("Alpha Version!!! Use at your very own risk!!!"), toolBar);
+    auto* warningBanner = new QLabel(tr("Alpha Version!!! Use at your very own risk!!!"), toolBar_);
     warningBanner->setObjectName("Label14");
     QFont bannerFont;
     bannerFont.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
@@ -195,7 +181,7 @@ void MainWindow::BuildToolBar() {
     warningBanner->setTextFormat(Qt::PlainText);
     warningBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     warningBanner->setFixedSize(kBannerWidth, kButtonSize);
-    toolBar->addWidget(warningBanner);
+    toolBar_->addWidget(warningBanner);
 }
 
 void MainWindow::BuildClientArea() {
@@ -210,30 +196,27 @@ void MainWindow::BuildClientArea() {
     rows->addLayout(columns, 1);
 
     // A window smaller than the panel scrolls it, so that every control stays in reach.
-    panelScrollArea = new QScrollArea(client);
+    auto* panelScrollArea = new QScrollArea(client);
     panelScrollArea->setObjectName("PanelScrollArea");
     panelScrollArea->setFrameShape(QFrame::NoFrame);
     panelScrollArea->setWidgetResizable(true);
     panelScrollArea->setFocusPolicy(Qt::NoFocus);  // the keyboard walks the panel's controls
-    botPanel = new BotPanel(panelScrollArea);      // made inside the window: it takes its font
-    panelScrollArea->setWidget(botPanel);
+    botPanel_ = new BotPanel(panelScrollArea);     // made inside the window: it takes its font
+    panelScrollArea->setWidget(botPanel_);
     columns->addWidget(panelScrollArea, 1);
-    botList = new BotList(client);
-    botList->setObjectName("ListBox1");
-    botList->setFixedWidth(kListWidth);
-    for (int slot = 0; slot < BotCount; ++slot) {
-        botList->addItem(tr("Bot"));
-    }
-    columns->addWidget(botList);
-    statusPanels = new StatusPanels(client);
-    rows->addWidget(statusPanels);
+    botList_ = new BotList(client);
+    botList_->setObjectName("ListBox1");
+    botList_->setFixedWidth(kListWidth);
+    columns->addWidget(botList_);
+    rows->addWidget(new StatusPanels(client));
     setCentralWidget(client);
+    setTabOrder(botPanel_->FocusChain().back(), botList_);
 
-    setTabOrder(botPanel->FocusChain().back(), botList);
-    Bind(botList, &BotList::entryChosen, &MainWindow::onBotChosen);
-    Bind(botPanel->acceptButton, &QPushButton::clicked, &MainWindow::onAcceptClicked);
-    Bind(botPanel->resetButton, &QPushButton::clicked, &MainWindow::onResetClicked);
-    UpdatePanelButtons();
+    view_ = new RosterView(*document_, *botList_, *botPanel_, this);
+    view_->SetErrorBox(errorBox_.get());
+    view_->SetQuestions(questions_.get());
+    Bind(botPanel_->acceptButton, &QPushButton::clicked, [this] { view_->AcceptSelected(); });
+    Bind(botPanel_->resetButton, &QPushButton::clicked, [this] { view_->ResetSelected(); });
 }
 
 void MainWindow::SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog) {
@@ -255,15 +238,18 @@ void MainWindow::SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog) 
 
 void MainWindow::SetErrorBox(std::unique_ptr<ErrorBox> errorBox) {
     errorBox_ = std::move(errorBox);
+    view_->SetErrorBox(errorBox_.get());
 }
 
 void MainWindow::SetQuestions(std::unique_ptr<Questions> questions) {
     questions_ = std::move(questions);
+    document_->SetQuestions(questions_.get());
+    view_->SetQuestions(questions_.get());
 }
 
 QString MainWindow::DialogStartFolder() const {
-    if (!currentFilePath_.isEmpty()) {
-        return QFileInfo(currentFilePath_).absolutePath();
+    if (!document_->FilePath().isEmpty()) {
+        return QFileInfo(document_->FilePath()).absolutePath();
     }
     for (const QString& folder : UsualGameSystemFolders()) {
         if (QFileInfo(folder).isDir()) {
@@ -274,225 +260,37 @@ QString MainWindow::DialogStartFolder() const {
 }
 
 bool MainWindow::HasUnsavedChanges() const {
-    return !undoStack->isClean() || botPanel->IsMarked();
+    return !document_->IsSaved() || view_->HasPendingEdits();
 }
 
 bool MainWindow::MayDiscardChanges() {
     return !HasUnsavedChanges() || questions_->MayDiscardChanges();
 }
 
-int MainWindow::SelectedSlot() const {
-    const QList<QListWidgetItem*> selected = botList->selectedItems();
-    return selected.isEmpty() ? -1 : botList->row(selected.constFirst());
-}
-
-void MainWindow::RefreshBotList(bool selectFirst) {
-    {
-        const QSignalBlocker quiet(botList);  // the program's changes run no click handler
-        for (int slot = 0; slot < BotCount; ++slot) {
-            botList->item(slot)->setText(ListLabel(slot, roster_.BotRoster[slot]));
-        }
-        if (selectFirst) {
-            botList->setCurrentRow(0);
-        }
-    }
-    botList->viewport()->update();
-    UpdatePanelButtons();
-}
-
-// "Accept changes" and "Reset this bot" act on the selected slot only.
-void MainWindow::UpdatePanelButtons() {
-    const bool hasSlot = SelectedSlot() >= 0;
-    botPanel->acceptButton->setEnabled(hasSlot);
-    botPanel->resetButton->setEnabled(hasSlot);
-}
-
-namespace {
-
-QString AbsolutePath(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
-}
-
-// Whether two paths name the same file, through links and "..".
-bool SameFile(const QString& a, const QString& b) {
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    const QString canonicalB = QFileInfo(b).canonicalFilePath();
-    if (!canonicalA.isEmpty() && !canonicalB.isEmpty()) {
-        return canonicalA == canonicalB;
-    }
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
-
-// The bots the file holds now, as a load would give them; nothing when it cannot be loaded.
-std::optional<BotTable> BotsOnDisk(const ProfileFile& file, const Roster& roster) {
-    try {
-        return ReadRoster(file, roster);
-    } catch (const ZandorError&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
-void MainWindow::LoadFrom(PathDialog& dialog, RosterFile& kind) {
+void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::Kind kind) {
     if (!MayDiscardChanges()) {
         return;
     }
     if (const std::optional<std::string> path = dialog.Run({})) {
-        LoadFile(*path, kind);
+        document_->Load(*path, kind);
     }
 }
 
-void MainWindow::LoadFile(const std::string& path, RosterFile& kind) {
-    const ProfileFile file(path);
-    roster_.BotRoster = ReadRoster(file, roster_);
-    kind = {AbsolutePath(path), roster_.BotRoster};
-    undoStack->clear();  // a new history, clean
-    SetCurrentFile(path);
-    // The text boxes now offer what the game installed beside this file.
-    choices_ = ChoicesForRosterFile(path);
-    botPanel->SetChoices(&choices_);
-    RefreshBotList(true);
-    // Show the freshly loaded slot 0, so that "Accept changes" cannot store a bot from
-    // before the load over it.
-    ShowSlot(0);
+void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::Kind kind) {
+    if (!view_->SettlePendingEdits()) {
+        return;
+    }
+    if (const std::optional<std::string> path = dialog.Run(document_->SavePathOf(kind))) {
+        document_->Save(*path, kind);
+    }
 }
 
 void MainWindow::OpenFile(const QString& path) {
     RunHandler(*errorBox_, [&] {
         if (MayDiscardChanges()) {
-            const bool botFile = path.endsWith(".kbo", Qt::CaseInsensitive);
-            LoadFile(path.toStdString(), botFile ? botFile_ : userIni_);
+            document_->Load(path.toStdString(), RosterDocument::KindOfFile(path));
         }
     });
-}
-
-void MainWindow::onLoadIniClicked() {
-    LoadFrom(*openIniDialog_, userIni_);
-}
-void MainWindow::onLoadBotsClicked() {
-    LoadFrom(*openBotDialog_, botFile_);
-}
-void MainWindow::onWriteIniClicked() {
-    SaveTo(*saveIniDialog_, userIni_, true);
-}
-void MainWindow::onWriteBotsClicked() {
-    SaveTo(*saveBotDialog_, botFile_, false);
-}
-
-void MainWindow::SaveTo(PathDialog& dialog, RosterFile& kind, bool userIni) {
-    if (!SettlePendingEdits()) {
-        return;
-    }
-    const std::optional<std::string> chosen = dialog.Run(kind.path.toStdString());
-    if (!chosen) {
-        return;
-    }
-    const QString path = AbsolutePath(*chosen);
-    ProfileFile file(*chosen);  // the one read of this save
-    if (!kind.path.isEmpty() && SameFile(path, kind.path)) {
-        if (BotsOnDisk(file, roster_) != kind.botsOnDisk &&
-            !questions_->MaySaveOverOtherChanges(path)) {
-            return;
-        }
-    } else if (file.Exists() && !questions_->MayReplaceFile(path)) {
-        return;
-    }
-    WriteRoster(file, roster_.BotRoster, roster_);
-    file.Commit();
-    kind = {path, BotsOnDisk(file, roster_)};
-    if (userIni) {
-        undoStack->setClean();
-        SetCurrentFile(*chosen);
-    }
-}
-
-// Shows the slot and clears the mark afterwards, since filling the controls may set it.
-void MainWindow::ShowSlot(int slot) {
-    botPanel->ShowBot(roster_.BotRoster[slot], slot);
-    botPanel->SetMark(false);
-}
-
-void MainWindow::SelectQuietly(int slot) {
-    {
-        const QSignalBlocker quiet(botList);
-        botList->setCurrentRow(slot);
-    }
-    UpdatePanelButtons();
-}
-
-// Choosing the shown bot again drops its edits, as "Reset this bot" does. Choosing another
-// while the shown one has edits that were not accepted asks first; the question waits until
-// the click or key that chose has been handled, and meanwhile the shown bot stays selected.
-void MainWindow::onBotChosen() {
-    const int chosen = SelectedSlot();
-    const int shown = botPanel->ShownSlot();
-    if (chosen >= 0 && shown >= 0 && chosen != shown && botPanel->IsMarked()) {
-        SelectQuietly(shown);
-        // One question, for the last choice, however often the list reports it.
-        const bool asking = chosenAfterQuestion_ >= 0;
-        chosenAfterQuestion_ = chosen;
-        if (!asking) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    const int slot = std::exchange(chosenAfterQuestion_, -1);
-                    RunHandler(*errorBox_, [&] { ChooseAfterQuestion(slot); });
-                },
-                Qt::QueuedConnection);
-        }
-        return;
-    }
-    UpdatePanelButtons();
-    if (chosen >= 0) {
-        ShowSlot(chosen);
-    }
-}
-
-void MainWindow::ChooseAfterQuestion(int chosen) {
-    if (!SettlePendingEdits()) {
-        return;
-    }
-    SelectQuietly(chosen);
-    ShowSlot(chosen);
-}
-
-bool MainWindow::SettlePendingEdits() {
-    const int shown = botPanel->ShownSlot();
-    if (shown < 0 || !botPanel->IsMarked()) {
-        return true;
-    }
-    switch (questions_->AskAboutPendingEdits(shown)) {
-        case PendingEditsAnswer::Accept:
-            AcceptPanelInto(shown);
-            return true;
-        case PendingEditsAnswer::Discard:
-            ShowSlot(shown);
-            return true;
-        case PendingEditsAnswer::Cancel:
-            break;
-    }
-    return false;
-}
-
-void MainWindow::AcceptPanelInto(int slot) {
-    BotTable bots = roster_.BotRoster;
-    botPanel->StoreBot(bots[slot]);
-    botPanel->SetMark(false);
-    ChangeRoster(tr("Accept changes for %1").arg(QString::fromStdString(SlotLabel(slot))), bots,
-                 slot);
-}
-
-void MainWindow::onAcceptClicked() {
-    if (const int slot = SelectedSlot(); slot >= 0) {
-        AcceptPanelInto(slot);
-    }
-}
-
-void MainWindow::onResetClicked() {
-    if (const int slot = SelectedSlot(); slot >= 0) {
-        ShowSlot(slot);
-    }
 }
 
 void MainWindow::onQuitTriggered() {

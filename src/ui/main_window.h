@@ -7,28 +7,29 @@
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUndoStack>
 #include <memory>
-#include <optional>
 
-#include "files/path_dialog.h"
 #include "roster/roster.h"
 #include "ui/bot_list.h"
 #include "ui/bot_panel.h"
 #include "ui/error_box.h"
+#include "ui/file_dialogs.h"
 #include "ui/questions.h"
+#include "ui/roster_document.h"
+#include "ui/roster_view.h"
 #include "ui/status_panels.h"
 
 namespace zandor {
 
 // The program's one window: menu, toolbar with its warning banner, status bar, the bot list
-// on the right and the editor panel filling the rest. Every event handler of the program is a
-// member; each runs through RunHandler, so an error ends the handler and reaches the error box.
+// on the right and the editor panel filling the rest. It lays them out and wires them to the
+// roster document and its view; every handler runs through RunHandler, so an error ends the
+// handler and reaches the error box. Tests find the widgets by their object names.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The roster outlives the window; onCreated sets its section name and default bot.
+    // The roster outlives the window.
     explicit MainWindow(Roster& roster, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -36,10 +37,6 @@ public:
     void SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog);
     void SetErrorBox(std::unique_ptr<ErrorBox> errorBox);
     void SetQuestions(std::unique_ptr<Questions> questions);
-
-    // Gives the list entries the labels of the roster's bots, keeping the selection; selects
-    // entry 0 when asked, without running onBotChosen.
-    void RefreshBotList(bool selectFirst);
 
     // Loads the roster file as the import of its kind (.kbo a bot preselection, else a
     // User.ini) does, after the discard question when there are unsaved changes; errors reach
@@ -55,37 +52,7 @@ public:
     bool HasUnsavedChanges() const;
 
     // The selected list entry, or -1 when none is selected.
-    int SelectedSlot() const;
-
-    QMenuBar* mainMenu;
-    QMenu* fileMenu;
-    QAction* quitAction;
-    QMenu* botsMenu;
-    QAction* importUserIniAction;
-    QAction* exportUserIniAction;
-    QAction* botsSeparator;
-    QAction* openBotFileAction;
-    QAction* writeBotFileAction;
-    QMenu* editMenu;
-    QAction* undoAction;
-    QAction* redoAction;
-    QAction* copyBotAction;
-    QAction* pasteBotAction;
-    QAction* moveUpAction;
-    QAction* moveDownAction;
-    QMenu* helpMenu;
-    QAction* aboutAction;
-    QUndoStack* undoStack;
-    QToolBar* toolBar;
-    QToolButton* loadIniButton;
-    QToolButton* writeIniButton;
-    QToolButton* loadBotsButton;
-    QToolButton* writeBotsButton;
-    QLabel* warningBanner;
-    StatusPanels* statusPanels;
-    BotList* botList;
-    QScrollArea* panelScrollArea;
-    BotPanel* botPanel;
+    int SelectedSlot() const { return view_->SelectedSlot(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,76 +60,52 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // A file the roster belongs to: where a save of its kind goes, and the bots it held when
-    // the roster was last loaded from it or saved to it.
-    struct RosterFile {
-        QString path;  // absolute; empty before the first load or save of the kind
-        std::optional<BotTable> botsOnDisk;
-    };
-
-    void onCreated();
     void BuildMenu();
     void BuildEditMenu();
     void BuildHelpMenu();
     void BuildToolBar();
     void BuildClientArea();
 
-    void onLoadIniClicked();
-    void onWriteIniClicked();
-    void onLoadBotsClicked();
-    void onWriteBotsClicked();
-    void LoadFrom(PathDialog& dialog, RosterFile& kind);
-    void LoadFile(const std::string& path, RosterFile& kind);
-    // Writes the roster into the file the dialog gives, asking first where that would replace
-    // another file's bots or changes another program made. Only a User.ini save makes the
-    // roster count as saved; a preselection is an export.
-    void SaveTo(PathDialog& dialog, RosterFile& kind, bool userIni);
-    void ShowSlot(int slot);
-    void SelectQuietly(int slot);
-    void onBotChosen();
-    void ChooseAfterQuestion(int chosen);
-    // Before the roster is changed or written: the shown bot's edits that were not accepted
-    // are accepted or dropped as the user answers. False when the user cancels.
-    bool SettlePendingEdits();
-    void AcceptPanelInto(int slot);
-    void onAcceptClicked();
-    void onResetClicked();
-    void onQuitTriggered();
-    void UpdatePanelButtons();
-    void UpdateTitle();
-    void SetCurrentFile(const std::string& path);
-
-    // Roster changes that can be undone; each shows the new state with `selectedSlot` selected.
-    void ChangeRoster(const QString& step, const BotTable& bots, int selectedSlot);
-    void ShowRosterState(const BotTable& bots, int selectedSlot);
-    void onCopyBotTriggered();
-    void onPasteBotTriggered();
-    void onMoveUpTriggered();
-    void onMoveDownTriggered();
-    void MoveSelectedBot(int to);
-    void onAboutTriggered();
+    // Opens the file the dialog gives, after the discard question.
+    void LoadFrom(PathDialog& dialog, RosterDocument::Kind kind);
+    // Saves into the file the dialog gives (offering the kind's own), once the shown bot's
+    // edits are settled.
+    void SaveTo(PathDialog& dialog, RosterDocument::Kind kind);
     // Asks the discard question when there is something to discard; true to go ahead.
     bool MayDiscardChanges();
+    void onQuitTriggered();
+    void onAboutTriggered();
+    // "User.ini — Zandor", with a "*" in front while there are unsaved changes; "Zandor" until
+    // a file was loaded or saved.
+    void UpdateTitle();
 
     // Connects a signal to a handler that runs through the error box.
     template <typename Sender, typename Signal, typename Handler>
     void Bind(Sender* sender, Signal signal, Handler handler) {
-        connect(sender, signal, this,
-                [this, handler] { RunHandler(*errorBox_, [&] { (this->*handler)(); }); });
+        connect(sender, signal, this, [this, handler] { RunHandler(*errorBox_, handler); });
     }
 
-    Roster& roster_;
-    ChoiceList choices_;
     std::unique_ptr<ErrorBox> errorBox_;
     std::unique_ptr<Questions> questions_;
-    QString currentFilePath_;  // the file the title names
-    RosterFile userIni_;
-    RosterFile botFile_;
-    int chosenAfterQuestion_ = -1;  // the bot chosen while edits wait for the question
+    RosterDocument* document_;
     std::unique_ptr<PathDialog> openIniDialog_;
     std::unique_ptr<PathDialog> saveIniDialog_;
     std::unique_ptr<PathDialog> openBotDialog_;
     std::unique_ptr<PathDialog> saveBotDialog_;
+
+    QMenuBar* mainMenu_;
+    QMenu* fileMenu_;
+    QMenu* botsMenu_;
+    QMenu* editMenu_;
+    QAction* importUserIniAction_;
+    QAction* exportUserIniAction_;
+    QAction* openBotFileAction_;
+    QAction* writeBotFileAction_;
+    QAction* quitAction_;
+    QToolBar* toolBar_;
+    BotList* botList_;
+    BotPanel* botPanel_;
+    RosterView* view_;
 };
 
 }  // namespace zandor

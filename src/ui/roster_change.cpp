@@ -1,14 +1,24 @@
 #include "ui/roster_change.h"
 
+#include "ui/roster_document.h"
+
 namespace zandor {
 
-RosterChange::RosterChange(const QString& text, BotTable before, int slotBefore, BotTable after,
-                           int slotAfter, Show show)
+RosterChange::RosterChange(RosterDocument& document, const QString& text, BotTable before,
+                           int slotBefore, BotTable after, int slotAfter)
     : QUndoCommand(text),
+      document_(document),
       before_(std::move(before)),
       after_(std::move(after)),
       slotBefore_(slotBefore),
-      slotAfter_(slotAfter),
-      show_(std::move(show)) {}
+      slotAfter_(slotAfter) {}
+
+void RosterChange::undo() {
+    document_.Restore(before_, slotBefore_);
+}
+
+void RosterChange::redo() {
+    document_.Restore(after_, slotAfter_);
+}
 
 }  // namespace zandor

@@ -42,7 +42,7 @@ class TestBotPanel : public QObject {
 private slots:
     void startsEmptyWithNothingToAccept() {
         WindowFixture f;
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QCOMPARE(p.titleLabel->text(), QString("Bot"));
         QCOMPARE(p.teamList->currentText(), QString("None"));
         QCOMPARE(p.teamList->currentIndex(), 4);
@@ -63,13 +63,13 @@ private slots:
 
     void focusMovesThroughThePanelThenTheList() {
         WindowFixture f;
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         const QList<QWidget*> expected = {p.jumpyBox,       p.faceEdit,        p.nameEdit,
                                           p.teamList,       p.classEdit,       p.skinEdit,
                                           p.voiceEdit,      p.weaponEdit,      p.skillSlider,
                                           p.accuracySlider, p.alertnessSlider, p.campingSlider,
                                           p.strafingSlider, p.combatStyleList, p.acceptButton,
-                                          p.resetButton,    f.window.botList};
+                                          p.resetButton,    f.ui.botList};
         QWidget* widget = expected.front();
         for (qsizetype i = 1; i < expected.size(); ++i) {
             do {
@@ -141,7 +141,7 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[5] = bot;
         f.ClickEntry(5);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QCOMPARE(p.titleLabel->text(), QString("Bot #5"));
         QCOMPARE(p.teamList->currentText(), team);
         QCOMPARE(p.combatStyleList->currentText(), style);
@@ -169,7 +169,7 @@ private slots:
         f.roster.BotRoster[1].Skill = R(1.5L);
         f.roster.BotRoster[2].Skill = R(2);
         f.roster.BotRoster[3].Skill = R(2.25L);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         for (const auto& [slot, label] :
              {std::pair{1, "1.5"}, std::pair{2, "2"}, std::pair{3, "2.25"}, std::pair{2, "2"}}) {
             f.ClickEntry(slot);
@@ -188,7 +188,7 @@ private slots:
         bot.Skill = R(1.5L);
         bot.Camping = Loaded("0.125");
         f.ClickEntry(3);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         p.skillSlider->setValue(-1);
         QCOMPARE(p.skillValue->text(), QString("-1"));
         p.teamList->setCurrentIndex(2);
@@ -210,7 +210,7 @@ private slots:
     void everySliderPositionComesBack() {
         WindowFixture f;
         f.ClickEntry(0);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         for (int position = -100; position <= 100; ++position) {
             p.accuracySlider->setValue(position);
             p.campingSlider->setValue(position);
@@ -229,7 +229,7 @@ private slots:
         f.roster.BotRoster[2].Name = "Two";
         f.roster.BotRoster[2].Jumpy = 1;
         f.ClickEntry(1);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QVERIFY(!p.IsMarked());
 
         QTest::keyClick(p.nameEdit, Qt::Key_X);
@@ -265,7 +265,7 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[0].Team = 1;
         f.ClickEntry(0);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QCOMPARE(p.teamList->currentText(), QString("Blue"));
         QTest::keyClicks(p.teamList, "Gold");
         QCOMPARE(p.teamList->currentText(), QString("Gold"));
@@ -282,14 +282,14 @@ private slots:
     void acceptUpdatesTheListAndKeepsTheBotSelected() {
         WindowFixture f;
         f.ClickEntry(7);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QVERIFY(p.acceptButton->isEnabled());
         p.nameEdit->setText("Renamed");
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[7].Name, std::string("Renamed"));
-        QCOMPARE(f.window.botList->item(7)->text(), QString("Bot #7: Renamed"));
+        QCOMPARE(f.ui.botList->item(7)->text(), QString("Bot #7: Renamed"));
         QCOMPARE(f.window.SelectedSlot(), 7);
-        QCOMPARE(f.window.botList->currentRow(), 7);
+        QCOMPARE(f.ui.botList->currentRow(), 7);
         QVERIFY(!p.IsMarked());
         QCOMPARE(p.titleLabel->text(), QString("Bot #7"));
         QVERIFY(p.acceptButton->isEnabled());
@@ -300,7 +300,7 @@ private slots:
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[7].Name, std::string("Again"));
 
-        QTest::keyClick(f.window.botList, Qt::Key_Down);
+        QTest::keyClick(f.ui.botList, Qt::Key_Down);
         QCOMPARE(f.window.SelectedSlot(), 8);
         QCOMPARE(p.titleLabel->text(), QString("Bot #8"));
     }
@@ -311,7 +311,7 @@ private slots:
         f.roster.BotRoster[1].Accuracy = R(0.5L);
         f.roster.BotRoster[1].Camping = R(0.25L);
         f.ClickEntry(1);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QCOMPARE(p.accuracySlider->value(), 50);
 
         botdata& huge = f.roster.BotRoster[2];
@@ -340,8 +340,8 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[9].Name = "Before";
         f.ClickEntry(9);
-        QTest::keyClicks(f.window.botPanel->nameEdit, " edited");
-        QVERIFY(f.window.botPanel->IsMarked());
+        QTest::keyClicks(f.ui.botPanel->nameEdit, " edited");
+        QVERIFY(f.ui.botPanel->IsMarked());
 
         const std::string path = f.PathOf("User.ini");
         QFile file(QString::fromStdString(path));
@@ -350,7 +350,7 @@ private slots:
         file.close();
         f.Load(path);
 
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QCOMPARE(f.window.SelectedSlot(), 0);
         QCOMPARE(p.titleLabel->text(), QString("Bot #0"));
         QCOMPARE(p.nameEdit->text(), QString("Loaded"));
@@ -371,9 +371,9 @@ private slots:
         f.roster.BotRoster[0].Face = "a" + all + "z";
         f.roster.BotRoster[0].Voice = "\xC4\x80\x9D\xFF";
         f.ClickEntry(0);
-        QCOMPARE(f.window.botPanel->voiceEdit->text(), QString::fromUtf8("Ä€\u009Dÿ"));
-        f.window.botPanel->nameEdit->setText(QString::fromUtf8("Zoë €"));
-        QTest::mouseClick(f.window.botPanel->acceptButton, Qt::LeftButton);
+        QCOMPARE(f.ui.botPanel->voiceEdit->text(), QString::fromUtf8("Ä€\u009Dÿ"));
+        f.ui.botPanel->nameEdit->setText(QString::fromUtf8("Zoë €"));
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[0].Face, "a" + all + "z");
         QCOMPARE(f.roster.BotRoster[0].Voice, std::string("\xC4\x80\x9D\xFF"));
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Zo\xEB \x80"));

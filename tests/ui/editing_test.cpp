@@ -67,26 +67,27 @@ private slots:
         WindowFixture f;
         LoadNamedBots(f, f.PathOf("User.ini"));
         MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
         f.ClickEntry(3);
-        w.copyBotAction->trigger();
+        ui.copyBotAction->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.startsWith("BotFaces=CommandoSkins.Luthor\nBotNames=B3\nBotTeams=1\n"));
         QCOMPARE(copied.count('\n'), 14);
 
         f.ClickEntry(9);
-        w.pasteBotAction->trigger();
+        ui.pasteBotAction->trigger();
         QVERIFY(f.errors.isEmpty());
         QVERIFY(f.roster.BotRoster[9] == f.roster.BotRoster[3]);
-        QCOMPARE(w.botList->item(9)->text(), QString("Bot #9: B3"));
+        QCOMPARE(ui.botList->item(9)->text(), QString("Bot #9: B3"));
         QCOMPARE(w.SelectedSlot(), 9);
-        QCOMPARE(w.botPanel->nameEdit->text(), QString("B3"));
-        QVERIFY(!w.botPanel->IsMarked());
+        QCOMPARE(ui.botPanel->nameEdit->text(), QString("B3"));
+        QVERIFY(!ui.botPanel->IsMarked());
         QVERIFY(w.HasUnsavedChanges());
-        QCOMPARE(w.undoAction->text(), QString("Undo Paste bot into Bot #9"));
+        QCOMPARE(ui.undoAction->text(), QString("Undo Paste bot into Bot #9"));
 
         // A text from elsewhere: missing keys keep their field.
         QGuiApplication::clipboard()->setText(QString::fromUtf8("BotNames=Zo\u00eb\r\nBotTeams=1"));
-        w.pasteBotAction->trigger();
+        ui.pasteBotAction->trigger();
         QCOMPARE(f.roster.BotRoster[9].Name, std::string("Zo\xEB"));
         QCOMPARE(f.roster.BotRoster[9].Team, 1);
         QCOMPARE(Real6ToFloat(f.roster.BotRoster[9].Skill), 3.0L);
@@ -96,7 +97,7 @@ private slots:
         for (const QString& text : {QString("HudMode=1"), QString("BotSkills=fast"),
                                     QString::fromUtf8("BotNames=\U0001F600")}) {
             QGuiApplication::clipboard()->setText(text);
-            w.pasteBotAction->trigger();
+            ui.pasteBotAction->trigger();
             QVERIFY(f.roster.BotRoster == before);
         }
         QCOMPARE(f.errors, (QStringList{"'HudMode=1' is not an entry of a bot",
@@ -114,40 +115,41 @@ private slots:
         WindowFixture f;
         LoadNamedBots(f, f.PathOf("User.ini"));
         MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         f.ClickEntry(2);
-        QTRY_VERIFY(w.botList->hasFocus());
-        QTest::keyClick(w.botList, Qt::Key_C, Qt::ControlModifier);
+        QTRY_VERIFY(ui.botList->hasFocus());
+        QTest::keyClick(ui.botList, Qt::Key_C, Qt::ControlModifier);
         QTRY_VERIFY(QGuiApplication::clipboard()->text().contains("BotNames=B2\n"));
-        QTest::keyClick(w.botList, Qt::Key_Down);
-        QTest::keyClick(w.botList, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(ui.botList, Qt::Key_Down);
+        QTest::keyClick(ui.botList, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.roster.BotRoster[3].Name, std::string("B2"));
-        QTest::keyClick(w.botList, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(ui.botList, Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(w.SelectedSlot(), 4);
         QCOMPARE(f.roster.BotRoster[4].Name, std::string("B2"));
         QCOMPARE(f.roster.BotRoster[3].Name, std::string("B4"));
 
-        w.botPanel->nameEdit->setFocus();
-        QTRY_VERIFY(w.botPanel->nameEdit->hasFocus());
-        w.botPanel->nameEdit->selectAll();
-        QTest::keyClick(w.botPanel->nameEdit, Qt::Key_C, Qt::ControlModifier);
+        ui.botPanel->nameEdit->setFocus();
+        QTRY_VERIFY(ui.botPanel->nameEdit->hasFocus());
+        ui.botPanel->nameEdit->selectAll();
+        QTest::keyClick(ui.botPanel->nameEdit, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("B2"));
 
         // Ctrl+Z undoes the move, Ctrl+Y and Ctrl+Shift+Z redo it; Ctrl+S saves.
-        w.botList->setFocus();
-        QTest::keyClick(w.botList, Qt::Key_Z, Qt::ControlModifier);
+        ui.botList->setFocus();
+        QTest::keyClick(ui.botList, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.roster.BotRoster[3].Name, std::string("B2"));
-        QTest::keyClick(w.botList, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(ui.botList, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(f.roster.BotRoster[4].Name, std::string("B2"));
-        QTest::keyClick(w.botList, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(w.botList, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui.botList, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui.botList, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.roster.BotRoster[4].Name, std::string("B2"));
         f.saveIni->Answer(f.PathOf("User.ini"));
-        QTest::keyClick(w.botList, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(ui.botList, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f.saveIniRuns, 1);
         f.openBot->Answer(f.PathOf("User.ini"));
-        QTest::keyClick(w.botList, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui.botList, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.openBotRuns, 1);
     }
 
@@ -158,25 +160,26 @@ private slots:
         const std::string path = f.PathOf("User.ini");
         LoadNamedBots(f, path);
         MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
         f.ClickEntry(5);
-        w.moveUpAction->trigger();
+        ui.moveUpAction->trigger();
         QCOMPARE(w.SelectedSlot(), 4);
         QCOMPARE(Names(f.roster), Expected({{4, 5}, {5, 4}}));
-        w.moveDownAction->trigger();
-        w.moveDownAction->trigger();
+        ui.moveDownAction->trigger();
+        ui.moveDownAction->trigger();
         QCOMPARE(w.SelectedSlot(), 6);
         QCOMPARE(Names(f.roster), Expected({{5, 6}, {6, 5}}));
         f.ClickEntry(0);
-        w.moveUpAction->trigger();  // nothing above slot 0
+        ui.moveUpAction->trigger();  // nothing above slot 0
         QCOMPARE(w.SelectedSlot(), 0);
 
         // A drag of bot 1 onto the lower half of entry 3: the bots between shift up.
         f.ClickEntry(1);
-        emit w.botList->botDropped(1, 3);
+        emit ui.botList->botDropped(1, 3);
         QCOMPARE(w.SelectedSlot(), 3);
         QCOMPARE(Names(f.roster), Expected({{1, 2}, {2, 3}, {3, 1}, {5, 6}, {6, 5}}));
-        QCOMPARE(w.botList->item(3)->text(), QString("Bot #3: B1"));
-        QCOMPARE(w.undoAction->text(), QString("Undo Move Bot #1 to slot 3"));
+        QCOMPARE(ui.botList->item(3)->text(), QString("Bot #3: B1"));
+        QCOMPARE(ui.undoAction->text(), QString("Undo Move Bot #1 to slot 3"));
 
         f.Save(path);
         Roster reloaded;
@@ -217,22 +220,23 @@ private slots:
         const std::string path = f.PathOf("User.ini");
         LoadNamedBots(f, path);
         MainWindow& w = f.window;
-        QVERIFY(!w.undoAction->isEnabled());
+        const WindowWidgets& ui = f.ui;
+        QVERIFY(!ui.undoAction->isEnabled());
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
 
         f.ClickEntry(2);
-        w.botPanel->nameEdit->setText("Renamed");
+        ui.botPanel->nameEdit->setText("Renamed");
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("*User.ini \u2014 Zandor"));
-        QTest::mouseClick(w.botPanel->acceptButton, Qt::LeftButton);
-        QCOMPARE(w.undoAction->text(), QString("Undo Accept changes for Bot #2"));
+        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        QCOMPARE(ui.undoAction->text(), QString("Undo Accept changes for Bot #2"));
         QVERIFY(w.HasUnsavedChanges());
-        w.undoAction->trigger();
+        ui.undoAction->trigger();
         QCOMPARE(f.roster.BotRoster[2].Name, std::string("B2"));
-        QCOMPARE(w.botPanel->nameEdit->text(), QString("B2"));
+        QCOMPARE(ui.botPanel->nameEdit->text(), QString("B2"));
         QCOMPARE(w.SelectedSlot(), 2);
         QVERIFY(!w.HasUnsavedChanges());
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
-        w.redoAction->trigger();
+        ui.redoAction->trigger();
         QCOMPARE(f.roster.BotRoster[2].Name, std::string("Renamed"));
         QVERIFY(w.HasUnsavedChanges());
 
@@ -240,19 +244,19 @@ private slots:
         f.Save(path);
         QVERIFY(!w.HasUnsavedChanges());
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
-        QVERIFY(w.undoAction->isEnabled());
-        w.undoAction->trigger();
+        QVERIFY(ui.undoAction->isEnabled());
+        ui.undoAction->trigger();
         QVERIFY(w.HasUnsavedChanges());
         f.questions->discard = true;
         f.Load(path);
-        QVERIFY(!w.undoAction->isEnabled());
-        QVERIFY(!w.redoAction->isEnabled());
+        QVERIFY(!ui.undoAction->isEnabled());
+        QVERIFY(!ui.redoAction->isEnabled());
         QCOMPARE(f.roster.BotRoster[2].Name, std::string("Renamed"));
 
         // An accept that changes nothing is no step.
         f.ClickEntry(4);
-        QTest::mouseClick(w.botPanel->acceptButton, Qt::LeftButton);
-        QVERIFY(!w.undoAction->isEnabled());
+        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        QVERIFY(!ui.undoAction->isEnabled());
         QVERIFY(!w.HasUnsavedChanges());
     }
 
@@ -261,21 +265,22 @@ private slots:
     void theTitleNamesTheLastFileLoadedOrTheUserIniSaved() {
         WindowFixture f;
         MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
         QCOMPARE(w.windowHandle()->title(), QString("Zandor"));
         f.saveBot->Answer(f.PathOf("bots.kbo"));
-        QTest::mouseClick(w.writeBotsButton, Qt::LeftButton);
+        QTest::mouseClick(ui.writeBotsButton, Qt::LeftButton);
         QCOMPARE(w.windowHandle()->title(), QString("Zandor"));
 
         f.openBot->Answer(f.PathOf("bots.kbo"));
-        QTest::mouseClick(w.loadBotsButton, Qt::LeftButton);
+        QTest::mouseClick(ui.loadBotsButton, Qt::LeftButton);
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("bots.kbo \u2014 Zandor"));
         f.Save(f.PathOf("User.ini"));
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
 
-        w.botPanel->nameEdit->setText("Exported");
-        QTest::mouseClick(w.botPanel->acceptButton, Qt::LeftButton);
+        ui.botPanel->nameEdit->setText("Exported");
+        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
         f.saveBot->Answer(f.PathOf("bots.kbo"));
-        QTest::mouseClick(w.writeBotsButton, Qt::LeftButton);
+        QTest::mouseClick(ui.writeBotsButton, Qt::LeftButton);
         QVERIFY(f.errors.isEmpty());
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("*User.ini \u2014 Zandor"));
         QVERIFY(w.HasUnsavedChanges());
@@ -290,7 +295,7 @@ private slots:
         f.roster.BotRoster[1].Accuracy = FloatToReal6(FileTextToNumber("0.47"));
         f.roster.BotRoster[1].Skill = FloatToReal6(2);
         f.ClickEntry(1);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QCOMPARE(p.accuracyValue->text(), QString("0.47"));
         QCOMPARE(p.skillValue->text(), QString("2"));
         QCOMPARE(p.campingValue->text(), QString("0"));
@@ -306,10 +311,11 @@ private slots:
     void droppedAndNamedFilesOpen() {
         WindowFixture f;
         MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
         const std::string path = f.PathOf("Bots.KBO");
         LoadNamedBots(f, path);
         f.ClickEntry(4);
-        w.botPanel->nameEdit->setText("Pending");
+        ui.botPanel->nameEdit->setText("Pending");
 
         const auto drop = [&](const QString& file) {
             QMimeData data;
@@ -328,7 +334,7 @@ private slots:
         f.questions->discard = false;
         QVERIFY(drop(QString::fromStdString(path)));
         QCOMPARE(f.questions->discardAsked, 1);
-        QVERIFY(w.botPanel->IsMarked());  // cancelled: nothing changed
+        QVERIFY(ui.botPanel->IsMarked());  // cancelled: nothing changed
         f.questions->discard = true;
         QVERIFY(drop(QString::fromStdString(path)));
         QCOMPARE(f.questions->discardAsked, 2);
@@ -345,18 +351,18 @@ private slots:
 
     void shortcutsAreShownInTheMenus() {
         WindowFixture f;
-        MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
         const std::pair<QAction*, QString> expected[] = {
-            {w.importUserIniAction, "Ctrl+O"}, {w.openBotFileAction, "Ctrl+Shift+O"},
-            {w.exportUserIniAction, "Ctrl+S"}, {w.writeBotFileAction, "Ctrl+Shift+S"},
-            {w.quitAction, "Ctrl+Q"},          {w.undoAction, "Ctrl+Z"},
-            {w.redoAction, "Ctrl+Shift+Z"},    {w.copyBotAction, "Ctrl+C"},
-            {w.pasteBotAction, "Ctrl+V"},      {w.moveUpAction, "Ctrl+Up"},
-            {w.moveDownAction, "Ctrl+Down"}};
+            {ui.importUserIniAction, "Ctrl+O"}, {ui.openBotFileAction, "Ctrl+Shift+O"},
+            {ui.exportUserIniAction, "Ctrl+S"}, {ui.writeBotFileAction, "Ctrl+Shift+S"},
+            {ui.quitAction, "Ctrl+Q"},          {ui.undoAction, "Ctrl+Z"},
+            {ui.redoAction, "Ctrl+Shift+Z"},    {ui.copyBotAction, "Ctrl+C"},
+            {ui.pasteBotAction, "Ctrl+V"},      {ui.moveUpAction, "Ctrl+Up"},
+            {ui.moveDownAction, "Ctrl+Down"}};
         for (const auto& [action, keys] : expected) {
             QCOMPARE(action->shortcut().toString(), keys);
         }
-        QVERIFY(w.redoAction->shortcuts().contains(QKeySequence("Ctrl+Y")));
+        QVERIFY(ui.redoAction->shortcuts().contains(QKeySequence("Ctrl+Y")));
     }
 
     void aboutNamesTheVersionQtAndTheLicence() {
@@ -366,7 +372,7 @@ private slots:
             text = box->text();
             box->accept();
         });
-        f.window.aboutAction->trigger();
+        f.ui.aboutAction->trigger();
         QVERIFY(text.startsWith("Zandor " + QCoreApplication::applicationVersion()));
         QVERIFY(text.contains(QString("Qt ") + qVersion()));
         QVERIFY(text.contains("all rights are reserved"));

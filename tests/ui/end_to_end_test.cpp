@@ -46,7 +46,7 @@ private slots:
         f.Load(path.toStdString());
         QVERIFY(f.errors.isEmpty());
         f.ClickEntry(3);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QCOMPARE(p.nameEdit->text(), QString("Dessloch"));
 
         p.nameEdit->selectAll();
@@ -61,7 +61,7 @@ private slots:
         QTest::keyClick(p.combatStyleList, Qt::Key_Down);  // Normal -> Aggressive
         QVERIFY(p.IsMarked());
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
-        QCOMPARE(f.window.botList->item(3)->text(), QString::fromUtf8("Bot #3: Zoë"));
+        QCOMPARE(f.ui.botList->item(3)->text(), QString::fromUtf8("Bot #3: Zoë"));
 
         f.Save(path.toStdString());
         QVERIFY(f.errors.isEmpty());

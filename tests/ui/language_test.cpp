@@ -23,13 +23,14 @@ private slots:
         const bool german = qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE") == "de";
         WindowFixture f;
         MainWindow& w = f.window;
-        QCOMPARE(w.fileMenu->title(), german ? QString("&Datei") : QString("&File"));
-        QCOMPARE(w.importUserIniAction->text(), german
+        const WindowWidgets& ui = f.ui;
+        QCOMPARE(ui.fileMenu->title(), german ? QString("&Datei") : QString("&File"));
+        QCOMPARE(ui.importUserIniAction->text(), german
                                                     ? QString("&Ini importieren, Bots importieren")
                                                     : QString("&Import ini, import bots"));
-        QCOMPARE(w.botPanel->acceptButton->text(),
+        QCOMPARE(ui.botPanel->acceptButton->text(),
                  german ? QString("Übernehmen") : QString("Accept changes"));
-        QCOMPARE(w.loadIniButton->toolTip(),
+        QCOMPARE(ui.loadIniButton->toolTip(),
                  german ? QString("User.ini öffnen (Strg+O)") : QString("Open User.ini (Ctrl+O)"));
 
         // A question of the program with Qt's own button.

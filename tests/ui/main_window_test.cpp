@@ -44,42 +44,43 @@ private slots:
     void startsWithCaptionEmptyListAndFixedLayout() {
         WindowFixture f;
         MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
         QCOMPARE(w.windowTitle(), QString("Zandor"));
-        QCOMPARE(ListTexts(w.botList), QStringList(32, "Bot"));
+        QCOMPARE(ListTexts(ui.botList), QStringList(32, "Bot"));
         QCOMPARE(w.SelectedSlot(), -1);
-        QCOMPARE(w.toolBar->height(), 42);
-        QCOMPARE(w.statusPanels->height(), 25);
-        QCOMPARE(w.botList->width(), 153);
-        QCOMPARE(w.loadIniButton->size(), QSize(36, 36));
-        QCOMPARE(w.warningBanner->text(), QString("Alpha Version!!! Use at your very own risk!!!"));
-        QCOMPARE(w.warningBanner->size(), QSize(520, 36));
-        QVERIFY(w.warningBanner->font().bold());
-        QCOMPARE(w.quitAction->text(), QString("&Quit"));
-        QCOMPARE(w.importUserIniAction->text(), QString("&Import ini, import bots"));
-        QCOMPARE(w.exportUserIniAction->text(), QString("Export user.ini"));
-        QVERIFY(w.botsSeparator->isSeparator());
-        QCOMPARE(w.botsMenu->actions().size(), 5);
+        QCOMPARE(ui.toolBar->height(), 42);
+        QCOMPARE(ui.statusPanels->height(), 25);
+        QCOMPARE(ui.botList->width(), 153);
+        QCOMPARE(ui.loadIniButton->size(), QSize(36, 36));
+        QCOMPARE(ui.warningBanner->text(), QString("Alpha Version!!! Use at your very own risk!!!"));
+        QCOMPARE(ui.warningBanner->size(), QSize(520, 36));
+        QVERIFY(ui.warningBanner->font().bold());
+        QCOMPARE(ui.quitAction->text(), QString("&Quit"));
+        QCOMPARE(ui.importUserIniAction->text(), QString("&Import ini, import bots"));
+        QCOMPARE(ui.exportUserIniAction->text(), QString("Export user.ini"));
+        QVERIFY(ui.botsSeparator->isSeparator());
+        QCOMPARE(ui.botsMenu->actions().size(), 5);
         // The File menu offers the same actions, then Quit; each tool button says what it does.
-        const QList<QAction*> file = w.fileMenu->actions();
+        const QList<QAction*> file = ui.fileMenu->actions();
         QCOMPARE(file.size(), 7);
-        QCOMPARE(file[0], w.importUserIniAction);
-        QCOMPARE(file[4], w.writeBotFileAction);
-        QCOMPARE(file[6], w.quitAction);
-        QCOMPARE(w.fileMenu->title(), QString("&File"));
-        QCOMPARE(w.botsMenu->title(), QString("&Bots"));
-        QCOMPARE(w.loadIniButton->toolTip(), QString("Open User.ini (Ctrl+O)"));
-        QCOMPARE(w.writeIniButton->toolTip(), QString("Save User.ini (Ctrl+S)"));
-        QCOMPARE(w.loadBotsButton->toolTip(), QString("Open bot preselection (Ctrl+Shift+O)"));
-        QCOMPARE(w.writeBotsButton->toolTip(), QString("Write bot preselection (Ctrl+Shift+S)"));
+        QCOMPARE(file[0], ui.importUserIniAction);
+        QCOMPARE(file[4], ui.writeBotFileAction);
+        QCOMPARE(file[6], ui.quitAction);
+        QCOMPARE(ui.fileMenu->title(), QString("&File"));
+        QCOMPARE(ui.botsMenu->title(), QString("&Bots"));
+        QCOMPARE(ui.loadIniButton->toolTip(), QString("Open User.ini (Ctrl+O)"));
+        QCOMPARE(ui.writeIniButton->toolTip(), QString("Save User.ini (Ctrl+S)"));
+        QCOMPARE(ui.loadBotsButton->toolTip(), QString("Open bot preselection (Ctrl+Shift+O)"));
+        QCOMPARE(ui.writeBotsButton->toolTip(), QString("Write bot preselection (Ctrl+Shift+S)"));
         QCOMPARE(f.roster.BotSection, std::string("Botpack.ChallengeBotInfo"));
 
         // Three panels side by side, with no gaps: 250 and 300 pixels, then the rest.
-        const auto panels = w.statusPanels->findChildren<QLabel*>();
+        const auto panels = ui.statusPanels->findChildren<QLabel*>();
         QCOMPARE(panels.size(), 3);
-        QCOMPARE(w.statusPanels->width(), w.width());
+        QCOMPARE(ui.statusPanels->width(), w.width());
         QCOMPARE(panels[0]->geometry(), QRect(0, 0, 250, 25));
         QCOMPARE(panels[1]->geometry(), QRect(250, 0, 300, 25));
-        QCOMPARE(panels[2]->geometry(), QRect(550, 0, w.statusPanels->width() - 550, 25));
+        QCOMPARE(panels[2]->geometry(), QRect(550, 0, ui.statusPanels->width() - 550, 25));
         for (const QLabel* panel : panels) {
             QVERIFY(panel->alignment() & Qt::AlignHCenter);
             QVERIFY(panel->text().contains("README") || panel->text().contains("2000"));
@@ -87,8 +88,8 @@ private slots:
         // The window resizes around a list of fixed width and a panel that takes the rest.
         w.resize(1000, 700);
         QApplication::processEvents();
-        QCOMPARE(w.botList->width(), 153);
-        QCOMPARE(w.botPanel->acceptButton->pos(), QPoint(8, 248));
+        QCOMPARE(ui.botList->width(), 153);
+        QCOMPARE(ui.botPanel->acceptButton->pos(), QPoint(8, 248));
     }
 
     void menuItemsClickTheirButtons_data() {
@@ -126,7 +127,7 @@ private slots:
                                                  : &f.saveBotRuns;
         QCOMPARE(*runs, 1);
         QVERIFY(f.roster.BotRoster == before);
-        QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
+        QCOMPARE(ListTexts(f.ui.botList), QStringList(32, "Bot"));
         QVERIFY(f.errors.isEmpty());
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
     }
@@ -138,9 +139,9 @@ private slots:
                   "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Archon\r\nBotNames[1]=\r\n"
                   "BotNames[31]=Last \xE9\r\n");
         f.openBot->Answer(path);
-        QTest::mouseClick(f.window.loadBotsButton, Qt::LeftButton);
+        QTest::mouseClick(f.ui.loadBotsButton, Qt::LeftButton);
         QVERIFY(f.errors.isEmpty());
-        const QStringList labels = ListTexts(f.window.botList);
+        const QStringList labels = ListTexts(f.ui.botList);
         QCOMPARE(labels.size(), 32);
         QCOMPARE(labels[0], QString("Bot #0: Archon"));
         QCOMPARE(labels[1], QString("Bot #1: "));
@@ -155,7 +156,7 @@ private slots:
         const std::string path = f.PathOf("User.ini");
         f.Save(path);
         f.saveBot->Answer(f.PathOf("bots.kbo"));
-        QTest::mouseClick(f.window.writeBotsButton, Qt::LeftButton);
+        QTest::mouseClick(f.ui.writeBotsButton, Qt::LeftButton);
         QVERIFY(f.errors.isEmpty());
         for (const std::string& written : {path, f.PathOf("bots.kbo")}) {
             Roster loaded;
@@ -205,8 +206,8 @@ private slots:
         QCOMPARE(f.errors,
                  QStringList{"bad.ini, line 3: BotTeams[3] is empty, not a whole number"});
         QVERIFY(f.roster.BotRoster == before);
-        QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
-        QCOMPARE(f.window.botPanel->titleLabel->text(), QString("Bot"));
+        QCOMPARE(ListTexts(f.ui.botList), QStringList(32, "Bot"));
+        QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot"));
 
         // A mistyped path or a folder is no roster of default bots.
         for (const std::string& unreadable : {f.PathOf("Usr.ini"), f.dir.path().toStdString()}) {
@@ -217,13 +218,14 @@ private slots:
                 "Cannot read " + QDir::toNativeSeparators(QString::fromStdString(unreadable)) +
                 ": "));
             QVERIFY(f.roster.BotRoster == before);
-            QCOMPARE(ListTexts(f.window.botList), QStringList(32, "Bot"));
+            QCOMPARE(ListTexts(f.ui.botList), QStringList(32, "Bot"));
         }
     }
 
     void theRealErrorBoxShowsTheMessage() {
         Roster roster;
         MainWindow window(roster);
+        const WindowWidgets ui(window);
         window.show();
         // A file cannot be a folder: nothing can be saved below it.
         QTemporaryDir dir;
@@ -244,7 +246,7 @@ private slots:
             buttons = static_cast<int>(box->buttons().size());
             box->button(QMessageBox::Ok)->click();
         });
-        QTest::mouseClick(window.writeIniButton, Qt::LeftButton);
+        QTest::mouseClick(ui.writeIniButton, Qt::LeftButton);
         QCOMPARE(title, QString("Zandor Alpha"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
@@ -306,6 +308,7 @@ private slots:
     void unsavedChangesAreDiscardedOnlyWhenTheUserSaysSo() {
         WindowFixture f;
         MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
         const std::string path = f.PathOf("User.ini");
         WriteFile(path, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Saved\n");
         f.Load(path);
@@ -314,20 +317,20 @@ private slots:
 
         // Pending edits: Cancel leaves everything as it was, the dialog is never shown.
         f.ClickEntry(0);
-        w.botPanel->nameEdit->setText("Pending");
+        ui.botPanel->nameEdit->setText("Pending");
         f.questions->discard = false;
         f.Load(path);
         QCOMPARE(f.questions->discardAsked, 1);
         QCOMPARE(f.openIniRuns, 1);
-        QCOMPARE(w.botPanel->nameEdit->text(), QString("Pending"));
-        QVERIFY(w.botPanel->IsMarked());
+        QCOMPARE(ui.botPanel->nameEdit->text(), QString("Pending"));
+        QVERIFY(ui.botPanel->IsMarked());
         QVERIFY(!w.close());
         QCOMPARE(f.questions->discardAsked, 2);
 
         // Accepted but not saved: quitting asks; Cancel keeps the program running.
-        QTest::mouseClick(w.botPanel->acceptButton, Qt::LeftButton);
+        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
         QVERIFY(w.HasUnsavedChanges());
-        QTimer::singleShot(0, w.quitAction, &QAction::trigger);
+        QTimer::singleShot(0, ui.quitAction, &QAction::trigger);
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 7);
         QCOMPARE(f.questions->discardAsked, 3);
@@ -340,8 +343,8 @@ private slots:
         QVERIFY(!w.HasUnsavedChanges());
 
         // A save makes the roster unchanged again; a failed save does not.
-        w.botPanel->nameEdit->setText("Changed");
-        QTest::mouseClick(w.botPanel->acceptButton, Qt::LeftButton);
+        ui.botPanel->nameEdit->setText("Changed");
+        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
         f.Save(f.PathOf("missing-folder/User.ini"));
         QCOMPARE(f.errors.size(), 1);
         QVERIFY(w.HasUnsavedChanges());
@@ -382,7 +385,7 @@ private slots:
         Roster roster;
         auto* window = new MainWindow(roster);
         window->show();
-        QTimer::singleShot(0, window->quitAction, &QAction::trigger);
+        QTimer::singleShot(0, WindowWidgets(*window).quitAction, &QAction::trigger);
         QCOMPARE(QApplication::exec(), 0);
         delete window;
     }

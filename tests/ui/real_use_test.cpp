@@ -51,7 +51,7 @@ private slots:
     void pasteKeepsTheFirstLineOnly() {
         WindowFixture f;
         f.ClickEntry(4);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QGuiApplication::clipboard()->setText("Pasted\r\nBotTeams[1]=xyz\nrest");
         p.nameEdit->setFocus();
         QTest::keyClick(p.nameEdit, Qt::Key_V, Qt::ControlModifier);
@@ -91,6 +91,7 @@ private slots:
 
         Roster roster;
         MainWindow window(roster);
+        const WindowWidgets ui(window);
         window.show();
         auto dialog = std::make_unique<FakeDialog>();
         dialog->Answer(path.toStdString());
@@ -104,7 +105,7 @@ private slots:
             }
             box->accept();
         });
-        QTest::mouseClick(window.loadIniButton, Qt::LeftButton);
+        QTest::mouseClick(ui.loadIniButton, Qt::LeftButton);
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(shown.startsWith("User.ini, line 2: BotTeams[0] is '<b>bold</b><img src="));
     }
@@ -113,26 +114,26 @@ private slots:
     void theUserCannotClearTheListsSelection() {
         WindowFixture f;
         f.window.resize(900, 1000);  // room below the last entry
-        BotList* list = f.window.botList;
+        BotList* list = f.ui.botList;
         QTRY_VERIFY2(
             list->visualItemRect(list->item(31)).bottom() + 20 < list->viewport()->height(),
             "no empty area below the list");
         const QRect last = list->visualItemRect(list->item(31));
 
         f.ClickEntry(3);
-        QTest::keyClicks(f.window.botPanel->nameEdit, "x");
+        QTest::keyClicks(f.ui.botPanel->nameEdit, "x");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           QPoint(20, last.bottom() + 10));  // the empty area
         QCOMPARE(f.window.SelectedSlot(), 3);
-        QCOMPARE(f.window.botPanel->nameEdit->text(), QString("x"));  // no choice, nothing shown
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("x"));  // no choice, nothing shown
         const QRect third = list->visualItemRect(list->item(3));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
         QCOMPARE(f.window.SelectedSlot(), 3);
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(f.window.SelectedSlot(), 3);
-        QTest::keyClicks(f.window.botPanel->nameEdit, "y");
-        QVERIFY(f.window.botPanel->acceptButton->isEnabled());
-        QTest::mouseClick(f.window.botPanel->acceptButton, Qt::LeftButton);
+        QTest::keyClicks(f.ui.botPanel->nameEdit, "y");
+        QVERIFY(f.ui.botPanel->acceptButton->isEnabled());
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
         QCOMPARE(QString::fromStdString(f.roster.BotRoster[3].Name), QString("y"));
     }
 
@@ -140,7 +141,7 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[3].Name = "Dessloch";
         f.ClickEntry(3);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QTest::keyClicks(p.nameEdit, "!!");
         QVERIFY(p.IsMarked());
         f.ClickEntry(3);
@@ -150,7 +151,7 @@ private slots:
         // The keyboard selects as well; the edits go only when the user says so.
         QTest::keyClicks(p.nameEdit, "!!");
         f.questions->pendingAnswer = PendingEditsAnswer::Discard;
-        QTest::keyClick(f.window.botList, Qt::Key_Down);
+        QTest::keyClick(f.ui.botList, Qt::Key_Down);
         QTRY_COMPARE(p.titleLabel->text(), QString("Bot #4"));
         QCOMPARE(f.questions->pendingAsked, 1);
         QVERIFY(!p.IsMarked());
@@ -159,7 +160,7 @@ private slots:
     // The banner as painted, not as its palette says.
     void theBannerIsPaintedRed() {
         WindowFixture f;
-        const QImage image = f.window.toolBar->grab(f.window.warningBanner->geometry()).toImage();
+        const QImage image = f.ui.toolBar->grab(f.ui.warningBanner->geometry()).toImage();
         int red = 0, dark = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -171,7 +172,7 @@ private slots:
         QVERIFY2(red > 300, qPrintable(QString("%1 red pixels").arg(red)));
         QCOMPARE(dark, 0);
         // The whole warning fits its box, whichever fonts the system has.
-        const QLabel* banner = f.window.warningBanner;
+        const QLabel* banner = f.ui.warningBanner;
         QVERIFY(banner->fontMetrics().horizontalAdvance(banner->text()) <=
                 banner->contentsRect().width());
     }
@@ -196,10 +197,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, label);
         WindowFixture f;
-        const QWidget* widget = f.window.botPanel->findChild<QWidget*>(control);
+        const QWidget* widget = f.ui.botPanel->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         const QLabel* beside = nullptr;
-        for (const QLabel* candidate : f.window.botPanel->findChildren<QLabel*>()) {
+        for (const QLabel* candidate : f.ui.botPanel->findChildren<QLabel*>()) {
             const QRect g = candidate->geometry();
             const bool sameRow = g.center().y() >= widget->geometry().top() &&
                                  g.center().y() <= widget->geometry().bottom();
@@ -218,9 +219,9 @@ private slots:
         f.window.showNormal();
         f.window.resize(420, 400);
         QTRY_COMPARE(f.window.width(), 420);
-        QCOMPARE(f.window.botList->width(), 153);
-        QCOMPARE(f.window.panelScrollArea->width(), 420 - 153);
-        QCOMPARE(f.window.statusPanels->width(), 420);
+        QCOMPARE(f.ui.botList->width(), 153);
+        QCOMPARE(f.ui.panelScrollArea->width(), 420 - 153);
+        QCOMPARE(f.ui.statusPanels->width(), 420);
     }
 
     // The real question box appears only when something would be lost, and Escape cancels.
@@ -239,15 +240,15 @@ private slots:
         });
         f.ClickEntry(1);
         f.openIni->Answer(f.PathOf("missing.ini"));
-        QTest::mouseClick(f.window.loadIniButton, Qt::LeftButton);  // nothing to lose yet
+        QTest::mouseClick(f.ui.loadIniButton, Qt::LeftButton);  // nothing to lose yet
         QCOMPARE(shown, 0);
         QCOMPARE(f.openIniRuns, 1);
-        f.window.botPanel->nameEdit->setText("Pending");
+        f.ui.botPanel->nameEdit->setText("Pending");
         QVERIFY(!f.window.close());
         QCOMPARE(shown, 1);
         QCOMPARE(text, QString("The roster has changes that have not been saved. Discard them?"));
         QVERIFY(f.window.isVisible());
-        QCOMPARE(f.window.botPanel->nameEdit->text(), QString("Pending"));
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Pending"));
     }
 
     // A click on another bot while the shown one has edits: the real question appears after
@@ -259,8 +260,8 @@ private slots:
         QVERIFY(ActivateWindow(f));
         f.roster.BotRoster[3].Name = "Dessloch";
         f.ClickEntry(3);
-        ClickIntoField(f.window.botPanel->nameEdit);
-        QTest::keyClicks(f.window.botPanel->nameEdit, " Jr");
+        ClickIntoField(f.ui.botPanel->nameEdit);
+        QTest::keyClicks(f.ui.botPanel->nameEdit, " Jr");
         QString text;
         QStringList buttons;
         WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
@@ -276,9 +277,9 @@ private slots:
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Accept", "Cancel", "Discard"}));
         QTRY_COMPARE(f.window.SelectedSlot(), 3);
-        QCOMPARE(f.window.botPanel->titleLabel->text(), QString("Bot #3"));
-        QCOMPARE(f.window.botPanel->nameEdit->text(), QString("Dessloch Jr"));
-        QVERIFY(f.window.botPanel->IsMarked());
+        QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #3"));
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Dessloch Jr"));
+        QVERIFY(f.ui.botPanel->IsMarked());
         QCOMPARE(f.roster.BotRoster[3].Name, std::string("Dessloch"));
     }
 
@@ -288,10 +289,10 @@ private slots:
         f.window.showNormal();
         f.window.resize(420, 250);
         QTRY_COMPARE(f.window.size(), QSize(420, 250));
-        QScrollArea* area = f.window.panelScrollArea;
+        QScrollArea* area = f.ui.panelScrollArea;
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
         QVERIFY(area->verticalScrollBar()->isVisible());
-        BotPanel* panel = f.window.botPanel;
+        BotPanel* panel = f.ui.botPanel;
         QVERIFY(panel->width() >= panel->strafingSlider->geometry().right());
         QVERIFY(panel->height() >= panel->acceptButton->geometry().bottom());
         area->ensureWidgetVisible(panel->strafingSlider);
@@ -308,7 +309,7 @@ private slots:
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         f.roster.BotRoster[0].Team = 1;
         f.ClickEntry(0);
         ClickIntoField(p.nameEdit);
@@ -347,7 +348,7 @@ private slots:
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
         f.ClickEntry(2);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         auto* name = qobject_cast<SingleLineEdit*>(p.nameEdit);
         QVERIFY(name != nullptr);
         QSignalSpy refused(name, &SingleLineEdit::charactersRefused);
@@ -386,7 +387,7 @@ private slots:
         f.Load(f.PathOf("User.ini"));
         QVERIFY(f.errors.isEmpty());
         QVERIFY(ActivateWindow(f));
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         const auto popupOf = [](QLineEdit* edit) {
             return edit->findChild<ChoiceCompleter*>()->Popup();
         };
@@ -465,12 +466,12 @@ private slots:
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         f.ClickEntry(2);
         ClickIntoField(p.nameEdit);
         for (const auto& [key, menu] :
-             {std::pair{Qt::Key_F, f.window.fileMenu}, std::pair{Qt::Key_B, f.window.botsMenu},
-              std::pair{Qt::Key_E, f.window.editMenu}, std::pair{Qt::Key_H, f.window.helpMenu}}) {
+             {std::pair{Qt::Key_F, f.ui.fileMenu}, std::pair{Qt::Key_B, f.ui.botsMenu},
+              std::pair{Qt::Key_E, f.ui.editMenu}, std::pair{Qt::Key_H, f.ui.helpMenu}}) {
             QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
             QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(menu));
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
@@ -481,7 +482,7 @@ private slots:
         QVERIFY(!p.IsMarked());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(f.window.fileMenu));
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(f.ui.fileMenu));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);

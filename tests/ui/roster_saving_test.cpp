@@ -42,7 +42,7 @@ private slots:
         WriteFile(path, kOddBot3);
         f.Load(path);
         f.ClickEntry(3);
-        BotPanel& p = *f.window.botPanel;
+        BotPanel& p = *f.ui.botPanel;
         QCOMPARE(p.skillValue->text(), QString("1.5"));
         QCOMPARE(p.teamList->currentText(), QString("5"));
         p.nameEdit->setText("Renamed");
@@ -64,7 +64,7 @@ private slots:
         WriteFile(path, original);
         f.Load(path);
         f.ClickEntry(18);
-        QTest::mouseClick(f.window.botPanel->acceptButton, Qt::LeftButton);
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
         f.Save(path);
         QVERIFY(f.errors.isEmpty());
         QCOMPARE(ReadFile(path), original);
@@ -79,32 +79,32 @@ private slots:
 
         const Trigger clickOther = [](WindowFixture& f) { f.ClickEntry(5); };
         const Trigger showsOther = [](WindowFixture& f) {
-            QCOMPARE(f.window.botPanel->titleLabel->text(), QString("Bot #5"));
+            QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #5"));
         };
         const Trigger keyDown = [](WindowFixture& f) {
-            QTest::keyClick(f.window.botList, Qt::Key_Down);
+            QTest::keyClick(f.ui.botList, Qt::Key_Down);
             QCoreApplication::processEvents();
         };
         const Trigger showsNext = [](WindowFixture& f) {
             QCOMPARE(f.window.SelectedSlot(), 4);
-            QCOMPARE(f.window.botPanel->titleLabel->text(), QString("Bot #4"));
+            QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #4"));
         };
-        const Trigger moveUp = [](WindowFixture& f) { f.window.moveUpAction->trigger(); };
+        const Trigger moveUp = [](WindowFixture& f) { f.ui.moveUpAction->trigger(); };
         const Trigger moved = [](WindowFixture& f) { QCOMPARE(f.window.SelectedSlot(), 2); };
-        const Trigger drag = [](WindowFixture& f) { emit f.window.botList->botDropped(3, 6); };
+        const Trigger drag = [](WindowFixture& f) { emit f.ui.botList->botDropped(3, 6); };
         const Trigger dragged = [](WindowFixture& f) { QCOMPARE(f.window.SelectedSlot(), 6); };
         const Trigger paste = [](WindowFixture& f) {
             QGuiApplication::clipboard()->setText("BotNames=Pasted\n");
-            f.window.pasteBotAction->trigger();
+            f.ui.pasteBotAction->trigger();
         };
         const Trigger pasted = [](WindowFixture& f) {
-            QCOMPARE(f.window.botList->item(3)->text(), QString("Bot #3: Pasted"));
+            QCOMPARE(f.ui.botList->item(3)->text(), QString("Bot #3: Pasted"));
         };
         const Trigger saveIni = [](WindowFixture& f) { f.Save(f.PathOf("Saved.ini")); };
         const Trigger savedIni = [](WindowFixture& f) { QCOMPARE(f.saveIniRuns, 1); };
         const Trigger saveBots = [](WindowFixture& f) {
             f.saveBot->Answer(f.PathOf("saved.kbo"));
-            QTest::mouseClick(f.window.writeBotsButton, Qt::LeftButton);
+            QTest::mouseClick(f.ui.writeBotsButton, Qt::LeftButton);
         };
         const Trigger savedBots = [](WindowFixture& f) { QCOMPARE(f.saveBotRuns, 1); };
 
@@ -135,8 +135,8 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[3].Name = "Three";
         f.ClickEntry(3);
-        f.window.botList->setFocus();
-        BotPanel& p = *f.window.botPanel;
+        f.ui.botList->setFocus();
+        BotPanel& p = *f.ui.botPanel;
         p.nameEdit->setText("Typed");
         f.questions->pendingAnswer = static_cast<PendingEditsAnswer>(answer);
 
@@ -155,13 +155,13 @@ private slots:
                 break;
             case PendingEditsAnswer::Accept:
                 wentAhead(f);
-                QCOMPARE(f.window.undoStack->text(0), QString("Accept changes for Bot #3"));
+                QCOMPARE(f.ui.undoStack->text(0), QString("Accept changes for Bot #3"));
                 QVERIFY(!p.IsMarked());
                 break;
             case PendingEditsAnswer::Discard:
                 wentAhead(f);
-                QVERIFY(f.window.undoStack->count() == 0 ||
-                        f.window.undoStack->text(0) != QString("Accept changes for Bot #3"));
+                QVERIFY(f.ui.undoStack->count() == 0 ||
+                        f.ui.undoStack->text(0) != QString("Accept changes for Bot #3"));
                 QVERIFY(std::none_of(f.roster.BotRoster.begin(), f.roster.BotRoster.end(),
                                      [](const botdata& bot) { return bot.Name == "Typed"; }));
                 QVERIFY(!p.IsMarked());
@@ -173,12 +173,12 @@ private slots:
     void resetAndTheShownBotAgainAskNothing() {
         WindowFixture f;
         f.ClickEntry(3);
-        f.window.botPanel->nameEdit->setText("Typed");
+        f.ui.botPanel->nameEdit->setText("Typed");
         f.ClickEntry(3);
-        QCOMPARE(f.window.botPanel->nameEdit->text(), QString(""));
-        f.window.botPanel->nameEdit->setText("Typed");
-        QTest::mouseClick(f.window.botPanel->resetButton, Qt::LeftButton);
-        QCOMPARE(f.window.botPanel->nameEdit->text(), QString(""));
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString(""));
+        f.ui.botPanel->nameEdit->setText("Typed");
+        QTest::mouseClick(f.ui.botPanel->resetButton, Qt::LeftButton);
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString(""));
         QCOMPARE(f.questions->pendingAsked, 0);
     }
 
@@ -202,8 +202,8 @@ private slots:
         QCOMPARE(ReadFile(a), QByteArray("[Botpack.ChallengeBotInfo]\nBotNames[0]=A\n"));
 
         // Choosing the other file: asked; Cancel writes nothing and keeps the unsaved state.
-        f.window.botPanel->nameEdit->setText("Changed");
-        QTest::mouseClick(f.window.botPanel->acceptButton, Qt::LeftButton);
+        f.ui.botPanel->nameEdit->setText("Changed");
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
         f.questions->replace = false;
         f.Save(a);
         QCOMPARE(f.questions->replaceAsked, 1);
@@ -228,8 +228,8 @@ private slots:
         WriteFile(path, "[Engine]\r\nx=1\r\n[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Mine\r\n");
         f.Load(path);
         f.ClickEntry(1);
-        f.window.botPanel->nameEdit->setText("Edited");
-        QTest::mouseClick(f.window.botPanel->acceptButton, Qt::LeftButton);
+        f.ui.botPanel->nameEdit->setText("Edited");
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
 
         WriteFile(path, "[Engine]\r\nx=2\r\n[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Mine\r\n");
         f.Save(path);
@@ -241,8 +241,8 @@ private slots:
             "[Engine]\r\nx=2\r\n[Botpack.ChallengeBotInfo]\r\n"
             "BotNames[0]=Theirs\r\nBotNames[1]=Edited\r\n";
         WriteFile(path, byTheGame);
-        f.window.botPanel->nameEdit->setText("Again");
-        QTest::mouseClick(f.window.botPanel->acceptButton, Qt::LeftButton);
+        f.ui.botPanel->nameEdit->setText("Again");
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
         f.questions->saveOverOtherChanges = false;
         f.Save(path);
         QCOMPARE(f.questions->otherChangesAsked, 1);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "files/path_dialog.h"
+#include "ui/file_dialogs.h"
 #include "ui/error_box.h"
 #include "ui/questions.h"
 

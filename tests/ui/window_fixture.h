@@ -9,6 +9,7 @@
 #include "roster/roster.h"
 #include "test_doubles.h"
 #include "ui/main_window.h"
+#include "window_widgets.h"
 
 namespace zandor {
 
@@ -38,7 +39,7 @@ struct WindowFixture {
     // A click on a list entry, as the user makes it, and what it leads to once it has been
     // handled (a question about edits not accepted waits until then).
     void ClickEntry(int row) {
-        QListWidget* list = window.botList;
+        QListWidget* list = ui.botList;
         const QRect rect = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
         QCoreApplication::processEvents();
@@ -46,16 +47,17 @@ struct WindowFixture {
 
     void Load(const std::string& path) {
         openIni->Answer(path);
-        QTest::mouseClick(window.loadIniButton, Qt::LeftButton);
+        QTest::mouseClick(ui.loadIniButton, Qt::LeftButton);
     }
 
     void Save(const std::string& path) {
         saveIni->Answer(path);
-        QTest::mouseClick(window.writeIniButton, Qt::LeftButton);
+        QTest::mouseClick(ui.writeIniButton, Qt::LeftButton);
     }
 
     Roster roster;
     MainWindow window;
+    const WindowWidgets ui{window};
     QStringList errors;
     FakeQuestions* questions = nullptr;  // owned by the window
     QTemporaryDir dir;

@@ -1,0 +1,135 @@
+#include "ui/roster_document.h"
+
+#include <QFileInfo>
+
+#include "files/bot_text.h"
+#include "files/game_registry.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
+#include "ui/roster_change.h"
+#include "ui/text8.h"
+
+namespace zandor {
+
+namespace {
+
+QString AbsolutePath(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+}
+
+QString SlotName(int slot) {
+    return QString::fromStdString(SlotLabel(slot));
+}
+
+// Whether two paths name the same file, through links and "..".
+bool SameFile(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    const QString canonicalB = QFileInfo(b).canonicalFilePath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty()) {
+        return canonicalA == canonicalB;
+    }
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// The bots the file holds now, as a load would give them; nothing when it cannot be loaded.
+std::optional<BotTable> BotsOnDisk(const ProfileFile& file, const Roster& roster) {
+    try {
+        return ReadRoster(file, roster);
+    } catch (const ZandorError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+RosterDocument::Kind RosterDocument::KindOfFile(const QString& path) {
+    return path.endsWith(".kbo", Qt::CaseInsensitive) ? Kind::BotFile : Kind::UserIni;
+}
+
+RosterDocument::RosterDocument(Roster& roster, Questions* questions, QObject* parent)
+    : QObject(parent), roster_(roster), questions_(questions), history_(new QUndoStack(this)) {
+    history_->setObjectName("UndoStack");
+    InitialiseRoster(roster_);
+    connect(history_, &QUndoStack::cleanChanged, this, &RosterDocument::fileStateChanged);
+}
+
+void RosterDocument::Load(const std::string& path, Kind kind) {
+    const ProfileFile file(path);
+    roster_.BotRoster = ReadRoster(file, roster_);
+    FileOf(kind) = {AbsolutePath(path), roster_.BotRoster};
+    filePath_ = AbsolutePath(path);
+    history_->clear();  // a new history, clean
+    // The text boxes now offer what the game installed beside this file.
+    choices_ = ChoicesForRosterFile(path);
+    emit loaded();
+    emit fileStateChanged();
+}
+
+bool RosterDocument::Save(const std::string& path, Kind kind) {
+    RosterFile& known = FileOf(kind);
+    const QString absolute = AbsolutePath(path);
+    ProfileFile file(path);  // the one read of this save
+    if (!known.path.isEmpty() && SameFile(absolute, known.path)) {
+        if (BotsOnDisk(file, roster_) != known.botsOnDisk &&
+            !questions_->MaySaveOverOtherChanges(absolute)) {
+            return false;
+        }
+    } else if (file.Exists() && !questions_->MayReplaceFile(absolute)) {
+        return false;
+    }
+    WriteRoster(file, roster_.BotRoster, roster_);
+    file.Commit();
+    known = {absolute, BotsOnDisk(file, roster_)};
+    if (kind == Kind::UserIni) {
+        filePath_ = absolute;
+        history_->setClean();
+        emit fileStateChanged();
+    }
+    return true;
+}
+
+void RosterDocument::Accept(int slot, const botdata& bot) {
+    BotTable bots = roster_.BotRoster;
+    bots[slot] = bot;
+    Change(tr("Accept changes for %1").arg(SlotName(slot)), bots, slot, slot);
+}
+
+void RosterDocument::Paste(int slot, const QString& text) {
+    const std::optional<std::string> text8 = QStringToText8Exactly(text);
+    if (!text8) {
+        throw BotTextError::ForeignCharacters();
+    }
+    BotTable bots = roster_.BotRoster;
+    bots[slot] = BotFromText(*text8, bots[slot]);
+    Change(tr("Paste bot into %1").arg(SlotName(slot)), bots, slot, slot);
+}
+
+void RosterDocument::Move(int from, int to) {
+    if (from < 0 || from >= BotCount || to < 0 || to >= BotCount || to == from) {
+        return;
+    }
+    BotTable bots = roster_.BotRoster;
+    MoveBot(bots, from, to);
+    Change(tr("Move %1 to slot %2").arg(SlotName(from)).arg(to), bots, from, to);
+}
+
+QString RosterDocument::CopyText(int slot) const {
+    return Text8ToQString(BotToText(roster_.BotRoster[slot]));
+}
+
+void RosterDocument::Change(const QString& step, const BotTable& bots, int slotBefore,
+                            int slotAfter) {
+    if (bots == roster_.BotRoster) {
+        emit changed(slotAfter);  // nothing to undo, but the slot shows its stored state
+        return;
+    }
+    history_->push(new RosterChange(*this, step, roster_.BotRoster, slotBefore, bots, slotAfter));
+}
+
+void RosterDocument::Restore(const BotTable& bots, int selectedSlot) {
+    roster_.BotRoster = bots;
+    emit changed(selectedSlot);
+}
+
+}  // namespace zandor

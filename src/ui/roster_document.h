@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <optional>
+#include <string>
+
+#include "roster/choices.h"
+#include "roster/roster.h"
+#include "ui/questions.h"
+
+namespace zandor {
+
+// The roster being edited and everything about it that is not on the screen: its history of
+// changes (undo and redo), the files it belongs to and what they held, and the game's choices
+// installed beside it. Loads, saves and every change go through here; the window shows what
+// the signals report.
+class RosterDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // What a roster file holds: a whole User.ini, or a bot preselection (.kbo) only.
+    enum class Kind { UserIni, BotFile };
+    static Kind KindOfFile(const QString& path);
+
+    // The roster outlives the document, which gives it its section name and default bots.
+    // The questions are asked before a save would replace something.
+    RosterDocument(Roster& roster, Questions* questions, QObject* parent);
+
+    void SetQuestions(Questions* questions) { questions_ = questions; }
+
+    const botdata& Bot(int slot) const { return roster_.BotRoster[slot]; }
+    QUndoStack* History() const { return history_; }
+    bool IsSaved() const { return history_->isClean(); }
+    const ChoiceList& Choices() const { return choices_; }
+
+    // The file the roster was last loaded from or saved to as a User.ini (absolute; empty
+    // before any), and where a save of the kind goes unless the player names another file.
+    const QString& FilePath() const { return filePath_; }
+    std::string SavePathOf(Kind kind) const { return FileOf(kind).path.toStdString(); }
+
+    // Replaces the roster by the file's as a new, saved history. On any error (ReadError,
+    // EntryError) everything stays as it was.
+    void Load(const std::string& path, Kind kind);
+
+    // Writes the roster into the file, after asking where that would replace the bots of
+    // another file or changes another program made since the roster was loaded or saved
+    // there; false when the player declines. Only a User.ini save makes the roster count as
+    // saved; a preselection is an export. Throws WriteError, leaving the file as it was.
+    bool Save(const std::string& path, Kind kind);
+
+    // Changes that can be undone; each selects the slot it changed.
+    void Accept(int slot, const botdata& bot);
+    void Paste(int slot, const QString& text);  // throws BotTextError
+    void Move(int from, int to);
+
+    // The bot as text for the clipboard.
+    QString CopyText(int slot) const;
+
+    // Puts a state of the history into the roster: what undo and redo do.
+    void Restore(const BotTable& bots, int selectedSlot);
+
+signals:
+    // A roster was loaded: every bot may differ, and the history starts anew.
+    void loaded();
+    // The roster changed by an edit, an undo or a redo; the slot to select (-1: none named).
+    void changed(int selectedSlot);
+    // The file the roster belongs to, or whether it is saved, changed.
+    void fileStateChanged();
+
+private:
+    // A file the roster belongs to: where a save of its kind goes, and the bots it held when
+    // the roster was last loaded from it or saved to it.
+    struct RosterFile {
+        QString path;  // absolute; empty before the first load or save of the kind
+        std::optional<BotTable> botsOnDisk;
+    };
+
+    RosterFile& FileOf(Kind kind) { return kind == Kind::UserIni ? userIni_ : botFile_; }
+    const RosterFile& FileOf(Kind kind) const {
+        return kind == Kind::UserIni ? userIni_ : botFile_;
+    }
+    void Change(const QString& step, const BotTable& bots, int slotBefore, int slotAfter);
+
+    Roster& roster_;
+    Questions* questions_;
+    QUndoStack* history_;
+    ChoiceList choices_;
+    QString filePath_;
+    RosterFile userIni_;
+    RosterFile botFile_;
+};
+
+}  // namespace zandor

@@ -1,0 +1,182 @@
+#include "ui/roster_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalBlocker>
+
+#include "roster/fields.h"
+#include "ui/text8.h"
+
+namespace zandor {
+
+RosterView::RosterView(RosterDocument& document, BotList& list, BotPanel& panel, QObject* parent)
+    : QObject(parent), document_(document), list_(list), panel_(panel) {
+    for (int slot = 0; slot < BotCount; ++slot) {
+        list_.addItem(tr("Bot"));
+    }
+    connect(&document_, &RosterDocument::loaded, this,
+            [this] { RunHandler(*errorBox_, [&] { onLoaded(); }); });
+    connect(&document_, &RosterDocument::changed, this,
+            [this](int slot) { RunHandler(*errorBox_, [&] { onChanged(slot); }); });
+    connect(&list_, &BotList::entryChosen, this,
+            [this] { RunHandler(*errorBox_, [&] { onBotChosen(); }); });
+    connect(&list_, &BotList::botDropped, this, [this](int from, int to) {
+        RunHandler(*errorBox_, [&] {
+            if (SelectedSlot() == from) {
+                MoveSelected(to);
+            }
+        });
+    });
+    UpdatePanelButtons();
+}
+
+int RosterView::SelectedSlot() const {
+    const QList<QListWidgetItem*> selected = list_.selectedItems();
+    return selected.isEmpty() ? -1 : list_.row(selected.constFirst());
+}
+
+void RosterView::RefreshList(bool selectFirst) {
+    {
+        const QSignalBlocker quiet(list_);  // the program's changes run no click handler
+        for (int slot = 0; slot < BotCount; ++slot) {
+            list_.item(slot)->setText(QString::fromStdString(SlotLabel(slot)) + ": " +
+                                      Text8ToQString(document_.Bot(slot).Name));
+        }
+        if (selectFirst) {
+            list_.setCurrentRow(0);
+        }
+    }
+    list_.viewport()->update();
+    UpdatePanelButtons();
+}
+
+// After a load the panel shows the freshly loaded slot 0, so that "Accept changes" cannot
+// store a bot from before the load over it.
+void RosterView::onLoaded() {
+    panel_.SetChoices(&document_.Choices());
+    RefreshList(true);
+    ShowSlot(0);
+}
+
+void RosterView::onChanged(int selectedSlot) {
+    RefreshList(false);
+    if (selectedSlot >= 0) {
+        SelectQuietly(selectedSlot);
+        ShowSlot(selectedSlot);
+    }
+}
+
+// "Accept changes" and "Reset this bot" act on the selected slot only.
+void RosterView::UpdatePanelButtons() {
+    const bool hasSlot = SelectedSlot() >= 0;
+    panel_.acceptButton->setEnabled(hasSlot);
+    panel_.resetButton->setEnabled(hasSlot);
+}
+
+// Shows the slot and clears the mark afterwards, since filling the controls may set it.
+void RosterView::ShowSlot(int slot) {
+    panel_.ShowBot(document_.Bot(slot), slot);
+    panel_.SetMark(false);
+}
+
+void RosterView::SelectQuietly(int slot) {
+    {
+        const QSignalBlocker quiet(list_);
+        list_.setCurrentRow(slot);
+    }
+    UpdatePanelButtons();
+}
+
+// Choosing the shown bot again drops its edits, as "Reset this bot" does. Choosing another
+// while the shown one has edits that were not accepted asks first; the question waits until
+// the click or key that chose has been handled, and meanwhile the shown bot stays selected.
+void RosterView::onBotChosen() {
+    const int chosen = SelectedSlot();
+    const int shown = panel_.ShownSlot();
+    if (chosen >= 0 && shown >= 0 && chosen != shown && panel_.IsMarked()) {
+        SelectQuietly(shown);
+        // One question, for the last choice, however often the list reports it.
+        const bool asking = chosenAfterQuestion_ >= 0;
+        chosenAfterQuestion_ = chosen;
+        if (!asking) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const int slot = std::exchange(chosenAfterQuestion_, -1);
+                    RunHandler(*errorBox_, [&] { ChooseAfterQuestion(slot); });
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    UpdatePanelButtons();
+    if (chosen >= 0) {
+        ShowSlot(chosen);
+    }
+}
+
+void RosterView::ChooseAfterQuestion(int chosen) {
+    if (!SettlePendingEdits()) {
+        return;
+    }
+    SelectQuietly(chosen);
+    ShowSlot(chosen);
+}
+
+bool RosterView::SettlePendingEdits() {
+    const int shown = panel_.ShownSlot();
+    if (shown < 0 || !panel_.IsMarked()) {
+        return true;
+    }
+    switch (questions_->AskAboutPendingEdits(shown)) {
+        case PendingEditsAnswer::Accept:
+            AcceptInto(shown);
+            return true;
+        case PendingEditsAnswer::Discard:
+            ShowSlot(shown);
+            return true;
+        case PendingEditsAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+void RosterView::AcceptInto(int slot) {
+    botdata bot = document_.Bot(slot);
+    panel_.StoreBot(bot);
+    panel_.SetMark(false);
+    document_.Accept(slot, bot);
+}
+
+void RosterView::AcceptSelected() {
+    if (const int slot = SelectedSlot(); slot >= 0) {
+        AcceptInto(slot);
+    }
+}
+
+void RosterView::ResetSelected() {
+    if (const int slot = SelectedSlot(); slot >= 0) {
+        ShowSlot(slot);
+    }
+}
+
+void RosterView::CopySelected() const {
+    if (const int slot = SelectedSlot(); slot >= 0) {
+        QGuiApplication::clipboard()->setText(document_.CopyText(slot));
+    }
+}
+
+void RosterView::PasteIntoSelected() {
+    if (const int slot = SelectedSlot(); slot >= 0 && SettlePendingEdits()) {
+        document_.Paste(slot, QGuiApplication::clipboard()->text());
+    }
+}
+
+void RosterView::MoveSelected(int to) {
+    const int from = SelectedSlot();
+    if (from >= 0 && to >= 0 && to < BotCount && to != from && SettlePendingEdits()) {
+        document_.Move(from, to);
+    }
+}
+
+}  // namespace zandor
