@@ -4,11 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "files/file_io.h"
 #include "files/game_registry.h"
+#include "roster/ascii_case.h"
+#include "roster/choices.h"
 
 namespace {
 
@@ -96,5 +101,66 @@ void BM_ReadSameBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * FolderBytes(folder));
 }
 BENCHMARK(BM_ReadSameBytes)->ArgName("dense")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// ChoiceList keeps its own flat hash tables. The standard form beside it, which the list would
+// otherwise be: two std::unordered_set of keys with the letters folded. Both take every
+// choice of the folder in the order the registry gives them, duplicates included.
+class StandardChoiceList {
+public:
+    void Add(Choice choice) {
+        if (!offered_.insert(Key(choice.kind, choice.value, &choice.skin)).second) {
+            return;
+        }
+        values_.insert(Key(choice.kind, choice.value, nullptr));
+        choices_.push_back(std::move(choice));
+    }
+    std::size_t Size() const { return choices_.size(); }
+
+private:
+    static std::string Key(ChoiceKind kind, const std::string& value, const std::string* skin) {
+        std::string key(1, static_cast<char>('0' + static_cast<int>(kind)));
+        key += std::to_string(value.size()) + ":" + Folded(value);
+        if (skin != nullptr) {
+            key += Folded(*skin);
+        }
+        return key;
+    }
+
+    std::vector<Choice> choices_;
+    std::unordered_set<std::string> offered_;
+    std::unordered_set<std::string> values_;
+};
+
+// What adding the folder's choices one by one gives to a list: each choice twice, as a folder
+// whose packages repeat one another's entries does.
+std::vector<Choice> ChoicesToAdd(bool dense) {
+    const std::vector<Choice> all = ReadInstalledChoices(RegistryFolder(dense).string())->All();
+    std::vector<Choice> twice = all;
+    twice.insert(twice.end(), all.begin(), all.end());
+    return twice;
+}
+
+template <typename List>
+void BM_AddChoices(benchmark::State& state) {
+    const std::vector<Choice> choices = ChoicesToAdd(state.range(0) != 0);
+    for (auto _ : state) {
+        List list;
+        for (const Choice& choice : choices) {
+            list.Add(choice);
+        }
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["choices"] = static_cast<double>(choices.size());
+}
+BENCHMARK(BM_AddChoices<ChoiceList>)
+    ->ArgName("dense")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddChoices<StandardChoiceList>)
+    ->ArgName("dense")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

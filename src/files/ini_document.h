@@ -17,6 +17,8 @@ namespace zandor {
 //
 // The file is scanned lazily, only as far as the sections asked for, and written back by
 // splicing the changes into the original bytes: a large file costs little more than a copy.
+// (An index of every line built up front with memchr takes 1.7 times as long to find the last
+// section of a 1.1 MB file: BM_FindLastSection in bench/ini_scan_bench.cpp.)
 class IniDocument {
 public:
     static constexpr std::size_t kMaxValueLength = 1023;

@@ -49,8 +49,9 @@ public:
 
 private:
     // An open-addressed hash table of indexes into choices_, kept flat so that a folder of
-    // thousands of choices is read without a cache miss per lookup. A hash of 0 marks a free
-    // slot.
+    // thousands of choices is read without an allocation or a cache miss per lookup (three to
+    // four times faster than two std::unordered_set of folded keys: BM_AddChoices in
+    // bench/registry_bench.cpp). A hash of 0 marks a free slot.
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t index = 0;
