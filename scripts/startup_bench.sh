@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time (launch to a visible window) and peak memory of the editor next to a bare Qt
 # main window, alternating the two, and the editor's quit (Ctrl+Q to the end of the process).
-# Runs under Xvfb when there is no display.
+# Runs on Xvfb with openbox (tests/ui/run_on_x_server.sh) when there is no display.
 # Usage: scripts/startup_bench.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,19 +10,9 @@ scripts/setup.sh xvfb xdotool time openbox x11-utils >/dev/null
 cmake --build build --target bare_window zandor --parallel "$(nproc)" >/dev/null
 
 # As on a player's desktop: an X server with a window manager (openbox), which maximises the
-# windows and changes what both programs map and draw.
+# windows and changes what both programs map and draw; the test suite's own helper starts them.
 if [[ -z "${DISPLAY:-}" ]]; then
-  export DISPLAY=:97
-  Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-  openbox --sm-disable >/dev/null 2>&1 &
-  openbox=$!
-  trap 'kill $openbox $xvfb' EXIT
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+  exec tests/ui/run_on_x_server.sh "$0" "$@"
 fi
 
 # Prints "milliseconds-to-visible peak-kilobytes milliseconds-to-quit" for one launch; a

@@ -1,10 +1,39 @@
+// The editor panel: what each control shows of a bot and what it stores back.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
 #include <QtTest>
+#include <functional>
 
+#include "../roster/real6_hex.h"
+#include "files/bot_text.h"
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
 #include "roster/number_text.h"
 #include "roster/stock_roster.h"
-#include "window_fixture.h"
-
-Q_DECLARE_METATYPE(zandor::botdata)
+#include "ui/choice_completer.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
 
 namespace zandor {
 
@@ -16,12 +45,6 @@ Real6 R(WideFloat value) {
 
 Real6 Loaded(const char* text) {
     return FloatToReal6(FileTextToNumber(text));
-}
-
-// The Real6 the editor stores for slider position p.
-Real6 Hundredths(int p) {
-    const WideFloat hundredth = 0.01L;
-    return FloatToReal6(p * hundredth);
 }
 
 struct PanelState {
@@ -206,17 +229,27 @@ private slots:
         QCOMPARE(p.teamList->count(), 5);  // the entry for team 5 is gone with it
     }
 
-    // Every position of the four fine sliders stores the nearest Real6 and shows itself again.
+    // A fine slider's position stores the Real6 nearest to position / 100, and every position
+    // shows itself again.
     void everySliderPositionComesBack() {
         WindowFixture f;
         f.ClickEntry(0);
         BotPanel& p = *f.ui.botPanel;
+        const std::pair<int, const char*> nearest[] = {
+            {-100, "81 00 00 00 00 80"}, {-1, "7A 71 3D 0A D7 A3"}, {1, "7A 71 3D 0A D7 23"},
+            {33, "7F 5C 8F C2 F5 28"},   {47, "7F 3D 0A D7 A3 70"}, {50, "80 00 00 00 00 00"},
+            {100, "81 00 00 00 00 00"}};
+        for (const auto& [position, bytes] : nearest) {
+            p.accuracySlider->setValue(position);
+            botdata bot;
+            p.StoreBot(bot);
+            QCOMPARE(bot.Accuracy, Hex6(bytes));
+        }
         for (int position = -100; position <= 100; ++position) {
             p.accuracySlider->setValue(position);
             p.campingSlider->setValue(position);
             botdata bot;
             p.StoreBot(bot);
-            QCOMPARE(bot.Accuracy, Hundredths(position));
             p.ShowBot(bot, 0);
             QCOMPARE(p.accuracySlider->value(), position);
             QCOMPARE(p.campingSlider->value(), std::max(position, 0));
@@ -377,6 +410,97 @@ private slots:
         QCOMPARE(f.roster.BotRoster[0].Face, "a" + all + "z");
         QCOMPARE(f.roster.BotRoster[0].Voice, std::string("\xC4\x80\x9D\xFF"));
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Zo\xEB \x80"));
+    }
+
+    // Each control's label is the one just left of it, on its row.
+    void eachControlHasItsLabel_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("label");
+        const char* rows[][2] = {{"Edit1", "Face"},          {"Edit2", "Name"},
+                                 {"ComboBox1", "Team"},      {"Edit3", "Class"},
+                                 {"Edit4", "Skin"},          {"Edit5", "Voice"},
+                                 {"Edit6", "FavWeapon"},     {"ComboBox2", "CombatStyle"},
+                                 {"TrackBar1", "Skills"},    {"TrackBar2", "Accuracy"},
+                                 {"TrackBar4", "Alertness"}, {"TrackBar5", "Camping"},
+                                 {"TrackBar6", "Strafing"}};
+        for (const auto& row : rows) {
+            QTest::newRow(row[0]) << row[0] << row[1];
+        }
+    }
+
+    void eachControlHasItsLabel() {
+        QFETCH(QString, control);
+        QFETCH(QString, label);
+        WindowFixture f;
+        const QWidget* widget = f.ui.botPanel->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        const QLabel* beside = nullptr;
+        for (const QLabel* candidate : f.ui.botPanel->findChildren<QLabel*>()) {
+            const QRect g = candidate->geometry();
+            const bool sameRow = g.center().y() >= widget->geometry().top() &&
+                                 g.center().y() <= widget->geometry().bottom();
+            if (sameRow && g.right() < widget->x() &&
+                (beside == nullptr || g.right() > beside->geometry().right())) {
+                beside = candidate;
+            }
+        }
+        QVERIFY(beside != nullptr);
+        QCOMPARE(beside->text(), label);
+    }
+
+    // Passing through a drop-down list with Tab changes nothing; typed letters select the
+    // entry that the list then shows and stores.
+    void dropDownListsShowOnlyWhatTheyStore() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        QVERIFY(ActivateWindow(f));
+        BotPanel& p = *f.ui.botPanel;
+        f.roster.BotRoster[0].Team = 1;
+        f.ClickEntry(0);
+        ClickIntoField(p.nameEdit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(p.teamList->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(p.classEdit->hasFocus());
+        QCOMPARE(p.teamList->currentText(), QString("Blue"));
+        QVERIFY(!p.IsMarked());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(p.teamList->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "Gold");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(p.classEdit->hasFocus());
+        QCOMPARE(p.teamList->currentText(), QString("Gold"));
+        QVERIFY(p.IsMarked());
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[0].Team, 3);
+
+        // Alt+Down opens the list; Down and Enter choose from it.
+        p.combatStyleList->setFocus();
+        QTRY_VERIFY(p.combatStyleList->hasFocus());
+        QTest::keyClick(p.combatStyleList, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(p.combatStyleList->view()->isVisible());
+        QTest::keyClick(p.combatStyleList->view(), Qt::Key_Down);
+        QTest::keyClick(p.combatStyleList->view(), Qt::Key_Return);
+        QTRY_VERIFY(!p.combatStyleList->view()->isVisible());
+        QCOMPARE(p.combatStyleList->currentText(), QString("Aggressive"));
+    }
+
+    // Each slider shows the value the file will hold.
+    void slidersShowTheirValue() {
+        WindowFixture f;
+        f.roster.BotRoster[1].Accuracy = FloatToReal6(FileTextToNumber("0.47"));
+        f.roster.BotRoster[1].Skill = FloatToReal6(2);
+        f.ClickEntry(1);
+        BotPanel& p = *f.ui.botPanel;
+        QCOMPARE(p.accuracyValue->text(), QString("0.47"));
+        QCOMPARE(p.skillValue->text(), QString("2"));
+        QCOMPARE(p.campingValue->text(), QString("0"));
+        p.strafingSlider->setValue(-50);
+        QCOMPARE(p.strafingValue->text(), QString("-0.5"));
+        p.alertnessSlider->setValue(-3);
+        QCOMPARE(p.alertnessValue->text(), QString("-0.03"));
+        QVERIFY(p.accuracyValue->geometry().left() > p.accuracySlider->geometry().right());
     }
 };
 

@@ -1,38 +1,59 @@
+// The window as a whole: its layout, menus and title, loads and saves through it, quitting.
+// Tests that need focus or activation run only on a real display (the offscreen platform
+// never activates a window); the rest run on both.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
+#include <functional>
 
+#include "../roster/real6_hex.h"
+#include "files/bot_text.h"
+#include "files/file_errors.h"
 #include "files/roster_file.h"
-#include "modal_helper.h"
-#include "test_game_folder.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
+#include "roster/number_text.h"
+#include "roster/stock_roster.h"
+#include "ui/choice_completer.h"
+#include "ui/error_box.h"
 #include "ui/file_dialogs.h"
-#include "window_fixture.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
 
 namespace zandor {
 
 namespace {
 
-void WriteFile(const std::string& path, const QByteArray& bytes) {
-    QFile file(QString::fromStdString(path));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+bool IsBotEntry(const QByteArray& line) {
+    for (const Field& row : kFields) {
+        if (line.startsWith(row.prefix)) {
+            return true;
+        }
+    }
+    return false;
 }
 
-QStringList ListTexts(const QListWidget* list) {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) {
-        texts << list->item(row)->text();
-    }
-    return texts;
+QList<QByteArray> OtherLines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeIf(IsBotEntry);
+    return lines;
 }
 
 }  // namespace
@@ -52,7 +73,8 @@ private slots:
         QCOMPARE(ui.statusPanels->height(), 25);
         QCOMPARE(ui.botList->width(), 153);
         QCOMPARE(ui.loadIniButton->size(), QSize(36, 36));
-        QCOMPARE(ui.warningBanner->text(), QString("Alpha Version!!! Use at your very own risk!!!"));
+        QCOMPARE(ui.warningBanner->text(),
+                 QString("Alpha Version!!! Use at your very own risk!!!"));
         QCOMPARE(ui.warningBanner->size(), QSize(520, 36));
         QVERIFY(ui.warningBanner->font().bold());
         QCOMPARE(ui.quitAction->text(), QString("&Quit"));
@@ -166,35 +188,6 @@ private slots:
         }
     }
 
-    void fullStopRule_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "abc"
-                                << "abc.";
-        QTest::newRow("full stop") << "abc."
-                                   << "abc.";
-        QTest::newRow("exclamation") << "abc!"
-                                     << "abc!";
-        QTest::newRow("parenthesis") << "(abc)"
-                                     << "(abc)";
-        QTest::newRow("blank") << "abc "
-                               << "abc ";
-        QTest::newRow("digit") << "abc 1"
-                               << "abc 1.";
-        QTest::newRow("colon") << "abc:"
-                               << "abc:.";
-        QTest::newRow("umlaut") << "Überlauf bei Fließkommaoperation"
-                                << "Überlauf bei Fließkommaoperation.";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-
-    void fullStopRule() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(WithFullStop(message), shown);
-    }
-
     // A load is all or nothing: the error reaches the box and nothing changes.
     void failedLoadChangesNothingAndReportsTheError() {
         WindowFixture f;
@@ -220,87 +213,6 @@ private slots:
             QVERIFY(f.roster.BotRoster == before);
             QCOMPARE(ListTexts(f.ui.botList), QStringList(32, "Bot"));
         }
-    }
-
-    void theRealErrorBoxShowsTheMessage() {
-        Roster roster;
-        MainWindow window(roster);
-        const WindowWidgets ui(window);
-        window.show();
-        // A file cannot be a folder: nothing can be saved below it.
-        QTemporaryDir dir;
-        QFile plain(dir.filePath("plain"));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
-        const QString target = dir.filePath("plain/cannot-be-written.ini");
-        auto dialog = std::make_unique<FakeDialog>();
-        dialog->Answer(target.toStdString());
-        window.SetDialog(MainWindow::DialogRole::SaveIni, std::move(dialog));
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        int buttons = 0;
-        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = static_cast<int>(box->buttons().size());
-            box->button(QMessageBox::Ok)->click();
-        });
-        QTest::mouseClick(ui.writeIniButton, Qt::LeftButton);
-        QCOMPARE(title, QString("Zandor Alpha"));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(buttons, 1);
-        QCOMPARE(text, "Cannot write " + QDir::toNativeSeparators(target) +
-                           ": the folder does not exist.");
-    }
-
-    void fileDialogsFilterAndRememberTheirPath() {
-        QTemporaryDir dir;
-        const QString first = dir.filePath("User.ini");
-        FileDialog open(nullptr, FileDialog::Kind::Open, kUserIniFilter, "ini");
-        QStringList filters;
-        QString suffix;
-        bool confirmsOverwrite = true;
-        QString shownFilter;
-        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
-            filters = dialog->nameFilters();
-            if (auto* typeBox = dialog->findChild<QComboBox*>("fileTypeCombo")) {
-                shownFilter = typeBox->currentText();
-            }
-            suffix = dialog->defaultSuffix();
-            confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-            // The user types the name of a file that does not exist: an open dialog takes it.
-            dialog->setDirectory(dir.path());
-            auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
-            QVERIFY(nameBox != nullptr);
-            nameBox->setText("User.ini");
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        QCOMPARE(open.Run({}), std::optional<std::string>(first.toStdString()));
-        QCOMPARE(filters, QStringList{"User.ini (User.ini)"});
-        QCOMPARE(shownFilter, QString("User.ini"));  // what the user reads in the type box
-        QCOMPARE(suffix, QString("ini"));
-        QVERIFY(!confirmsOverwrite);
-
-        QStringList offered;
-        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
-            offered = dialog->selectedFiles();
-            dialog->reject();
-        });
-        QCOMPARE(open.Run({}), std::nullopt);
-        QCOMPARE(offered, QStringList{first});
-
-        FileDialog save(nullptr, FileDialog::Kind::Save, kBotFileFilter, "kbo");
-        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
-            offered = dialog->selectedFiles();
-            filters = dialog->nameFilters();
-            shownFilter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
-            dialog->reject();
-        });
-        QCOMPARE(save.Run({}), std::nullopt);
-        QVERIFY(!offered.contains(first));  // the dialogs keep their own paths
-        QCOMPARE(filters, QStringList{"Kervan Botfile (*.kbo)"});
-        QCOMPARE(shownFilter, QString("Kervan Botfile"));
     }
 
     // Loading, quitting or closing would throw away accepted changes that were never saved,
@@ -354,31 +266,229 @@ private slots:
         QCOMPARE(f.questions->discardAsked, 4);
     }
 
-    // Until a dialog has a path of its own it starts where the player's files most likely are.
-    void fileDialogsStartWhereTheRosterIs() {
+    // The banner as painted, not as its palette says.
+    void theBannerIsPaintedRed() {
         WindowFixture f;
-        const TestGameFolder game = UsualGameFolderForTest();
-        if (QDir(game.createdRoot).exists()) {
-            QSKIP("the game is installed here; its folder is left alone");
+        const QImage image = f.ui.toolBar->grab(f.ui.warningBanner->geometry()).toImage();
+        int red = 0, dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                dark += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+            }
         }
-        QCOMPARE(f.window.DialogStartFolder(), QDir::homePath());
-        QVERIFY(QDir().mkpath(game.systemFolder));
-        QCOMPARE(f.window.DialogStartFolder(), game.systemFolder);
-        const std::string path = f.PathOf("bots.kbo");
-        WriteFile(path, "[Botpack.ChallengeBotInfo]\n");
-        f.Load(path);
-        QCOMPARE(f.window.DialogStartFolder(), QFileInfo(f.dir.path()).absoluteFilePath());
-        QVERIFY(QDir(game.createdRoot).removeRecursively());
+        QVERIFY2(red > 300, qPrintable(QString("%1 red pixels").arg(red)));
+        QCOMPARE(dark, 0);
+        // The whole warning fits its box, whichever fonts the system has.
+        const QLabel* banner = f.ui.warningBanner;
+        QVERIFY(banner->fontMetrics().horizontalAdvance(banner->text()) <=
+                banner->contentsRect().width());
+    }
 
-        FileDialog open(nullptr, FileDialog::Kind::Open, kBotFileFilter, "kbo");
-        open.SetStartFolder([&] { return f.dir.path(); });
-        QString shown;
-        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
-            shown = dialog->directory().absolutePath();
-            dialog->reject();
+    // An ordinary resizable window: the list keeps its width, the panel takes the rest.
+    void theWindowNarrowsBelowItsDesignWidth() {
+        WindowFixture f;
+        f.window.showNormal();
+        f.window.resize(420, 400);
+        QTRY_COMPARE(f.window.width(), 420);
+        QCOMPARE(f.ui.botList->width(), 153);
+        QCOMPARE(f.ui.panelScrollArea->width(), 420 - 153);
+        QCOMPARE(f.ui.statusPanels->width(), 420);
+    }
+
+    // A window smaller than the panel scrolls it: the buttons and sliders stay in reach.
+    void aSmallWindowScrollsThePanel() {
+        WindowFixture f;
+        f.window.showNormal();
+        f.window.resize(420, 250);
+        QTRY_COMPARE(f.window.size(), QSize(420, 250));
+        QScrollArea* area = f.ui.panelScrollArea;
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        BotPanel* panel = f.ui.botPanel;
+        QVERIFY(panel->width() >= panel->strafingSlider->geometry().right());
+        QVERIFY(panel->height() >= panel->acceptButton->geometry().bottom());
+        area->ensureWidgetVisible(panel->strafingSlider);
+        const QRect shown(panel->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+        QVERIFY(shown.contains(panel->strafingSlider->geometry()));
+        f.window.resize(1000, 700);
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+        QCOMPARE(panel->width(), area->viewport()->width());
+    }
+
+    // Writing a bot preselection is an export: the title and the unsaved mark go on
+    // following the User.ini, and quitting still asks while that was never written.
+    void theTitleNamesTheLastFileLoadedOrTheUserIniSaved() {
+        WindowFixture f;
+        MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
+        QCOMPARE(w.windowHandle()->title(), QString("Zandor"));
+        f.saveBot->Answer(f.PathOf("bots.kbo"));
+        QTest::mouseClick(ui.writeBotsButton, Qt::LeftButton);
+        QCOMPARE(w.windowHandle()->title(), QString("Zandor"));
+
+        f.openBot->Answer(f.PathOf("bots.kbo"));
+        QTest::mouseClick(ui.loadBotsButton, Qt::LeftButton);
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("bots.kbo \u2014 Zandor"));
+        f.Save(f.PathOf("User.ini"));
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
+
+        ui.botPanel->nameEdit->setText("Exported");
+        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        f.saveBot->Answer(f.PathOf("bots.kbo"));
+        QTest::mouseClick(ui.writeBotsButton, Qt::LeftButton);
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("*User.ini \u2014 Zandor"));
+        QVERIFY(w.HasUnsavedChanges());
+        f.questions->discard = false;
+        QVERIFY(!w.close());
+        QCOMPARE(f.questions->discardAsked, 1);
+    }
+
+    // A roster file dropped on the window, or named on the command line, opens like an import,
+    // after the discard question when something would be lost.
+    void droppedAndNamedFilesOpen() {
+        WindowFixture f;
+        MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
+        const std::string path = f.PathOf("Bots.KBO");
+        LoadNamedBots(f, path);
+        f.ClickEntry(4);
+        ui.botPanel->nameEdit->setText("Pending");
+
+        const auto drop = [&](const QString& file) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&w, &enter);
+            if (!enter.isAccepted()) {
+                return false;
+            }
+            QDropEvent dropped(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&w, &dropped);
+            QApplication::processEvents();
+            return true;
+        };
+        QVERIFY(!drop(f.dir.filePath("notes.txt")));
+        f.questions->discard = false;
+        QVERIFY(drop(QString::fromStdString(path)));
+        QCOMPARE(f.questions->discardAsked, 1);
+        QVERIFY(ui.botPanel->IsMarked());  // cancelled: nothing changed
+        f.questions->discard = true;
+        QVERIFY(drop(QString::fromStdString(path)));
+        QCOMPARE(f.questions->discardAsked, 2);
+        QVERIFY(!w.HasUnsavedChanges());
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("Bots.KBO \u2014 Zandor"));
+        QCOMPARE(w.SelectedSlot(), 0);
+
+        w.OpenFile(f.dir.filePath("missing.ini"));
+        QCOMPARE(f.errors, QStringList{"Cannot read " +
+                                       QDir::toNativeSeparators(f.dir.filePath("missing.ini")) +
+                                       ": the file does not exist"});
+        QCOMPARE(f.roster.BotRoster[4].Name, std::string("B4"));
+    }
+
+    void shortcutsAreShownInTheMenus() {
+        WindowFixture f;
+        const WindowWidgets& ui = f.ui;
+        const std::pair<QAction*, QString> expected[] = {
+            {ui.importUserIniAction, "Ctrl+O"}, {ui.openBotFileAction, "Ctrl+Shift+O"},
+            {ui.exportUserIniAction, "Ctrl+S"}, {ui.writeBotFileAction, "Ctrl+Shift+S"},
+            {ui.quitAction, "Ctrl+Q"},          {ui.undoAction, "Ctrl+Z"},
+            {ui.redoAction, "Ctrl+Shift+Z"},    {ui.copyBotAction, "Ctrl+C"},
+            {ui.pasteBotAction, "Ctrl+V"},      {ui.moveUpAction, "Ctrl+Up"},
+            {ui.moveDownAction, "Ctrl+Down"}};
+        for (const auto& [action, keys] : expected) {
+            QCOMPARE(action->shortcut().toString(), keys);
+        }
+        QVERIFY(ui.redoAction->shortcuts().contains(QKeySequence("Ctrl+Y")));
+    }
+
+    void aboutNamesTheVersionQtAndTheLicence() {
+        WindowFixture f;
+        QString text;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            box->accept();
         });
-        QCOMPARE(open.Run({}), std::nullopt);
-        QCOMPARE(shown, QDir(f.dir.path()).absolutePath());
+        f.ui.aboutAction->trigger();
+        QVERIFY(text.startsWith("Zandor " + QCoreApplication::applicationVersion()));
+        QVERIFY(text.contains(QString("Qt ") + qVersion()));
+        QVERIFY(text.contains("all rights are reserved"));
+    }
+
+    // Alt+letter opens its menu and never types; F10 opens the first menu.
+    void keyboardAltAndF10() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        QVERIFY(ActivateWindow(f));
+        BotPanel& p = *f.ui.botPanel;
+        f.ClickEntry(2);
+        ClickIntoField(p.nameEdit);
+        for (const auto& [key, menu] :
+             {std::pair{Qt::Key_F, f.ui.fileMenu}, std::pair{Qt::Key_B, f.ui.botsMenu},
+              std::pair{Qt::Key_E, f.ui.editMenu}, std::pair{Qt::Key_H, f.ui.helpMenu}}) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(menu));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        }
+        QCOMPARE(p.nameEdit->text(), QString());
+        QVERIFY(!p.IsMarked());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(f.ui.fileMenu));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    void editOneBotOfTheGamesUserIni() {
+        WindowFixture f;
+        const QString path = QString::fromStdString(f.PathOf("User.ini"));
+        QVERIFY(QFile::copy(ZANDOR_FIXTURES_DIR "/User.ini", path));
+        const QByteArray original = ReadFile(path);
+
+        f.Load(path.toStdString());
+        QVERIFY(f.errors.isEmpty());
+        f.ClickEntry(3);
+        BotPanel& p = *f.ui.botPanel;
+        QCOMPARE(p.nameEdit->text(), QString("Dessloch"));
+
+        p.nameEdit->selectAll();
+        QTest::keyClicks(p.nameEdit, "Zo");
+        QTest::sendKeyEvent(QTest::Click, p.nameEdit, Qt::Key_unknown, QString::fromUtf8("ë"),
+                            Qt::NoModifier);
+        p.teamList->setFocus();
+        QTest::keyClick(p.teamList, Qt::Key_Up);  // Blue -> Red
+        p.alertnessSlider->setFocus();
+        QTest::keyClick(p.alertnessSlider, Qt::Key_PageUp);
+        p.combatStyleList->setFocus();
+        QTest::keyClick(p.combatStyleList, Qt::Key_Down);  // Normal -> Aggressive
+        QVERIFY(p.IsMarked());
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        QCOMPARE(f.ui.botList->item(3)->text(), QString::fromUtf8("Bot #3: Zoë"));
+
+        f.Save(path.toStdString());
+        QVERIFY(f.errors.isEmpty());
+        const QByteArray saved = ReadFile(path);
+
+        QCOMPARE(OtherLines(saved), OtherLines(original));
+        const std::string alertness =
+            "Alertness[3]=" + NumberToFileText(Real6ToFloat(FloatToReal6(2 * 0.01L)));
+        for (const std::string& line :
+             {std::string("BotNames[3]=Zo\xEB"), std::string("BotTeams[3]=0"), alertness,
+              std::string("CombatStyle[3]=0.5"), std::string("BotFaces[3]=CommandoSkins.Luthor"),
+              std::string("BotNames[4]=Cryss")}) {
+            QVERIFY2(saved.split('\n').contains(QByteArray::fromStdString(line)), line.c_str());
+        }
+
+        Roster reloaded;
+        InitialiseRoster(reloaded);
+        LoadRosterFrom(path.toStdString(), reloaded);
+        QVERIFY(reloaded.BotRoster == f.roster.BotRoster);
     }
 
     void quitEndsTheProgramWithExitCodeZero() {

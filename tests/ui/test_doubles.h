@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/file_dialogs.h"
 #include "ui/error_box.h"
+#include "ui/file_dialogs.h"
 #include "ui/questions.h"
 
 namespace zandor {

@@ -6,13 +6,17 @@
 #include "ui/translations.h"
 
 namespace zandor {
-int RunMainWindowTests(int argc, char** argv);
+int RunBotListTests(int argc, char** argv);
 int RunBotPanelTests(int argc, char** argv);
-int RunEndToEndTests(int argc, char** argv);
-int RunRealUseTests(int argc, char** argv);
-int RunEditingTests(int argc, char** argv);
-int RunRosterSavingTests(int argc, char** argv);
-int RunLanguageTests(int argc, char** argv);
+int RunChoiceCompleterTests(int argc, char** argv);
+int RunErrorBoxTests(int argc, char** argv);
+int RunFileDialogsTests(int argc, char** argv);
+int RunMainWindowTests(int argc, char** argv);
+int RunQuestionsTests(int argc, char** argv);
+int RunRosterDocumentTests(int argc, char** argv);
+int RunRosterViewTests(int argc, char** argv);
+int RunSingleLineEditTests(int argc, char** argv);
+int RunTranslationsTests(int argc, char** argv);
 }  // namespace zandor
 
 namespace {
@@ -23,20 +27,24 @@ struct Suite {
 };
 
 constexpr Suite kSuites[] = {
-    {"TestMainWindow", zandor::RunMainWindowTests},
+    {"TestBotList", zandor::RunBotListTests},
     {"TestBotPanel", zandor::RunBotPanelTests},
-    {"TestEndToEnd", zandor::RunEndToEndTests},
-    {"TestRealUse", zandor::RunRealUseTests},
-    {"TestEditing", zandor::RunEditingTests},
-    {"TestRosterSaving", zandor::RunRosterSavingTests},
-    {"TestLanguage", zandor::RunLanguageTests},
+    {"TestChoiceCompleter", zandor::RunChoiceCompleterTests},
+    {"TestErrorBox", zandor::RunErrorBoxTests},
+    {"TestFileDialogs", zandor::RunFileDialogsTests},
+    {"TestMainWindow", zandor::RunMainWindowTests},
+    {"TestQuestions", zandor::RunQuestionsTests},
+    {"TestRosterDocument", zandor::RunRosterDocumentTests},
+    {"TestRosterView", zandor::RunRosterViewTests},
+    {"TestSingleLineEdit", zandor::RunSingleLineEditTests},
+    {"TestTranslations", zandor::RunTranslationsTests},
 };
 
 }  // namespace
 
 // One application for all window tests, as the editor has one.
 //
-// "--suite NAME" runs that suite only (the language test runs alone under German).
+// "--suite NAME" runs that suite only (the translations test runs alone under German).
 // "--logs DIR" writes each suite's results to DIR/<suite>.txt instead of the console: a
 // Windows program without a console (as under Wine with its output redirected) would send
 // them to the debugger channel.

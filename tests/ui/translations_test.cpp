@@ -1,21 +1,44 @@
 // The window speaks the system's language: German where the system asks for it (with Qt's own
 // words in German too), English everywhere else. Run by the test command under both.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 
+#include "../roster/real6_hex.h"
 #include "files/bot_text.h"
 #include "files/file_errors.h"
-#include "modal_helper.h"
+#include "files/roster_file.h"
 #include "roster/errors.h"
+#include "roster/fields.h"
+#include "roster/number_text.h"
+#include "roster/stock_roster.h"
+#include "ui/choice_completer.h"
 #include "ui/error_box.h"
-#include "window_fixture.h"
+#include "ui/file_dialogs.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
 
 namespace zandor {
 
-class TestLanguage : public QObject {
+class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,8 +49,8 @@ private slots:
         const WindowWidgets& ui = f.ui;
         QCOMPARE(ui.fileMenu->title(), german ? QString("&Datei") : QString("&File"));
         QCOMPARE(ui.importUserIniAction->text(), german
-                                                    ? QString("&Ini importieren, Bots importieren")
-                                                    : QString("&Import ini, import bots"));
+                                                     ? QString("&Ini importieren, Bots importieren")
+                                                     : QString("&Import ini, import bots"));
         QCOMPARE(ui.botPanel->acceptButton->text(),
                  german ? QString("Übernehmen") : QString("Accept changes"));
         QCOMPARE(ui.loadIniButton->toolTip(),
@@ -109,11 +132,11 @@ private slots:
     }
 };
 
-int RunLanguageTests(int argc, char** argv) {
-    TestLanguage tests;
+int RunTranslationsTests(int argc, char** argv) {
+    TestTranslations tests;
     return QTest::qExec(&tests, argc, argv);
 }
 
 }  // namespace zandor
 
-#include "language_test.moc"
+#include "translations_test.moc"

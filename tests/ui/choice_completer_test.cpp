@@ -1,0 +1,137 @@
+// The text boxes' lists of what the installed game offers.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <functional>
+
+#include "../roster/real6_hex.h"
+#include "files/bot_text.h"
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
+#include "roster/number_text.h"
+#include "roster/stock_roster.h"
+#include "ui/choice_completer.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
+
+namespace zandor {
+
+class TestChoiceCompleter : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The game's choices are offered while the user types and put in the box only when chosen.
+    void choicesPopupOffersAndNeverTypesByItself() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        const QDir game(QString(ZANDOR_FIXTURES_DIR) + "/game/System");
+        for (const QString& name : game.entryList(QDir::Files)) {
+            QVERIFY(QFile::copy(game.filePath(name), QDir(f.dir.path()).filePath(name)));
+        }
+        f.Load(f.PathOf("User.ini"));
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(ActivateWindow(f));
+        BotPanel& p = *f.ui.botPanel;
+        const auto popupOf = [](QLineEdit* edit) {
+            return edit->findChild<ChoiceCompleter*>()->Popup();
+        };
+        const auto rows = [](QAbstractItemView* popup) {
+            QStringList texts;
+            for (int row = 0; row < popup->model()->rowCount(); ++row) {
+                texts << popup->model()->index(row, 0).data().toString();
+            }
+            return texts;
+        };
+
+        ClickIntoField(p.skinEdit);
+        p.skinEdit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "MERC");
+        QTRY_VERIFY(popupOf(p.skinEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.skinEdit)),
+                 QStringList{QString::fromUtf8("CommandoSkins.daco  \u2014  Mercenary")});
+        QCOMPARE(p.skinEdit->text(), QString("MERC"));
+        p.SetMark(false);
+        QTest::keyClick(popupOf(p.skinEdit), Qt::Key_Down);
+        QCOMPARE(p.skinEdit->text(), QString("MERC"));  // moving is no choice
+        QTest::keyClick(popupOf(p.skinEdit), Qt::Key_Return);
+        QTRY_VERIFY(!popupOf(p.skinEdit)->isVisible());
+        QCOMPARE(p.skinEdit->text(), QString("CommandoSkins.daco"));
+        QVERIFY(p.IsMarked());
+
+        // Faces of the skin in the Skin box only.
+        ClickIntoField(p.faceEdit);
+        p.faceEdit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "l");
+        QTRY_VERIFY(popupOf(p.faceEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.faceEdit)),
+                 QStringList{QString::fromUtf8("CommandoSkins.Luthor  \u2014  Luthor")});
+
+        // Tab moves on and accepts nothing, even with a suggestion highlighted.
+        QTest::keyClick(popupOf(p.faceEdit), Qt::Key_Down);
+        QTest::keyClick(popupOf(p.faceEdit), Qt::Key_Tab);
+        QTRY_VERIFY(p.nameEdit->hasFocus());
+        QVERIFY(!popupOf(p.faceEdit)->isVisible());
+        QCOMPARE(p.faceEdit->text(), QString("l"));
+
+        // Escape closes the popup and leaves the text.
+        ClickIntoField(p.classEdit);
+        p.classEdit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "female");
+        QTRY_VERIFY(popupOf(p.classEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.classEdit)).size(), 2);
+        QTest::keyClick(popupOf(p.classEdit), Qt::Key_Escape);
+        QTRY_VERIFY(!popupOf(p.classEdit)->isVisible());
+        QCOMPARE(p.classEdit->text(), QString("female"));
+
+        // An empty box can be browsed: Down or Ctrl+Space offers every choice of its kind.
+        ClickIntoField(p.voiceEdit);
+        p.voiceEdit->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(popupOf(p.voiceEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.voiceEdit)).size(), 5);
+        QTest::keyClick(popupOf(p.voiceEdit), Qt::Key_Escape);
+        QTRY_VERIFY(!popupOf(p.voiceEdit)->isVisible());
+        ClickIntoField(p.weaponEdit);
+        p.weaponEdit->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+        QTRY_VERIFY(popupOf(p.weaponEdit)->isVisible());
+        QCOMPARE(rows(popupOf(p.weaponEdit)).size(), 15);
+        QTest::keyClick(popupOf(p.weaponEdit), Qt::Key_Down);
+        QTest::keyClick(popupOf(p.weaponEdit), Qt::Key_Return);
+        QTRY_VERIFY(!popupOf(p.weaponEdit)->isVisible());
+        QVERIFY(!p.weaponEdit->text().isEmpty());
+        // With text in the box, Down is the box's own key again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(!popupOf(p.weaponEdit)->isVisible());
+    }
+};
+
+int RunChoiceCompleterTests(int argc, char** argv) {
+    TestChoiceCompleter tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "choice_completer_test.moc"

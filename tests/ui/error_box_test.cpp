@@ -1,0 +1,146 @@
+// The one error box: its words, its full stop and plain text only.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <functional>
+
+#include "../roster/real6_hex.h"
+#include "files/bot_text.h"
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
+#include "roster/number_text.h"
+#include "roster/stock_roster.h"
+#include "ui/choice_completer.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
+
+namespace zandor {
+
+class TestErrorBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullStopRule_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "abc"
+                                << "abc.";
+        QTest::newRow("full stop") << "abc."
+                                   << "abc.";
+        QTest::newRow("exclamation") << "abc!"
+                                     << "abc!";
+        QTest::newRow("parenthesis") << "(abc)"
+                                     << "(abc)";
+        QTest::newRow("blank") << "abc "
+                               << "abc ";
+        QTest::newRow("digit") << "abc 1"
+                               << "abc 1.";
+        QTest::newRow("colon") << "abc:"
+                               << "abc:.";
+        QTest::newRow("umlaut") << "Überlauf bei Fließkommaoperation"
+                                << "Überlauf bei Fließkommaoperation.";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void fullStopRule() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFullStop(message), shown);
+    }
+
+    void theRealErrorBoxShowsTheMessage() {
+        Roster roster;
+        MainWindow window(roster);
+        const WindowWidgets ui(window);
+        window.show();
+        // A file cannot be a folder: nothing can be saved below it.
+        QTemporaryDir dir;
+        QFile plain(dir.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString target = dir.filePath("plain/cannot-be-written.ini");
+        auto dialog = std::make_unique<FakeDialog>();
+        dialog->Answer(target.toStdString());
+        window.SetDialog(MainWindow::DialogRole::SaveIni, std::move(dialog));
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = static_cast<int>(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(ui.writeIniButton, Qt::LeftButton);
+        QCOMPARE(title, QString("Zandor Alpha"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(text, "Cannot write " + QDir::toNativeSeparators(target) +
+                           ": the folder does not exist.");
+    }
+
+    // Text from a file is data: the real box never renders it as markup (a picture source
+    // naming a FIFO or a device would hang the program for good).
+    void errorBoxShowsMarkupAsPlainText() {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("picture.png");
+        const QString path = dir.filePath("User.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Botpack.ChallengeBotInfo]\nBotTeams[0]=<b>bold</b><img src=\"" +
+                   picture.toUtf8() + "\">\n");
+        file.close();
+
+        Roster roster;
+        MainWindow window(roster);
+        const WindowWidgets ui(window);
+        window.show();
+        auto dialog = std::make_unique<FakeDialog>();
+        dialog->Answer(path.toStdString());
+        window.SetDialog(MainWindow::DialogRole::OpenIni, std::move(dialog));
+        Qt::TextFormat format = Qt::RichText;
+        QString shown;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                format = label->textFormat();
+                shown = label->text();
+            }
+            box->accept();
+        });
+        QTest::mouseClick(ui.loadIniButton, Qt::LeftButton);
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(shown.startsWith("User.ini, line 2: BotTeams[0] is '<b>bold</b><img src="));
+    }
+};
+
+int RunErrorBoxTests(int argc, char** argv) {
+    TestErrorBox tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "error_box_test.moc"

@@ -1,0 +1,128 @@
+// The file dialogs: their filters, the path they remember and where they start.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <functional>
+
+#include "../roster/real6_hex.h"
+#include "files/bot_text.h"
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
+#include "roster/number_text.h"
+#include "roster/stock_roster.h"
+#include "ui/choice_completer.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
+
+namespace zandor {
+
+class TestFileDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileDialogsFilterAndRememberTheirPath() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("User.ini");
+        FileDialog open(nullptr, FileDialog::Kind::Open, kUserIniFilter, "ini");
+        QStringList filters;
+        QString suffix;
+        bool confirmsOverwrite = true;
+        QString shownFilter;
+        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            if (auto* typeBox = dialog->findChild<QComboBox*>("fileTypeCombo")) {
+                shownFilter = typeBox->currentText();
+            }
+            suffix = dialog->defaultSuffix();
+            confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            // The user types the name of a file that does not exist: an open dialog takes it.
+            dialog->setDirectory(dir.path());
+            auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(nameBox != nullptr);
+            nameBox->setText("User.ini");
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(open.Run({}), std::optional<std::string>(first.toStdString()));
+        QCOMPARE(filters, QStringList{"User.ini (User.ini)"});
+        QCOMPARE(shownFilter, QString("User.ini"));  // what the user reads in the type box
+        QCOMPARE(suffix, QString("ini"));
+        QVERIFY(!confirmsOverwrite);
+
+        QStringList offered;
+        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+            offered = dialog->selectedFiles();
+            dialog->reject();
+        });
+        QCOMPARE(open.Run({}), std::nullopt);
+        QCOMPARE(offered, QStringList{first});
+
+        FileDialog save(nullptr, FileDialog::Kind::Save, kBotFileFilter, "kbo");
+        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+            offered = dialog->selectedFiles();
+            filters = dialog->nameFilters();
+            shownFilter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+            dialog->reject();
+        });
+        QCOMPARE(save.Run({}), std::nullopt);
+        QVERIFY(!offered.contains(first));  // the dialogs keep their own paths
+        QCOMPARE(filters, QStringList{"Kervan Botfile (*.kbo)"});
+        QCOMPARE(shownFilter, QString("Kervan Botfile"));
+    }
+
+    // Until a dialog has a path of its own it starts where the player's files most likely are.
+    void fileDialogsStartWhereTheRosterIs() {
+        WindowFixture f;
+        const TestGameFolder game = UsualGameFolderForTest();
+        if (QDir(game.createdRoot).exists()) {
+            QSKIP("the game is installed here; its folder is left alone");
+        }
+        QCOMPARE(f.window.DialogStartFolder(), QDir::homePath());
+        QVERIFY(QDir().mkpath(game.systemFolder));
+        QCOMPARE(f.window.DialogStartFolder(), game.systemFolder);
+        const std::string path = f.PathOf("bots.kbo");
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\n");
+        f.Load(path);
+        QCOMPARE(f.window.DialogStartFolder(), QFileInfo(f.dir.path()).absoluteFilePath());
+        QVERIFY(QDir(game.createdRoot).removeRecursively());
+
+        FileDialog open(nullptr, FileDialog::Kind::Open, kBotFileFilter, "kbo");
+        open.SetStartFolder([&] { return f.dir.path(); });
+        QString shown;
+        WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QCOMPARE(open.Run({}), std::nullopt);
+        QCOMPARE(shown, QDir(f.dir.path()).absolutePath());
+    }
+};
+
+int RunFileDialogsTests(int argc, char** argv) {
+    TestFileDialogs tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "file_dialogs_test.moc"

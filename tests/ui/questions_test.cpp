@@ -1,0 +1,111 @@
+// The questions asked before something is lost: Escape always keeps it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <functional>
+
+#include "../roster/real6_hex.h"
+#include "files/bot_text.h"
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
+#include "roster/number_text.h"
+#include "roster/stock_roster.h"
+#include "ui/choice_completer.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
+
+namespace zandor {
+
+class TestQuestions : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The real question box appears only when something would be lost, and Escape cancels.
+    void escapeCancelsTheDiscardQuestion() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        f.window.SetQuestions(std::make_unique<MessageQuestions>(&f.window));
+        QVERIFY(ActivateWindow(f));
+        int shown = 0;
+        QString text;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            ++shown;
+            text = box->text() + " " + box->informativeText();
+            QVERIFY(box->button(QMessageBox::Discard) != nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        f.ClickEntry(1);
+        f.openIni->Answer(f.PathOf("missing.ini"));
+        QTest::mouseClick(f.ui.loadIniButton, Qt::LeftButton);  // nothing to lose yet
+        QCOMPARE(shown, 0);
+        QCOMPARE(f.openIniRuns, 1);
+        f.ui.botPanel->nameEdit->setText("Pending");
+        QVERIFY(!f.window.close());
+        QCOMPARE(shown, 1);
+        QCOMPARE(text, QString("The roster has changes that have not been saved. Discard them?"));
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Pending"));
+    }
+
+    // A click on another bot while the shown one has edits: the real question appears after
+    // the click; Escape keeps the bot, its typing and the selection.
+    void escapeKeepsEditsThatWereNotAccepted() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        f.window.SetQuestions(std::make_unique<MessageQuestions>(&f.window));
+        QVERIFY(ActivateWindow(f));
+        f.roster.BotRoster[3].Name = "Dessloch";
+        f.ClickEntry(3);
+        ClickIntoField(f.ui.botPanel->nameEdit);
+        QTest::keyClicks(f.ui.botPanel->nameEdit, " Jr");
+        QString text;
+        QStringList buttons;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text().remove('&');
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        f.ClickEntry(7);
+        QTRY_VERIFY(!text.isEmpty());
+        QCOMPARE(text, QString("Bot #3 has changes that were not accepted."));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Accept", "Cancel", "Discard"}));
+        QTRY_COMPARE(f.window.SelectedSlot(), 3);
+        QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #3"));
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Dessloch Jr"));
+        QVERIFY(f.ui.botPanel->IsMarked());
+        QCOMPARE(f.roster.BotRoster[3].Name, std::string("Dessloch"));
+    }
+};
+
+int RunQuestionsTests(int argc, char** argv) {
+    TestQuestions tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "questions_test.moc"

@@ -1,0 +1,303 @@
+// What a save writes and when it asks first (only what the player changed, never another
+// file's roster overwritten unasked), and the history of changes.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <functional>
+
+#include "../roster/real6_hex.h"
+#include "files/bot_text.h"
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
+#include "roster/number_text.h"
+#include "roster/stock_roster.h"
+#include "ui/choice_completer.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr const char* kOddBot3 =
+    "[Botpack.ChallengeBotInfo]\r\nBotNames[3]=Odd\r\nBotTeams[3]=5\r\nBotSkills[3]=1.5\r\n"
+    "BotAccuracy[3]=0.333333\r\nCombatStyle[3]=0.3\r\nCamping[3]=0.125\r\nBotJumpy[3]=2\r\n"
+    "[Other]\r\nkey=1\r\n";
+
+}  // namespace
+
+class TestRosterDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Renaming a bot whose other values no control can show keeps every one of them.
+    void acceptStoresOnlyWhatThePlayerChanged() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path, kOddBot3);
+        f.Load(path);
+        f.ClickEntry(3);
+        BotPanel& p = *f.ui.botPanel;
+        QCOMPARE(p.skillValue->text(), QString("1.5"));
+        QCOMPARE(p.teamList->currentText(), QString("5"));
+        p.nameEdit->setText("Renamed");
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        f.Save(path);
+        QVERIFY(f.errors.isEmpty());
+        QByteArray expected = kOddBot3;
+        expected.replace("BotNames[3]=Odd", "BotNames[3]=Renamed");
+        QCOMPARE(ReadFile(path), expected);
+    }
+
+    // The game's own User.ini, loaded and saved as it is, comes out byte for byte.
+    void anUnchangedRosterSavesNoByte() {
+        WindowFixture f;
+        QFile fixture(QStringLiteral(ZANDOR_FIXTURES_DIR "/User.ini"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray original = fixture.readAll();
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path, original);
+        f.Load(path);
+        f.ClickEntry(18);
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+        f.Save(path);
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(ReadFile(path), original);
+    }
+
+    // Save offers the file the roster belongs to; another existing file is replaced only when
+    // the player says so, the roster's own file without a question.
+    void saveGoesToTheRostersFile() {
+        WindowFixture f;
+        const std::string a = f.PathOf("a/User.ini");
+        const std::string b = f.PathOf("b/User.ini");
+        QVERIFY(QDir(f.dir.path()).mkpath("a"));
+        QVERIFY(QDir(f.dir.path()).mkpath("b"));
+        WriteFile(a, "[Botpack.ChallengeBotInfo]\nBotNames[0]=A\n");
+        WriteFile(b, "[Botpack.ChallengeBotInfo]\nBotNames[0]=B\n");
+        f.Load(a);
+        f.Save(a);
+        QCOMPARE(f.saveIni->proposed, a);
+        f.Load(b);
+        f.Save(b);
+        QCOMPARE(f.saveIni->proposed, b);
+        QCOMPARE(f.questions->replaceAsked, 0);
+        QCOMPARE(ReadFile(a), QByteArray("[Botpack.ChallengeBotInfo]\nBotNames[0]=A\n"));
+
+        // Choosing the other file: asked; Cancel writes nothing and keeps the unsaved state.
+        f.ui.botPanel->nameEdit->setText("Changed");
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+        f.questions->replace = false;
+        f.Save(a);
+        QCOMPARE(f.questions->replaceAsked, 1);
+        QCOMPARE(f.questions->replacePath.toStdString(), a);
+        QCOMPARE(ReadFile(a), QByteArray("[Botpack.ChallengeBotInfo]\nBotNames[0]=A\n"));
+        QVERIFY(f.window.HasUnsavedChanges());
+        f.questions->replace = true;
+        f.Save(a);
+        QCOMPARE(ReadFile(a), QByteArray("[Botpack.ChallengeBotInfo]\nBotNames[0]=Changed\n"));
+        QVERIFY(!f.window.HasUnsavedChanges());
+        f.Save(f.PathOf("new.ini"));  // a new file replaces nothing
+        QCOMPARE(f.questions->replaceAsked, 2);
+        QCOMPARE(f.saveIni->proposed, f.PathOf("a/User.ini"));
+    }
+
+    // Another program (the game quitting, the companion) changed the bots in the file since
+    // the load: the save asks before it puts its roster over them. Other changes need no
+    // question and are kept.
+    void aSaveAsksBeforeOverwritingChangesMadeElsewhere() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path, "[Engine]\r\nx=1\r\n[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Mine\r\n");
+        f.Load(path);
+        f.ClickEntry(1);
+        f.ui.botPanel->nameEdit->setText("Edited");
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+
+        WriteFile(path, "[Engine]\r\nx=2\r\n[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Mine\r\n");
+        f.Save(path);
+        QCOMPARE(f.questions->otherChangesAsked, 0);
+        QCOMPARE(ReadFile(path), QByteArray("[Engine]\r\nx=2\r\n[Botpack.ChallengeBotInfo]\r\n"
+                                            "BotNames[0]=Mine\r\nBotNames[1]=Edited\r\n"));
+
+        const QByteArray byTheGame =
+            "[Engine]\r\nx=2\r\n[Botpack.ChallengeBotInfo]\r\n"
+            "BotNames[0]=Theirs\r\nBotNames[1]=Edited\r\n";
+        WriteFile(path, byTheGame);
+        f.ui.botPanel->nameEdit->setText("Again");
+        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+        f.questions->saveOverOtherChanges = false;
+        f.Save(path);
+        QCOMPARE(f.questions->otherChangesAsked, 1);
+        QCOMPARE(ReadFile(path), byTheGame);
+        QVERIFY(f.window.HasUnsavedChanges());
+        f.questions->saveOverOtherChanges = true;
+        f.Save(path);
+        QCOMPARE(f.questions->otherChangesAsked, 2);
+        QCOMPARE(ReadFile(path), QByteArray("[Engine]\r\nx=2\r\n[Botpack.ChallengeBotInfo]\r\n"
+                                            "BotNames[0]=Mine\r\nBotNames[1]=Again\r\n"));
+        f.Save(path);  // what this save wrote is what it remembers
+        QCOMPARE(f.questions->otherChangesAsked, 2);
+    }
+
+    // Moving and dragging change only which slot holds which bot: the saved file has the bots
+    // in their new slots and every other line as it was.
+    void movedBotsAreSavedInTheirNewSlots() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        LoadNamedBots(f, path);
+        MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
+        f.ClickEntry(5);
+        ui.moveUpAction->trigger();
+        QCOMPARE(w.SelectedSlot(), 4);
+        QCOMPARE(Names(f.roster), Expected({{4, 5}, {5, 4}}));
+        ui.moveDownAction->trigger();
+        ui.moveDownAction->trigger();
+        QCOMPARE(w.SelectedSlot(), 6);
+        QCOMPARE(Names(f.roster), Expected({{5, 6}, {6, 5}}));
+        f.ClickEntry(0);
+        ui.moveUpAction->trigger();  // nothing above slot 0
+        QCOMPARE(w.SelectedSlot(), 0);
+
+        // A drag of bot 1 onto the lower half of entry 3: the bots between shift up.
+        f.ClickEntry(1);
+        emit ui.botList->botDropped(1, 3);
+        QCOMPARE(w.SelectedSlot(), 3);
+        QCOMPARE(Names(f.roster), Expected({{1, 2}, {2, 3}, {3, 1}, {5, 6}, {6, 5}}));
+        QCOMPARE(ui.botList->item(3)->text(), QString("Bot #3: B1"));
+        QCOMPARE(ui.undoAction->text(), QString("Undo Move Bot #1 to slot 3"));
+
+        f.Save(path);
+        Roster reloaded;
+        InitialiseRoster(reloaded);
+        LoadRosterFrom(path, reloaded);
+        QVERIFY(reloaded.BotRoster == f.roster.BotRoster);
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.startsWith("[Engine.Engine]\r\nGameRenderDevice=x\r\n"));
+        QVERIFY(saved.endsWith("[Other]\r\nkey=1\r\n"));
+        QVERIFY(saved.contains("BotNames[3]=B1\r\nBotSkills[3]=1\r\n"));
+    }
+
+    // Undoing back to the state of the last load or save makes the roster unchanged again.
+    void undoAndRedoEveryStep() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        LoadNamedBots(f, path);
+        MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
+        QVERIFY(!ui.undoAction->isEnabled());
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
+
+        f.ClickEntry(2);
+        ui.botPanel->nameEdit->setText("Renamed");
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("*User.ini \u2014 Zandor"));
+        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        QCOMPARE(ui.undoAction->text(), QString("Undo Accept changes for Bot #2"));
+        QVERIFY(w.HasUnsavedChanges());
+        ui.undoAction->trigger();
+        QCOMPARE(f.roster.BotRoster[2].Name, std::string("B2"));
+        QCOMPARE(ui.botPanel->nameEdit->text(), QString("B2"));
+        QCOMPARE(w.SelectedSlot(), 2);
+        QVERIFY(!w.HasUnsavedChanges());
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
+        ui.redoAction->trigger();
+        QCOMPARE(f.roster.BotRoster[2].Name, std::string("Renamed"));
+        QVERIFY(w.HasUnsavedChanges());
+
+        // Saving keeps the history; undoing past the save is a change again.
+        f.Save(path);
+        QVERIFY(!w.HasUnsavedChanges());
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
+        QVERIFY(ui.undoAction->isEnabled());
+        ui.undoAction->trigger();
+        QVERIFY(w.HasUnsavedChanges());
+        f.questions->discard = true;
+        f.Load(path);
+        QVERIFY(!ui.undoAction->isEnabled());
+        QVERIFY(!ui.redoAction->isEnabled());
+        QCOMPARE(f.roster.BotRoster[2].Name, std::string("Renamed"));
+
+        // An accept that changes nothing is no step.
+        f.ClickEntry(4);
+        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        QVERIFY(!ui.undoAction->isEnabled());
+        QVERIFY(!w.HasUnsavedChanges());
+    }
+
+    // Through the system's clipboard, as between two editors or a text editor.
+    void copyAndPasteABot() {
+        WindowFixture f;
+        LoadNamedBots(f, f.PathOf("User.ini"));
+        MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
+        f.ClickEntry(3);
+        ui.copyBotAction->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.startsWith("BotFaces=CommandoSkins.Luthor\nBotNames=B3\nBotTeams=1\n"));
+        QCOMPARE(copied.count('\n'), 14);
+
+        f.ClickEntry(9);
+        ui.pasteBotAction->trigger();
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(f.roster.BotRoster[9] == f.roster.BotRoster[3]);
+        QCOMPARE(ui.botList->item(9)->text(), QString("Bot #9: B3"));
+        QCOMPARE(w.SelectedSlot(), 9);
+        QCOMPARE(ui.botPanel->nameEdit->text(), QString("B3"));
+        QVERIFY(!ui.botPanel->IsMarked());
+        QVERIFY(w.HasUnsavedChanges());
+        QCOMPARE(ui.undoAction->text(), QString("Undo Paste bot into Bot #9"));
+
+        // A text from elsewhere: missing keys keep their field.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("BotNames=Zo\u00eb\r\nBotTeams=1"));
+        ui.pasteBotAction->trigger();
+        QCOMPARE(f.roster.BotRoster[9].Name, std::string("Zo\xEB"));
+        QCOMPARE(f.roster.BotRoster[9].Team, 1);
+        QCOMPARE(Real6ToFloat(f.roster.BotRoster[9].Skill), 3.0L);
+
+        // Refused, the slot unchanged: an unknown key, a bad value, a character without a byte.
+        const BotTable before = f.roster.BotRoster;
+        for (const QString& text : {QString("HudMode=1"), QString("BotSkills=fast"),
+                                    QString::fromUtf8("BotNames=\U0001F600")}) {
+            QGuiApplication::clipboard()->setText(text);
+            ui.pasteBotAction->trigger();
+            QVERIFY(f.roster.BotRoster == before);
+        }
+        QCOMPARE(f.errors, (QStringList{"'HudMode=1' is not an entry of a bot",
+                                        "BotSkills is 'fast', not a number",
+                                        "The text holds characters that the file cannot "
+                                        "hold"}));
+    }
+};
+
+int RunRosterDocumentTests(int argc, char** argv) {
+    TestRosterDocument tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "roster_document_test.moc"

@@ -1,0 +1,218 @@
+// The list and the panel together: edits of the shown bot are never lost without a
+// question; bots copied and pasted with the list's keys.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <functional>
+
+#include "../roster/real6_hex.h"
+#include "files/bot_text.h"
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
+#include "roster/number_text.h"
+#include "roster/stock_roster.h"
+#include "ui/choice_completer.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
+
+namespace zandor {
+
+namespace {
+
+using Trigger = std::function<void(WindowFixture&)>;
+
+}  // namespace
+
+class TestRosterView : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every way of showing another bot or changing or writing the roster asks first while the
+    // panel holds edits that were not accepted; the three answers do what they say.
+    void pendingEditsAreNeverLostWithoutAQuestion_data() {
+        QTest::addColumn<Trigger>("trigger");
+        QTest::addColumn<Trigger>("wentAhead");  // checks that the action took place
+        QTest::addColumn<int>("answer");
+
+        const Trigger clickOther = [](WindowFixture& f) { f.ClickEntry(5); };
+        const Trigger showsOther = [](WindowFixture& f) {
+            QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #5"));
+        };
+        const Trigger keyDown = [](WindowFixture& f) {
+            QTest::keyClick(f.ui.botList, Qt::Key_Down);
+            QCoreApplication::processEvents();
+        };
+        const Trigger showsNext = [](WindowFixture& f) {
+            QCOMPARE(f.window.SelectedSlot(), 4);
+            QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #4"));
+        };
+        const Trigger moveUp = [](WindowFixture& f) { f.ui.moveUpAction->trigger(); };
+        const Trigger moved = [](WindowFixture& f) { QCOMPARE(f.window.SelectedSlot(), 2); };
+        const Trigger drag = [](WindowFixture& f) { emit f.ui.botList->botDropped(3, 6); };
+        const Trigger dragged = [](WindowFixture& f) { QCOMPARE(f.window.SelectedSlot(), 6); };
+        const Trigger paste = [](WindowFixture& f) {
+            QGuiApplication::clipboard()->setText("BotNames=Pasted\n");
+            f.ui.pasteBotAction->trigger();
+        };
+        const Trigger pasted = [](WindowFixture& f) {
+            QCOMPARE(f.ui.botList->item(3)->text(), QString("Bot #3: Pasted"));
+        };
+        const Trigger saveIni = [](WindowFixture& f) { f.Save(f.PathOf("Saved.ini")); };
+        const Trigger savedIni = [](WindowFixture& f) { QCOMPARE(f.saveIniRuns, 1); };
+        const Trigger saveBots = [](WindowFixture& f) {
+            f.saveBot->Answer(f.PathOf("saved.kbo"));
+            QTest::mouseClick(f.ui.writeBotsButton, Qt::LeftButton);
+        };
+        const Trigger savedBots = [](WindowFixture& f) { QCOMPARE(f.saveBotRuns, 1); };
+
+        const std::pair<const char*, std::pair<Trigger, Trigger>> triggers[] = {
+            {"click another bot", {clickOther, showsOther}},
+            {"Down in the list", {keyDown, showsNext}},
+            {"move up", {moveUp, moved}},
+            {"drag", {drag, dragged}},
+            {"paste", {paste, pasted}},
+            {"save User.ini", {saveIni, savedIni}},
+            {"write a preselection", {saveBots, savedBots}},
+        };
+        for (const auto& [name, actions] : triggers) {
+            for (const auto& [answerName, answer] :
+                 {std::pair{"accept", PendingEditsAnswer::Accept},
+                  std::pair{"discard", PendingEditsAnswer::Discard},
+                  std::pair{"cancel", PendingEditsAnswer::Cancel}}) {
+                QTest::addRow("%s, %s", name, answerName)
+                    << actions.first << actions.second << static_cast<int>(answer);
+            }
+        }
+    }
+
+    void pendingEditsAreNeverLostWithoutAQuestion() {
+        QFETCH(Trigger, trigger);
+        QFETCH(Trigger, wentAhead);
+        QFETCH(int, answer);
+        WindowFixture f;
+        f.roster.BotRoster[3].Name = "Three";
+        f.ClickEntry(3);
+        f.ui.botList->setFocus();
+        BotPanel& p = *f.ui.botPanel;
+        p.nameEdit->setText("Typed");
+        f.questions->pendingAnswer = static_cast<PendingEditsAnswer>(answer);
+
+        trigger(f);
+        QCOMPARE(f.questions->pendingAsked, 1);
+        QCOMPARE(f.questions->pendingSlot, 3);
+        QVERIFY(f.errors.isEmpty());
+        switch (static_cast<PendingEditsAnswer>(answer)) {
+            case PendingEditsAnswer::Cancel:
+                QCOMPARE(f.window.SelectedSlot(), 3);
+                QCOMPARE(p.titleLabel->text(), QString("Bot #3"));
+                QCOMPARE(p.nameEdit->text(), QString("Typed"));
+                QVERIFY(p.IsMarked());
+                QCOMPARE(f.roster.BotRoster[3].Name, std::string("Three"));
+                QCOMPARE(f.saveIniRuns + f.saveBotRuns, 0);
+                break;
+            case PendingEditsAnswer::Accept:
+                wentAhead(f);
+                QCOMPARE(f.ui.undoStack->text(0), QString("Accept changes for Bot #3"));
+                QVERIFY(!p.IsMarked());
+                break;
+            case PendingEditsAnswer::Discard:
+                wentAhead(f);
+                QVERIFY(f.ui.undoStack->count() == 0 ||
+                        f.ui.undoStack->text(0) != QString("Accept changes for Bot #3"));
+                QVERIFY(std::none_of(f.roster.BotRoster.begin(), f.roster.BotRoster.end(),
+                                     [](const botdata& bot) { return bot.Name == "Typed"; }));
+                QVERIFY(!p.IsMarked());
+                break;
+        }
+    }
+
+    // Clicking the shown bot again and "Reset this bot" drop the edits: the player asked so.
+    void resetAndTheShownBotAgainAskNothing() {
+        WindowFixture f;
+        f.ClickEntry(3);
+        f.ui.botPanel->nameEdit->setText("Typed");
+        f.ClickEntry(3);
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString(""));
+        f.ui.botPanel->nameEdit->setText("Typed");
+        QTest::mouseClick(f.ui.botPanel->resetButton, Qt::LeftButton);
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString(""));
+        QCOMPARE(f.questions->pendingAsked, 0);
+    }
+
+    // The keys of the Edit menu act while the list has the focus; in a text box they are the
+    // box's own.
+    void copyAndPasteKeysInTheList() {
+        if (!OnRealDisplay()) {
+            QSKIP("keyboard focus needs a real display (run on Xvfb by the tests)");
+        }
+        WindowFixture f;
+        LoadNamedBots(f, f.PathOf("User.ini"));
+        MainWindow& w = f.window;
+        const WindowWidgets& ui = f.ui;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f.ClickEntry(2);
+        QTRY_VERIFY(ui.botList->hasFocus());
+        QTest::keyClick(ui.botList, Qt::Key_C, Qt::ControlModifier);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains("BotNames=B2\n"));
+        QTest::keyClick(ui.botList, Qt::Key_Down);
+        QTest::keyClick(ui.botList, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.roster.BotRoster[3].Name, std::string("B2"));
+        QTest::keyClick(ui.botList, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(w.SelectedSlot(), 4);
+        QCOMPARE(f.roster.BotRoster[4].Name, std::string("B2"));
+        QCOMPARE(f.roster.BotRoster[3].Name, std::string("B4"));
+
+        ui.botPanel->nameEdit->setFocus();
+        QTRY_VERIFY(ui.botPanel->nameEdit->hasFocus());
+        ui.botPanel->nameEdit->selectAll();
+        QTest::keyClick(ui.botPanel->nameEdit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("B2"));
+
+        // Ctrl+Z undoes the move, Ctrl+Y and Ctrl+Shift+Z redo it; Ctrl+S saves.
+        ui.botList->setFocus();
+        QTest::keyClick(ui.botList, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.roster.BotRoster[3].Name, std::string("B2"));
+        QTest::keyClick(ui.botList, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.roster.BotRoster[4].Name, std::string("B2"));
+        QTest::keyClick(ui.botList, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui.botList, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.roster.BotRoster[4].Name, std::string("B2"));
+        f.saveIni->Answer(f.PathOf("User.ini"));
+        QTest::keyClick(ui.botList, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.saveIniRuns, 1);
+        f.openBot->Answer(f.PathOf("User.ini"));
+        QTest::keyClick(ui.botList, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.openBotRuns, 1);
+    }
+};
+
+int RunRosterViewTests(int argc, char** argv) {
+    TestRosterView tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "roster_view_test.moc"

@@ -1,0 +1,118 @@
+// The one-line text boxes: a pasted text keeps its first line, and a character the file
+// cannot hold is left out.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+#include <functional>
+
+#include "../roster/real6_hex.h"
+#include "files/bot_text.h"
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
+#include "roster/fields.h"
+#include "roster/number_text.h"
+#include "roster/stock_roster.h"
+#include "ui/choice_completer.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/single_line_edit.h"
+#include "ui_helpers.h"
+
+namespace zandor {
+
+class TestSingleLineEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A pasted line break would have put lines of its own into User.ini.
+    void pasteKeepsTheFirstLineOnly() {
+        WindowFixture f;
+        f.ClickEntry(4);
+        BotPanel& p = *f.ui.botPanel;
+        QGuiApplication::clipboard()->setText("Pasted\r\nBotTeams[1]=xyz\nrest");
+        p.nameEdit->setFocus();
+        QTest::keyClick(p.nameEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.nameEdit->text(), QString("Pasted"));
+        QVERIFY(p.IsMarked());
+
+        // Into the middle of a text: the text around the cursor stays.
+        p.faceEdit->setText("ab");
+        p.faceEdit->setCursorPosition(1);
+        QTest::keyClick(p.faceEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.faceEdit->text(), QString("aPastedb"));
+        QCOMPARE(p.faceEdit->cursorPosition(), 7);
+
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        f.Save(f.PathOf("User.ini"));
+        QVERIFY(f.errors.isEmpty());
+        QFile saved(QString::fromStdString(f.PathOf("User.ini")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.contains("BotNames[4]=Pasted\r\n"));
+        QVERIFY(!bytes.contains("xyz"));
+        f.Load(f.PathOf("User.ini"));
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // A character that the file's 8-bit text has no byte for never reaches a text box, so
+    // the box never shows what would not be stored; the rest of a paste goes in.
+    void charactersTheFileCannotHoldAreLeftOut() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        QVERIFY(ActivateWindow(f));
+        f.ClickEntry(2);
+        BotPanel& p = *f.ui.botPanel;
+        auto* name = qobject_cast<SingleLineEdit*>(p.nameEdit);
+        QVERIFY(name != nullptr);
+        QSignalSpy refused(name, &SingleLineEdit::charactersRefused);
+        ClickIntoField(p.nameEdit);
+        p.nameEdit->clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("Zo\u00EB\U0001F600\u4E2D!"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                     QString::fromUtf8("Zo\u00EB\U0001F600\u4E2D!"));
+        QTest::keyClick(p.nameEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.nameEdit->text(), QString::fromUtf8("Zo\u00EB!"));
+        QCOMPARE(p.nameEdit->cursorPosition(), 4);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.front().front().toString(), QString::fromUtf8("\U0001F600\u4E2D"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(QString::fromUtf8("\U0001F600")));
+
+        // Typed, too: the box keeps its text and cursor.
+        QTest::sendKeyEvent(QTest::Click, p.nameEdit, Qt::Key_unknown,
+                            QString::fromUtf8("\U0001F600"), Qt::NoModifier);
+        QCOMPARE(p.nameEdit->text(), QString::fromUtf8("Zo\u00EB!"));
+        QTest::keyClicks(p.nameEdit, QString::fromUtf8("\u00DF"));
+        QCOMPARE(p.nameEdit->text(), QString::fromUtf8("Zo\u00EB!\u00DF"));
+
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[2].Name, std::string("Zo\xEB!\xDF"));
+    }
+};
+
+int RunSingleLineEditTests(int argc, char** argv) {
+    TestSingleLineEdit tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "single_line_edit_test.moc"
