@@ -16,10 +16,13 @@ namespace {
 constexpr int kEditLeft = 80;
 constexpr int kEditWidth = 175;
 constexpr int kEditHeight = 21;
-constexpr int kSliderLeft = 376;
+constexpr int kSliderLeft = 448;
 constexpr int kSliderWidth = 200;
 constexpr int kSliderHeight = 33;
-constexpr int kSliderLabelLeft = 280;
+constexpr int kSliderLabelLeft = 352;
+// Beside the Face box: the bot's portrait, as the game shows it, and its frame.
+constexpr int kPortraitSide = 64;
+constexpr QRect kPortraitFrame{263, 24, kPortraitSide + 2, kPortraitSide + 2};
 constexpr int kSliderValueWidth = 40;
 constexpr int kLabelLeft = 8;
 constexpr int kLabelHeight = 13;
@@ -116,6 +119,15 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     strafingSlider =
         AddSlider("TrackBar6", &botdata::Strafing, "Label12", 208, 5, strafingValue, 100);
 
+    portrait = new QLabel(this);
+    portrait->setObjectName("Portrait1");
+    portrait->setGeometry(kPortraitFrame);
+    portrait->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    portrait->setLineWidth(1);
+    portrait->setAlignment(Qt::AlignCenter);
+    connect(faceEdit, &QLineEdit::textChanged, this, &BotPanel::ShowPortrait);
+    connect(skinEdit, &QLineEdit::textChanged, this, &BotPanel::ShowPortrait);
+
     completers_ = {new ChoiceCompleter(faceEdit, ChoiceKind::Face, skinEdit),
                    new ChoiceCompleter(classEdit, ChoiceKind::Class),
                    new ChoiceCompleter(skinEdit, ChoiceKind::Skin),
@@ -136,6 +148,23 @@ void BotPanel::SetChoices(const ChoiceList* choices) {
     for (ChoiceCompleter* completer : completers_) {
         completer->SetChoices(choices);
     }
+}
+
+void BotPanel::SetPortraits(const Portraits* portraits) {
+    portraits_ = portraits;
+    completers_.front()->SetPortraits(portraits);
+    ShowPortrait();
+}
+
+// The texture's own pixels, scaled without smoothing to the frame, at the screen's own
+// resolution; an empty frame where the game shows no portrait.
+void BotPanel::ShowPortrait() {
+    const QImage image = portraits_ != nullptr
+                             ? portraits_->Portrait(QStringToText8(skinEdit->text()),
+                                                    QStringToText8(faceEdit->text()))
+                             : QImage();
+    portrait->setPixmap(image.isNull() ? QPixmap()
+                                       : PortraitPixmap(image, kPortraitSide, devicePixelRatioF()));
 }
 
 QList<QWidget*> BotPanel::FocusChain() const {

@@ -15,6 +15,7 @@
 #include "roster/control_values.h"
 #include "roster/fields.h"
 #include "ui/choice_completer.h"
+#include "ui/portraits.h"
 
 namespace zandor {
 
@@ -48,6 +49,10 @@ public:
     // until this is called. The list must outlive the panel or the next call.
     void SetChoices(const ChoiceList* choices);
 
+    // The game's portraits that the panel shows beside the Face box and in the Face box's
+    // list; none until this is called. They must outlive the panel or the next call.
+    void SetPortraits(const Portraits* portraits);
+
     // The widgets that take focus, in the order the keyboard walks them.
     QList<QWidget*> FocusChain() const;
 
@@ -74,6 +79,8 @@ public:
     QLabel* alertnessValue;
     QLabel* campingValue;
     QLabel* strafingValue;
+    // Beside the Face box, the bot's portrait; empty where the game shows none.
+    QLabel* portrait;
 
 signals:
     void markChanged(bool pending);
@@ -87,7 +94,10 @@ private:
         int stepsPerUnit;  // 1 for whole numbers, 100 for hundredths
     };
 
+    void ShowPortrait();
+
     QList<ChoiceCompleter*> completers_;
+    const Portraits* portraits_ = nullptr;
     QList<SliderField> sliders_;
     // Which of the bot's fields (in kFields' order) the user changed since ShowBot.
     std::bitset<kFields.size()> edited_;

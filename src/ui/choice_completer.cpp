@@ -13,6 +13,7 @@ namespace zandor {
 namespace {
 
 constexpr int kValueRole = Qt::UserRole;
+constexpr int kListPortraitSide = 32;
 
 }  // namespace
 
@@ -68,6 +69,13 @@ void ChoiceCompleter::Offer(const QString& typedText, bool browse) {
                     new QStandardItem(Text8ToQString(choice.value) + QStringLiteral("  \u2014  ") +
                                       Text8ToQString(choice.description));
                 item->setData(Text8ToQString(choice.value), kValueRole);
+                if (portraits_ != nullptr && kind_ == ChoiceKind::Face) {
+                    const QImage face = portraits_->Portrait(choice.skin, choice.value);
+                    if (!face.isNull()) {
+                        item->setIcon(
+                            PortraitPixmap(face, kListPortraitSide, edit_->devicePixelRatioF()));
+                    }
+                }
                 item->setEditable(false);
                 model_->appendRow(item);
             }
@@ -93,6 +101,7 @@ QAbstractItemView* ChoiceCompleter::Popup() {
         popupReady_ = true;
         popup->setObjectName(edit_->objectName() + "Choices");
         popup->setFont(edit_->font());  // a popup is a window of its own
+        popup->setIconSize(QSize(kListPortraitSide, kListPortraitSide));
         // Runs before the completer's own filter, which would accept the highlighted
         // suggestion on Tab.
         popup->installEventFilter(this);

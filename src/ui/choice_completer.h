@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 
 #include "roster/choices.h"
+#include "ui/portraits.h"
 
 namespace zandor {
 
@@ -24,6 +25,9 @@ public:
     // The choices to offer; the stock choices until this is called.
     void SetChoices(const ChoiceList* choices) { choices_ = choices; }
 
+    // For faces: the portraits shown beside them in the popup; none until this is called.
+    void SetPortraits(const Portraits* portraits) { portraits_ = portraits; }
+
     // The popup, made on first use so that it costs nothing at start-up.
     QAbstractItemView* Popup();
 
@@ -41,6 +45,7 @@ private:
     ChoiceKind kind_;
     const QLineEdit* skinEdit_;
     const ChoiceList* choices_ = nullptr;
+    const Portraits* portraits_ = nullptr;
     QStandardItemModel* model_;
     QCompleter* completer_;
     bool popupReady_ = false;

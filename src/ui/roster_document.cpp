@@ -5,6 +5,7 @@
 #include "files/bot_text.h"
 #include "files/game_registry.h"
 #include "files/roster_file.h"
+#include "files/utf8_path.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
 #include "ui/roster_change.h"
@@ -62,6 +63,8 @@ void RosterDocument::Load(const std::string& path, Kind kind) {
     history_->clear();  // a new history, clean
     // The text boxes now offer what the game installed beside this file.
     choices_ = ChoicesForRosterFile(path);
+    // And the portraits of that game, read when first shown.
+    portraits_ = std::make_unique<Portraits>(FolderOf(path));
     emit loaded();
     emit fileStateChanged();
 }

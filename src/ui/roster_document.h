@@ -3,11 +3,13 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "roster/choices.h"
 #include "roster/roster.h"
+#include "ui/portraits.h"
 #include "ui/questions.h"
 
 namespace zandor {
@@ -34,6 +36,7 @@ public:
     QUndoStack* History() const { return history_; }
     bool IsSaved() const { return history_->isClean(); }
     const ChoiceList& Choices() const { return choices_; }
+    const Portraits& BotPortraits() const { return *portraits_; }
 
     // The file the roster was last loaded from or saved to as a User.ini (absolute; empty
     // before any), and where a save of the kind goes unless the player names another file.
@@ -87,6 +90,7 @@ private:
     Questions* questions_;
     QUndoStack* history_;
     ChoiceList choices_;
+    std::unique_ptr<Portraits> portraits_ = std::make_unique<Portraits>();
     QString filePath_;
     RosterFile userIni_;
     RosterFile botFile_;

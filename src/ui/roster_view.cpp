@@ -54,6 +54,7 @@ void RosterView::RefreshList(bool selectFirst) {
 // store a bot from before the load over it.
 void RosterView::onLoaded() {
     panel_.SetChoices(&document_.Choices());
+    panel_.SetPortraits(&document_.BotPortraits());
     RefreshList(true);
     ShowSlot(0);
 }

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -501,6 +502,60 @@ private slots:
         p.alertnessSlider->setValue(-3);
         QCOMPARE(p.alertnessValue->text(), QString("-0.03"));
         QVERIFY(p.accuracyValue->geometry().left() > p.accuracySlider->geometry().right());
+    }
+
+    // Beside the Face box, the game's portrait of the bot: the texture's own pixels from the
+    // package beside the roster's folder, following the Skin and Face boxes as they change;
+    // an empty frame where the game has none. On a real display, the X server's own pixels.
+    void portraitShowsTheGamesPicture() {
+        WindowFixture f;
+        f.Load(WriteGameWithPortraits(f.dir.path()));
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        BotPanel& p = *f.ui.botPanel;
+        QVERIFY(p.portrait->geometry().left() > p.faceEdit->geometry().right());
+        QCOMPARE(p.portrait->contentsRect().size(), QSize(64, 64));
+        const auto colourAt = [&](int x, int y) {
+            const QRect inside = p.portrait->contentsRect();
+            QImage shown;
+            if (OnRealDisplay()) {
+                const QPoint at = p.portrait->mapToGlobal(inside.topLeft());
+                shown = p.portrait->screen()
+                            ->grabWindow(0, at.x(), at.y(), inside.width(), inside.height())
+                            .toImage();
+            } else {
+                shown = p.portrait->grab(inside).toImage();
+            }
+            return shown.pixelColor(x, y);
+        };
+        QTRY_COMPARE(colourAt(16, 16), QColor(Qt::red));
+        QCOMPARE(colourAt(48, 16), QColor(Qt::green));
+        QCOMPARE(colourAt(16, 48), QColor(Qt::blue));
+        QCOMPARE(colourAt(48, 48), QColor(Qt::white));
+        QCOMPARE(colourAt(31, 31), QColor(Qt::red));  // no smoothing at the edges
+        QCOMPARE(colourAt(32, 31), QColor(Qt::green));
+
+        p.faceEdit->setText("soldierskins.OTHELLO");
+        QTRY_COMPARE(colourAt(32, 32), QColor(Qt::yellow));
+
+        p.faceEdit->setText("SoldierSkins.Brock");  // a face of another skin
+        QVERIFY(p.portrait->pixmap().isNull());
+        p.faceEdit->setText("SoldierSkins.Malcom");
+        p.skinEdit->setText("CommandoSkins.cmdo");  // no such package in the game
+        QVERIFY(p.portrait->pixmap().isNull());
+    }
+
+    // Sharp on a screen of two device pixels to a logical one.
+    void portraitsAreScaledWithoutSmoothing() {
+        QImage image(2, 1, QImage::Format_RGBA8888);
+        image.setPixelColor(0, 0, Qt::red);
+        image.setPixelColor(1, 0, Qt::green);
+        const QPixmap pixmap = PortraitPixmap(image, 64, 2.0);
+        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+        const QImage pixels = pixmap.toImage();
+        QCOMPARE(pixels.width(), 128);
+        QCOMPARE(pixels.pixelColor(63, 10), QColor(Qt::red));
+        QCOMPARE(pixels.pixelColor(64, 10), QColor(Qt::green));
     }
 };
 

@@ -125,6 +125,27 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QVERIFY(!popupOf(p.weaponEdit)->isVisible());
     }
+
+    // The Face box's list shows each face's portrait where the game has one.
+    void faceListShowsPortraits() {
+        WindowFixture f;
+        f.Load(WriteGameWithPortraits(f.dir.path()));
+        QVERIFY(f.errors.isEmpty());
+        BotPanel& p = *f.ui.botPanel;
+        p.faceEdit->clear();
+        QTest::keyClick(p.faceEdit, Qt::Key_Down);
+        QAbstractItemView* popup = p.faceEdit->findChild<ChoiceCompleter*>()->Popup();
+        QTRY_VERIFY(popup->isVisible());
+        QStringList withPortrait, without;
+        for (int row = 0; row < popup->model()->rowCount(); ++row) {
+            const QModelIndex index = popup->model()->index(row, 0);
+            const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+            (icon.isNull() ? without : withPortrait) << index.data().toString().section(' ', 0, 0);
+        }
+        QCOMPARE(withPortrait, (QStringList{"SoldierSkins.Malcom", "SoldierSkins.Othello"}));
+        QCOMPARE(without, QStringList{"SoldierSkins.Riker"});
+        QTest::keyClick(popup, Qt::Key_Escape);
+    }
 };
 
 int RunChoiceCompleterTests(int argc, char** argv) {

@@ -313,8 +313,9 @@ private slots:
         const QRect shown(panel->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
         QVERIFY(shown.contains(panel->strafingSlider->geometry()));
         f.window.resize(1000, 700);
+        QTRY_COMPARE(f.window.size(), QSize(1000, 700));  // as the window manager grants it
         QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
-        QCOMPARE(panel->width(), area->viewport()->width());
+        QTRY_COMPARE(panel->width(), area->viewport()->width());
     }
 
     // Writing a bot preselection is an export: the title and the unsaved mark go on

@@ -2,6 +2,7 @@
 
 // What the window tests share: files written and read, the list's texts, a roster of named
 // bots, and doing things as a person does on a real display.
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "modal_helper.h"
+#include "package_writer.h"
 #include "test_game_folder.h"
 #include "window_fixture.h"
 
@@ -72,6 +74,48 @@ inline QStringList Expected(std::initializer_list<std::pair<int, int>> slotFromS
         moved[slot] = names[from];
     }
     return moved;
+}
+
+// A game under `root`: its System folder with the game's registry files and a User.ini whose
+// bot 0 has skin SoldierSkins.blkt and face SoldierSkins.Malcom, and beside it a Textures
+// folder with Soldierskins.utx (its letter case as some installations have it) holding two
+// portraits of that skin: Malcom, 2×2 pixels red, green / blue, white; Othello, all yellow.
+// Gives the User.ini's path.
+inline std::string WriteGameWithPortraits(const QString& root) {
+    using testing_support::PackageObject;
+    QDir(root).mkpath("Game/System");
+    QDir(root).mkpath("Game/Textures");
+    const QDir system(QString(ZANDOR_FIXTURES_DIR) + "/game/System");
+    for (const QString& name : system.entryList({"*.int"}, QDir::Files)) {
+        QFile::copy(system.filePath(name), root + "/Game/System/" + name);
+    }
+    PackageObject palette;
+    palette.kind = PackageObject::Kind::Palette;
+    palette.name = "blktPal";
+    palette.colours = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFFFFFFu};
+    palette.colours.resize(256, 0);
+    PackageObject malcom;
+    malcom.name = "blkt5Malcom";
+    malcom.width = 2;
+    malcom.height = 2;
+    malcom.pixels = std::string("\x00\x01\x02\x03", 4);
+    malcom.palette = "blktPal";
+    PackageObject othello;
+    othello.name = "blkt5Othello";
+    othello.format = 5;  // BGRA8
+    othello.width = 2;
+    othello.height = 2;
+    for (int i = 0; i < 4; ++i) {
+        othello.pixels += std::string("\x00\xFF\xFF\xFF", 4);
+    }
+    WriteFile((root + "/Game/Textures/Soldierskins.utx").toStdString(),
+              QByteArray::fromStdString(testing_support::WritePackage({malcom, palette, othello})));
+    const std::string userIni = (root + "/Game/System/User.ini").toStdString();
+    WriteFile(
+        userIni,
+        "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Malcom\r\nBotSkins[0]=SoldierSkins.blkt\r\n"
+        "BotFaces[0]=SoldierSkins.Malcom\r\n");
+    return userIni;
 }
 
 inline bool OnRealDisplay() {
