@@ -38,6 +38,21 @@ ChoiceCompleter::ChoiceCompleter(QLineEdit* edit, ChoiceKind kind, const QLineEd
             &ChoiceCompleter::Choose);
 }
 
+// The face's portrait for the list, or an empty square where the game has none, so that
+// every face's text starts in the same place.
+QIcon ChoiceCompleter::ListPortrait(const Portraits& portraits, const Choice& face) const {
+    const QImage image = portraits.Portrait(face.skin, face.value);
+    const qreal ratio = edit_->devicePixelRatioF();
+    if (!image.isNull()) {
+        return PortraitPixmap(image, kListPortraitSide, ratio);
+    }
+    QPixmap empty(static_cast<int>(kListPortraitSide * ratio),
+                  static_cast<int>(kListPortraitSide * ratio));
+    empty.setDevicePixelRatio(ratio);
+    empty.fill(Qt::transparent);
+    return empty;
+}
+
 bool ChoiceCompleter::Matches(const Choice& choice, const std::string& typed,
                               const std::string& skin) const {
     if (choice.kind != kind_) {
@@ -70,11 +85,7 @@ void ChoiceCompleter::Offer(const QString& typedText, bool browse) {
                                       Text8ToQString(choice.description));
                 item->setData(Text8ToQString(choice.value), kValueRole);
                 if (portraits_ != nullptr && kind_ == ChoiceKind::Face) {
-                    const QImage face = portraits_->Portrait(choice.skin, choice.value);
-                    if (!face.isNull()) {
-                        item->setIcon(
-                            PortraitPixmap(face, kListPortraitSide, edit_->devicePixelRatioF()));
-                    }
+                    item->setIcon(ListPortrait(*portraits_, choice));
                 }
                 item->setEditable(false);
                 model_->appendRow(item);

@@ -40,6 +40,7 @@ private:
     void Offer(const QString& typed, bool browse);
     void Choose(const QModelIndex& index);
     bool Matches(const Choice& choice, const std::string& typed, const std::string& skin) const;
+    QIcon ListPortrait(const Portraits& portraits, const Choice& face) const;
 
     QLineEdit* edit_;
     ChoiceKind kind_;

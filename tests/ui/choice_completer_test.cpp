@@ -139,8 +139,9 @@ private slots:
         QStringList withPortrait, without;
         for (int row = 0; row < popup->model()->rowCount(); ++row) {
             const QModelIndex index = popup->model()->index(row, 0);
-            const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
-            (icon.isNull() ? without : withPortrait) << index.data().toString().section(' ', 0, 0);
+            const QImage icon = index.data(Qt::DecorationRole).value<QIcon>().pixmap(32).toImage();
+            const bool drawn = !icon.isNull() && icon.pixelColor(16, 16).alpha() > 0;
+            (drawn ? withPortrait : without) << index.data().toString().section(' ', 0, 0);
         }
         QCOMPARE(withPortrait, (QStringList{"SoldierSkins.Malcom", "SoldierSkins.Othello"}));
         QCOMPARE(without, QStringList{"SoldierSkins.Riker"});
