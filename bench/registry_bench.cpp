@@ -94,7 +94,7 @@ void BM_ReadSameBytes(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t total = 0;
         for (const auto& entry : fs::directory_iterator(folder)) {
-            total += ReadWholeFile(entry.path().string()).bytes.size();
+            total += ReadWholeFile(entry.path().string()).bytes.size;
         }
         benchmark::DoNotOptimize(total);
     }

@@ -51,7 +51,7 @@ void BM_ReadAndSafeWriteFloor(benchmark::State& state) {
     const fs::path path = PrepareFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const FileContents contents = ReadWholeFile(path);
-        ReplaceFileContents(path, contents.bytes);
+        ReplaceFileContents(path, contents.bytes.View());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
     fs::remove(path);

@@ -4,6 +4,7 @@
 // over the target; or, where the folder takes no new file, write the file in place).
 #include "files/file_io.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "files/file_errors.h"
@@ -14,6 +15,20 @@ namespace zandor {
 namespace fsys = file_system;
 
 namespace {
+
+// Below this, faulting the pages in one by one costs nothing worth a system call.
+constexpr std::size_t kPrefaultFrom = 256 * 1024;
+
+// Room for the bytes, left as it comes (the read fills it). A large buffer is mapped in one
+// step: page by page, the faults cost a whole-process save of a 1.1 MB file 5%
+// (bench/whole_process_save.py).
+std::unique_ptr<char[]> Buffer(std::size_t capacity) {
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    if (capacity >= kPrefaultFrom) {
+        fsys::PrefaultPages(buffer.get(), capacity);
+    }
+    return buffer;
+}
 
 FileContents Unreadable(ReadProblem problem, std::error_code error = {}) {
     FileContents contents;
@@ -79,27 +94,29 @@ FileContents ReadWholeFile(const std::string& path) {
     // One byte more than the file, so that the read that finds its end needs no second
     // buffer; a file that grows meanwhile is still read whole, up to kMaxFileSize.
     FileContents contents;
-    std::string& bytes = contents.bytes;
-    bytes.resize(static_cast<std::size_t>(size) + 1);
-    std::size_t filled = 0;
+    FileBytes& bytes = contents.bytes;
+    std::size_t capacity = static_cast<std::size_t>(size) + 1;
+    bytes.data = Buffer(capacity);
     for (;;) {
-        if (filled == bytes.size()) {
-            if (filled > kMaxFileSize) {
+        if (bytes.size == capacity) {
+            if (bytes.size > kMaxFileSize) {
                 return Unreadable(ReadProblem::TooLarge);
             }
-            bytes.resize(bytes.size() * 2);
+            capacity *= 2;
+            std::unique_ptr<char[]> larger = Buffer(capacity);
+            std::copy_n(bytes.data.get(), bytes.size, larger.get());
+            bytes.data = std::move(larger);
         }
         std::size_t got = 0;
-        if (const std::error_code error =
-                fsys::ReadSome(opened.file, bytes.data() + filled, bytes.size() - filled, got)) {
+        if (const std::error_code error = fsys::ReadSome(opened.file, bytes.data.get() + bytes.size,
+                                                         capacity - bytes.size, got)) {
             return Unreadable(ReadProblem::Failed, error);
         }
         if (got == 0) {
             break;
         }
-        filled += got;
+        bytes.size += got;
     }
-    bytes.resize(filled);
     contents.problem = ReadProblem::None;
     return contents;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,12 +37,20 @@ enum class WriteProblem {
     Unreadable,  // the file was not read whole as 8-bit text: it is never replaced
 };
 
+// A file's bytes, read into storage that was never zero-filled first.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+
+    std::string_view View() const { return {data.get(), size}; }
+};
+
 // A whole file, or why it could not be read: None when `bytes` holds it, NotFound when
 // nothing is at the path (a save creates the file).
 struct FileContents {
     ReadProblem problem = ReadProblem::NotFound;
     std::error_code systemError;  // the system's own error, where it gave one
-    std::string bytes;
+    FileBytes bytes;
 };
 
 // Reads the whole file with one open; never blocks on a FIFO or device.

@@ -64,6 +64,10 @@ enum class Kind { Regular, Folder, Other };
 // What the open file is, and its size as the system gives it.
 std::error_code Inspect(const File& file, Kind& kind, std::uint64_t& size);
 
+// Maps the pages of a fresh buffer in one step, where the system can, instead of one page
+// fault per page as the buffer is first written. Only a hint.
+void PrefaultPages(char* data, std::size_t size);
+
 // Reads at most `room` bytes; `got` is 0 at the end.
 std::error_code ReadSome(const File& file, char* into, std::size_t room, std::size_t& got);
 

@@ -2,6 +2,7 @@
 #include "files/file_system.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -95,6 +96,20 @@ std::error_code Inspect(const File& file, Kind& kind, std::uint64_t& size) {
                                    : Kind::Other;
     size = static_cast<std::uint64_t>(info.st_size);
     return {};
+}
+
+void PrefaultPages(char* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
+    if (end > begin) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)data;
+    (void)size;
+#endif
 }
 
 std::error_code ReadSome(const File& file, char* into, std::size_t room, std::size_t& got) {

@@ -223,6 +223,10 @@ std::error_code Inspect(const File& file, Kind& kind, std::uint64_t& size) {
     return {};
 }
 
+// Windows commits the pages of a heap block as they are first touched; no call maps them
+// ahead for writing.
+void PrefaultPages(char*, std::size_t) {}
+
 std::error_code ReadSome(const File& file, char* into, std::size_t room, std::size_t& got) {
     DWORD count = 0;
     const auto chunk = static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30));

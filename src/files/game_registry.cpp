@@ -211,7 +211,7 @@ std::optional<ChoiceList> ReadInstalledChoices(const std::string& folder) {
     for (const std::string& name : names) {
         const FileContents contents = ReadWholeFile(Utf8Text(Utf8Path(folder) / Utf8Path(name)));
         if (contents.problem == ReadProblem::None) {
-            ReadRegistryText(contents.bytes, choices);
+            ReadRegistryText(contents.bytes.View(), choices);
         }
     }
     return choices;

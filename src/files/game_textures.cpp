@@ -26,9 +26,9 @@ std::optional<PortraitTexture> PortraitOf(std::string_view skin, std::string_vie
     if (!skinParts || !faceParts) {
         return std::nullopt;
     }
-    return PortraitTexture{std::string(faceParts->first),
-                           std::string(skinParts->second.substr(0, 4)) + "5" +
-                               std::string(faceParts->second)};
+    return PortraitTexture{
+        std::string(faceParts->first),
+        std::string(skinParts->second.substr(0, 4)) + "5" + std::string(faceParts->second)};
 }
 
 std::optional<std::string> TexturePackagePath(const std::string& systemFolder,

@@ -39,7 +39,19 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-IniDocument::IniDocument(std::string bytes) : buffer_(std::move(bytes)), bytes_(buffer_) {
+namespace {
+
+FileBytes CopyOf(std::string_view bytes) {
+    FileBytes copy{std::make_unique_for_overwrite<char[]>(bytes.size()), bytes.size()};
+    std::copy(bytes.begin(), bytes.end(), copy.data.get());
+    return copy;
+}
+
+}  // namespace
+
+IniDocument::IniDocument(std::string_view bytes) : IniDocument(CopyOf(bytes)) {}
+
+IniDocument::IniDocument(FileBytes bytes) : buffer_(std::move(bytes)), bytes_(buffer_.View()) {
     const std::string_view all = bytes_;
     if (all.size() >= 2 &&
         ((all[0] == '\xFF' && all[1] == '\xFE') || (all[0] == '\xFE' && all[1] == '\xFF'))) {

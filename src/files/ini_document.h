@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "files/file_io.h"
+
 namespace zandor {
 
 // An INI file held as its exact bytes. Reading follows the Windows private-profile rules;
@@ -23,7 +25,8 @@ class IniDocument {
 public:
     static constexpr std::size_t kMaxValueLength = 1023;
 
-    explicit IniDocument(std::string bytes);
+    explicit IniDocument(FileBytes bytes);
+    explicit IniDocument(std::string_view bytes);
     // Views into its own bytes: it stays where it was made.
     IniDocument(const IniDocument&) = delete;
     IniDocument& operator=(const IniDocument&) = delete;
@@ -87,7 +90,7 @@ private:
     std::string_view FirstLineEnd() const;
     void AppendAddedLines(std::string& text, const Section& section, std::string_view eol) const;
 
-    std::string buffer_;
+    FileBytes buffer_;
     std::string_view bytes_;     // all of buffer_
     std::size_t bodyStart_ = 0;  // past a UTF-8 byte-order mark
     bool utf16_ = false;
