@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 #include "roster/control_values.h"
 #include "roster/int_text.h"
@@ -194,7 +195,14 @@ QLineEdit* BotPanel::AddEdit(const char* name, std::string botdata::*field, cons
     auto* edit = new SingleLineEdit(this);
     edit->setObjectName(name);
     edit->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
-    connect(edit, &QLineEdit::textChanged, this, [this, field] { Edited(FieldIndex(field)); });
+    // A key whose character the box leaves out reports its text as changed, unchanged: that
+    // is no edit.
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, field, last = QString()](const QString& text) mutable {
+                if (text != std::exchange(last, text)) {
+                    Edited(FieldIndex(field));
+                }
+            });
     return edit;
 }
 

@@ -106,6 +106,23 @@ private slots:
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[2].Name, std::string("Zo\xEB!\xDF"));
     }
+
+    // A key whose character is left out changes nothing: the bot has no edit to accept.
+    void aCharacterLeftOutIsNoEdit() {
+        WindowFixture f;
+        f.roster.BotRoster[3].Name = "Nikita";
+        f.ClickEntry(3);
+        BotPanel& p = *f.ui.botPanel;
+        QVERIFY(!p.IsMarked());
+        p.nameEdit->end(false);
+        QKeyEvent cyrillicHa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                             QString::fromUtf8("\u0445"));
+        QApplication::sendEvent(p.nameEdit, &cyrillicHa);
+        QCOMPARE(p.nameEdit->text(), QString("Nikita"));
+        QVERIFY(!p.IsMarked());
+        QTest::keyClicks(p.nameEdit, "x");
+        QVERIFY(p.IsMarked());
+    }
 };
 
 int RunSingleLineEditTests(int argc, char** argv) {
