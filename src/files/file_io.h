@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -43,6 +44,12 @@ struct FileBytes {
     std::size_t size = 0;
 
     std::string_view View() const { return {data.get(), size}; }
+
+    static FileBytes CopyOf(std::string_view bytes) {
+        FileBytes copy{std::make_unique_for_overwrite<char[]>(bytes.size()), bytes.size()};
+        std::copy(bytes.begin(), bytes.end(), copy.data.get());
+        return copy;
+    }
 };
 
 // A whole file, or why it could not be read: None when `bytes` holds it, NotFound when

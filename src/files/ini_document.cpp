@@ -39,17 +39,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-namespace {
-
-FileBytes CopyOf(std::string_view bytes) {
-    FileBytes copy{std::make_unique_for_overwrite<char[]>(bytes.size()), bytes.size()};
-    std::copy(bytes.begin(), bytes.end(), copy.data.get());
-    return copy;
-}
-
-}  // namespace
-
-IniDocument::IniDocument(std::string_view bytes) : IniDocument(CopyOf(bytes)) {}
+IniDocument::IniDocument(std::string_view bytes) : IniDocument(FileBytes::CopyOf(bytes)) {}
 
 IniDocument::IniDocument(FileBytes bytes) : buffer_(std::move(bytes)), bytes_(buffer_.View()) {
     const std::string_view all = bytes_;

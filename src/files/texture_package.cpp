@@ -90,10 +90,11 @@ struct Properties {
 
 }  // namespace
 
-TexturePackage::TexturePackage(std::string bytes) : bytes_(std::move(bytes)) {
+TexturePackage::TexturePackage(FileBytes bytes)
+    : storage_(std::move(bytes)), bytes_(storage_.View()) {
     if (bytes_.size() > kMaxPackageSize) {
         problem_ = PictureProblem::TooLarge;
-        bytes_.clear();
+        bytes_ = {};
         return;
     }
     if (!ReadTables()) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_io.h"
+
 namespace zandor {
 
 // A texture's pixels: width × height, row by row, four bytes R, G, B, A each.
@@ -36,8 +38,9 @@ inline constexpr int kMaxTextureSide = 1024;
 // before use; a damaged or hostile file gives a problem, never a crash or a huge allocation.
 class TexturePackage {
 public:
-    // Reads the tables; the bytes are kept (moved in) for the textures read later.
-    explicit TexturePackage(std::string bytes);
+    // Reads the tables; the bytes are kept for the textures read later.
+    explicit TexturePackage(FileBytes bytes);
+    explicit TexturePackage(std::string_view bytes) : TexturePackage(FileBytes::CopyOf(bytes)) {}
 
     // NotAPackage, Damaged or TooLarge when the tables cannot be read; None otherwise.
     PictureProblem Problem() const { return problem_; }
@@ -64,7 +67,8 @@ private:
     std::optional<TextureImage> Decode(const Export& texture, PictureProblem& why) const;
     std::optional<std::vector<std::uint8_t>> PaletteColours(std::int32_t ref) const;
 
-    std::string bytes_;
+    FileBytes storage_;
+    std::string_view bytes_;  // all of storage_, or nothing when it is too large
     PictureProblem problem_ = PictureProblem::None;
     int version_ = 0;
     std::vector<std::string> names_;

@@ -270,7 +270,7 @@ void BotPanel::ShowSliderValue(const SliderField& slider, Real6 stored) {
 
 void BotPanel::ShowBot(const botdata& bot, int slot) {
     shownSlot_ = slot;
-    titleLabel->setText(QString::fromStdString(SlotLabel(slot)));
+    titleLabel->setText(SlotText(slot));
     titleLabel->adjustSize();
     faceEdit->setText(Text8ToQString(bot.Face));
     nameEdit->setText(Text8ToQString(bot.Name));

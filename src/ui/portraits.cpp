@@ -14,7 +14,7 @@ const TexturePackage* Portraits::Package(const std::string& name) const {
         if (const std::optional<std::string> path = TexturePackagePath(systemFolder_, name)) {
             FileContents contents = ReadWholeFile(*path);
             if (contents.problem == ReadProblem::None) {
-                package = std::make_unique<TexturePackage>(std::string(contents.bytes.View()));
+                package = std::make_unique<TexturePackage>(std::move(contents.bytes));
             }
         }
         found = packages_.emplace(folded, std::move(package)).first;

@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "roster/fields.h"
 #include "ui/error_box.h"
+#include "ui/text8.h"
 
 namespace zandor {
 
@@ -44,11 +44,9 @@ bool MessageQuestions::MayDiscardChanges() {
 }
 
 PendingEditsAnswer MessageQuestions::AskAboutPendingEdits(int slot) {
-    switch (Ask(
-        parent_,
-        tr("%1 has changes that were not accepted.").arg(QString::fromStdString(SlotLabel(slot))),
-        tr("Accept them first, or discard them?"), QMessageBox::Ok | QMessageBox::Discard,
-        tr("Accept"))) {
+    switch (Ask(parent_, tr("%1 has changes that were not accepted.").arg(SlotText(slot)),
+                tr("Accept them first, or discard them?"), QMessageBox::Ok | QMessageBox::Discard,
+                tr("Accept"))) {
         case QMessageBox::Ok:
             return PendingEditsAnswer::Accept;
         case QMessageBox::Discard:

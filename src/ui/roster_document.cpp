@@ -7,7 +7,6 @@
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
 #include "roster/errors.h"
-#include "roster/fields.h"
 #include "ui/roster_change.h"
 #include "ui/text8.h"
 
@@ -17,10 +16,6 @@ namespace {
 
 QString AbsolutePath(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
-}
-
-QString SlotName(int slot) {
-    return QString::fromStdString(SlotLabel(slot));
 }
 
 // Whether two paths name the same file, through links and "..".
@@ -95,7 +90,7 @@ bool RosterDocument::Save(const std::string& path, Kind kind) {
 void RosterDocument::Accept(int slot, const botdata& bot) {
     BotTable bots = roster_.BotRoster;
     bots[slot] = bot;
-    Change(tr("Accept changes for %1").arg(SlotName(slot)), bots, slot, slot);
+    Change(tr("Accept changes for %1").arg(SlotText(slot)), bots, slot, slot);
 }
 
 void RosterDocument::Paste(int slot, const QString& text) {
@@ -105,7 +100,7 @@ void RosterDocument::Paste(int slot, const QString& text) {
     }
     BotTable bots = roster_.BotRoster;
     bots[slot] = BotFromText(*text8, bots[slot]);
-    Change(tr("Paste bot into %1").arg(SlotName(slot)), bots, slot, slot);
+    Change(tr("Paste bot into %1").arg(SlotText(slot)), bots, slot, slot);
 }
 
 void RosterDocument::Move(int from, int to) {
@@ -114,7 +109,7 @@ void RosterDocument::Move(int from, int to) {
     }
     BotTable bots = roster_.BotRoster;
     MoveBot(bots, from, to);
-    Change(tr("Move %1 to slot %2").arg(SlotName(from)).arg(to), bots, from, to);
+    Change(tr("Move %1 to slot %2").arg(SlotText(from)).arg(to), bots, from, to);
 }
 
 QString RosterDocument::CopyText(int slot) const {

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
-#include "roster/fields.h"
 #include "ui/text8.h"
 
 namespace zandor {
@@ -39,7 +38,7 @@ void RosterView::RefreshList(bool selectFirst) {
     {
         const QSignalBlocker quiet(list_);  // the program's changes run no click handler
         for (int slot = 0; slot < BotCount; ++slot) {
-            list_.item(slot)->setText(QString::fromStdString(SlotLabel(slot)) + ": " +
+            list_.item(slot)->setText(SlotText(slot) + ": " +
                                       Text8ToQString(document_.Bot(slot).Name));
         }
         if (selectFirst) {

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "roster/charset.h"
+#include "roster/fields.h"
 
 namespace zandor {
 
@@ -36,6 +37,10 @@ std::optional<std::string> QStringToText8Exactly(const QString& text) {
         bytes += static_cast<char>(byte);
     }
     return bytes;
+}
+
+QString SlotText(int slot) {
+    return QString::fromStdString(SlotLabel(slot));
 }
 
 }  // namespace zandor

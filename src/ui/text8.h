@@ -15,4 +15,7 @@ std::string QStringToText8(const QString& text);
 // The bytes of a text whose every character has its byte (NUL excepted); nothing otherwise.
 std::optional<std::string> QStringToText8Exactly(const QString& text);
 
+// "Bot #7": the slot's label (roster/fields.h) for the window.
+QString SlotText(int slot);
+
 }  // namespace zandor

@@ -378,10 +378,7 @@ private slots:
         QVERIFY(f.ui.botPanel->IsMarked());
 
         const std::string path = f.PathOf("User.ini");
-        QFile file(QString::fromStdString(path));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Botpack.ChallengeBotInfo]\nBotNames[0]=Loaded\n");
-        file.close();
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Loaded\n");
         f.Load(path);
 
         BotPanel& p = *f.ui.botPanel;

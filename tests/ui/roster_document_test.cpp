@@ -194,9 +194,7 @@ private slots:
         InitialiseRoster(reloaded);
         LoadRosterFrom(path, reloaded);
         QVERIFY(reloaded.BotRoster == f.roster.BotRoster);
-        QFile file(QString::fromStdString(path));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray saved = file.readAll();
+        const QByteArray saved = ReadFile(path);
         QVERIFY(saved.startsWith("[Engine.Engine]\r\nGameRenderDevice=x\r\n"));
         QVERIFY(saved.endsWith("[Other]\r\nkey=1\r\n"));
         QVERIFY(saved.contains("BotNames[3]=B1\r\nBotSkills[3]=1\r\n"));

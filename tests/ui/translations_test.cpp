@@ -77,10 +77,7 @@ private slots:
         const bool german = qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE") == "de";
         WindowFixture f;
         const std::string path = f.PathOf("User.ini");
-        QFile file(QString::fromStdString(path));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Botpack.ChallengeBotInfo]\r\nBotNames[3]=Ann\r\nBotTeams[3]=\r\n");
-        file.close();
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\r\nBotNames[3]=Ann\r\nBotTeams[3]=\r\n");
         f.Load(path);
         QCOMPARE(
             f.errors,
