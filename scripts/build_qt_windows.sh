@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
+source scripts/lib/on_error.sh
 qt_version=6.4.2
 debian_version=6.4.2+dfsg-10
 if [[ $(id -u) -eq 0 ]]; then
@@ -44,64 +45,41 @@ cd "$work"
 # the archive's signed index. The source lines are the system's own binary sources of this
 # release (same URIs, suites, components and keyring), so that a local mirror or proxy serves
 # them as it serves the packages; they are used for this download only.
-codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+step "finding the system's package sources for Qt's source"
 mkdir -p source-list
-{
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [[ -f $file ]] || continue
-    awk -v codename="$codename" 'BEGIN { RS = ""; FS = "\n" }
-      {
-        types = uris = suites = components = signedBy = ""; enabled = "yes"
-        for (i = 1; i <= NF; i++) {
-          if ($i ~ /^#/) continue
-          split($i, pair, ":"); key = tolower(pair[1]); value = substr($i, length(pair[1]) + 2)
-          gsub(/^[ \t]+|[ \t]+$/, "", value)
-          if (key == "types") types = value
-          else if (key == "uris") uris = value
-          else if (key == "suites") suites = value
-          else if (key == "components") components = value
-          else if (key == "signed-by") signedBy = value
-          else if (key == "enabled") enabled = tolower(value)
-        }
-        if (enabled == "no" || (" " types " ") !~ / deb / || (" " suites " ") !~ (" " codename "[ -]")) next
-        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n", uris, suites, components
-        if (signedBy != "") printf "Signed-By: %s\n", signedBy
-        printf "\n"
-      }' "$file"
-  done
-} >source-list/zandor-src.sources
-{
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-    awk -v codename="$codename" '$1 == "deb" && $0 ~ (" " codename "([ -]|$)") { $1 = "deb-src"; print }'
-} >source-list/zandor-src.list
-if [[ ! -s source-list/zandor-src.sources && ! -s source-list/zandor-src.list ]]; then
-  echo "No package source of Debian $codename is configured (/etc/apt/sources.list.d)" >&2
-  exit 1
-fi
+"$source_dir/scripts/debian_source_lines.sh" >source-list/zandor-src.sources
 source_options=(-o Dir::Etc::SourceList=/dev/null
                 -o Dir::Etc::SourceParts="$work/source-list")
 # Only the source index: the binary package lists stay as they are.
-apt-get update -qq "${source_options[@]}" -o APT::Get::List-Cleanup=0 >source.log 2>&1 ||
-  { cat source.log >&2; exit 1; }
-apt-get source -qq --download-only "${source_options[@]}" "qt6-base=$debian_version" \
-  >>source.log 2>&1 || { cat source.log >&2; exit 1; }
-dpkg-source -x "qt6-base_$debian_version.dsc" src >>source.log 2>&1 || { cat source.log >&2; exit 1; }
-patch -d src -p1 <"$source_dir/packaging/windows/qt-directwrite-needs-direct2d.patch" >/dev/null
+step "downloading Qt's source ($debian_version)"
+run_logged "$work/source.log" apt-get update -qq "${source_options[@]}" -o APT::Get::List-Cleanup=0
+run_logged "$work/source.log" apt-get source -qq --download-only "${source_options[@]}" \
+  "qt6-base=$debian_version"
+step "unpacking Qt's source"
+run_logged "$work/source.log" dpkg-source -x "qt6-base_$debian_version.dsc" src
+run_logged "$work/source.log" patch -d src -p1 \
+  -i "$source_dir/packaging/windows/qt-directwrite-needs-direct2d.patch"
 cp "$source_dir/cmake/mingw-w64-x86_64-posix.cmake" "$prefix/mingw-w64-x86_64-posix.cmake"
 
 mkdir build
 cd build
 echo "  configuring"
-../src/configure -prefix "$prefix" "${options[@]}" -- \
+step "configuring Qt"
+run_logged "$work/build/configure.log" ../src/configure -prefix "$prefix" "${options[@]}" -- \
   -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64-posix.cmake" \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log 2>&1 ||
-  { tail -n 40 configure.log >&2; exit 1; }
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 echo "  building (progress every 100 steps)"
-# Progress every 100 steps, and the build's real errors (not file names such as qerrormessage).
-cmake --build . --parallel "$(nproc)" 2>&1 | awk '
-  /^\[[0-9]+\/[0-9]+\]/ { split($1, n, "[][/]"); if (n[2] % 100 == 0) { print "  " $1; fflush() } }
-  /: (fatal )?error: |^FAILED: |CMake Error/ { print }'
-cmake --install . >/dev/null
+step "building Qt"
+# Progress every 100 steps, and the build's real errors (not file names such as qerrormessage);
+# the whole output goes to the log.
+step_log "$work/build/build.log"
+if ! cmake --build . --parallel "$(nproc)" 2>&1 | tee build.log | awk '
+    /^\[[0-9]+\/[0-9]+\]/ { split($1, n, "[][/]"); if (n[2] % 100 == 0) { print "  " $1; fflush() } }
+    /: (fatal )?error: |^FAILED: |CMake Error/ { print }'; then
+  failed 1 "cmake --build . --parallel $(nproc)"
+fi
+step "installing Qt into $prefix"
+run_logged "$work/build/install.log" cmake --install .
 cd /
 rm -rf "$work"
 touch "$prefix/qt-complete"
