@@ -199,6 +199,29 @@ Qt %2
 
 Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteilt: alle Rechte liegen bei den Zandor-Entwicklern.</translation>
     </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>The game reads %1 otherwise than it looks; Zandor shows what the game plays.</source>
+        <translation>Das Spiel liest %1 anders, als die Datei aussieht; Zandor zeigt, was das Spiel spielt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… und %n weiterer.</numerusform>
+            <numerusform>… und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No file yet</source>
+        <translation>Noch keine Datei</translation>
+    </message>
+    <message>
+        <source>No file</source>
+        <translation>Keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>zandor::MessageQuestions</name>
@@ -223,10 +246,6 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
         <translation>Die Bots in %1 ersetzen?</translation>
     </message>
     <message>
-        <source>The file already exists. Its other settings stay as they are.</source>
-        <translation>Die Datei existiert schon. Ihre übrigen Einstellungen bleiben, wie sie sind.</translation>
-    </message>
-    <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
@@ -245,6 +264,25 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
     <message>
         <source>%1 has changes that were not accepted.</source>
         <translation>%1 hat Änderungen, die nicht übernommen wurden.</translation>
+    </message>
+    <message>
+        <source>The file already exists.</source>
+        <translation>Die Datei gibt es schon.</translation>
+    </message>
+    <message>
+        <source>The file already exists; the game would play every bot as before.</source>
+        <translation>Die Datei gibt es schon; das Spiel spielte jeden Bot wie zuvor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file already exists; the game would play %n of its bots otherwise.</source>
+        <translation>
+            <numerusform>Die Datei gibt es schon; das Spiel spielte %n ihrer Bots anders.</numerusform>
+            <numerusform>Die Datei gibt es schon; das Spiel spielte %n ihrer Bots anders.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Its other settings stay as they are.</source>
+        <translation>Ihre anderen Einstellungen bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +411,42 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
         <source>The text holds characters that the file cannot hold</source>
         <translation>Der Text enthält Zeichen, die die Datei nicht speichern kann</translation>
     </message>
+    <message>
+        <source>%1 holds no bot section: not a bot file</source>
+        <translation>%1 enthält keinen Bot-Abschnitt: keine Bot-Datei</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is there again (also line %5); the game plays this last one: &apos;%4&apos;</source>
+        <translation>Zeile %1: %2 steht noch einmal da (auch Zeile %5); das Spiel spielt diesen letzten Eintrag: &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>Line %1: the bot section begins again; the game reads both parts as one</source>
+        <translation>Zeile %1: der Bot-Abschnitt beginnt noch einmal; das Spiel liest beide Teile als einen</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 has blanks around its key, so the game reads no entry there and plays &apos;%4&apos;</source>
+        <translation>Zeile %1: %2 hat Leerzeichen um den Schlüssel, daher liest das Spiel dort keinen Eintrag und spielt &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>Line %1: this looks like the bot section&apos;s header, but the game opens no section there (blanks, or no &apos;]&apos;)</source>
+        <translation>Zeile %1: das sieht aus wie der Kopf des Bot-Abschnitts, aber das Spiel beginnt dort keinen Abschnitt (Leerzeichen oder kein &apos;]&apos;)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is &apos;%3&apos;; the game ends a number at a comma and plays %4</source>
+        <translation>Zeile %1: %2 ist &apos;%3&apos;; das Spiel beendet eine Zahl am Komma und spielt %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is &apos;%3&apos;; the game reads no &apos;$&apos; numbers and plays %4</source>
+        <translation>Zeile %1: %2 ist &apos;%3&apos;; das Spiel liest keine &apos;$&apos;-Zahlen und spielt %4</translation>
+    </message>
+    <message>
+        <source>Line %1: a NUL byte; the game reads nothing after it</source>
+        <translation>Zeile %1: ein NUL-Byte; das Spiel liest nichts danach</translation>
+    </message>
+    <message>
+        <source>The file holds no bot section: the game plays its own bots, shown here; a save that changes a bot adds the section</source>
+        <translation>Die Datei enthält keinen Bot-Abschnitt: das Spiel spielt seine eigenen Bots, die hier gezeigt werden; ein Speichern, das einen Bot ändert, fügt den Abschnitt hinzu</translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>
@@ -387,13 +461,6 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
     <message>
         <source>Move %1 to slot %2</source>
         <translation>%1 auf Platz %2 verschieben</translation>
-    </message>
-</context>
-<context>
-    <name>zandor::RosterView</name>
-    <message>
-        <source>Bot</source>
-        <translation>Bot</translation>
     </message>
 </context>
 <context>

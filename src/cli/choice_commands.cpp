@@ -6,6 +6,7 @@
 #include "files/game_registry.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
+#include "messages/reading_note_message.h"
 #include "roster/charset.h"
 #include "roster/fields.h"
 #include "roster/int_text.h"
@@ -44,22 +45,6 @@ std::string Problem(int slot, std::string_view field, const std::string& value,
            reason + "\n";
 }
 
-std::string Difference(const ReadingDifference& difference) {
-    const std::string line = "line " + IntToText(difference.line) + ": ";
-    switch (difference.kind) {
-        case ReadingDifference::Kind::RepeatedEntry:
-            return line + difference.key + " is there again; the game uses the last one, " +
-                   "Zandor the first (line " + IntToText(difference.firstLine) + ")\n";
-        case ReadingDifference::Kind::BlanksAroundKey:
-            return line + difference.key + " has blanks around its key; the game does not " +
-                   "read it\n";
-        case ReadingDifference::Kind::BlanksInHeader:
-            return line + "the header of the bot section has blanks in it; the game does not " +
-                   "read the section\n";
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string ListChoices(const std::string& folder) {
@@ -70,7 +55,11 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
     Roster roster;
     InitialiseRoster(roster);
     const ProfileFile file(path);
-    const BotTable bots = ReadRoster(file, roster);
+    if (SectionNeedOf(path) == SectionNeed::Required) {
+        file.RequireSection(roster.BotSection);
+    }
+    std::vector<ReadingNote> notes;
+    const BotTable bots = ReadRoster(file, roster, &notes);
     const std::string folder = gameFolder.value_or(FolderOf(path));
     const ChoiceList installed = InstalledChoices(
         folder, gameFolder ? ""
@@ -97,9 +86,11 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
             }
         }
     }
-    for (const ReadingDifference& difference :
-         GameReadingDifferences(file.OriginalBytes(), roster.BotSection)) {
-        report += Difference(difference);
+    for (const ReadingNote& note : notes) {
+        // A User.ini without bots holds the game's own: nothing reads otherwise there.
+        if (note.shape != ReadingNote::Shape::NoBotSection) {
+            report += ReadingNoteMessage(note) + "\n";
+        }
     }
     return report;
 }

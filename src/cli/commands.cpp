@@ -35,10 +35,12 @@ constexpr std::string_view kUsage =
     "       zandor-roster check FILE [--game DIR]\n"
     "       zandor-roster --help | --version\n"
     "\n"
-    "copy   load the bot roster from SOURCE (a User.ini or .kbo file) and save it into\n"
-    "       TARGET, creating TARGET or updating its bot section in place.\n"
-    "show   print the 32 bots of FILE, one row per slot, numbers as a save writes them;\n"
-    "       --tsv prints tab-separated values for scripts. Texts are shown in UTF-8.\n"
+    "copy   load the bot roster from SOURCE (a User.ini or .kbo file, which must hold a\n"
+    "       bot section) and save it into TARGET, creating TARGET or updating its bot\n"
+    "       section in place.\n"
+    "show   print the 32 bots of FILE as the game plays them, one row per slot, numbers\n"
+    "       as a save writes them; --tsv prints tab-separated values for scripts. Texts\n"
+    "       are shown in UTF-8. A .kbo file must hold a bot section.\n"
     "set    change named fields of one slot (0-31) of FILE and save it the same safe way;\n"
     "       only entries the game would read differently change, every other byte stays.\n"
     "       FIELD is an editor label or a key name as show --tsv prints it (letter case\n"
@@ -46,11 +48,12 @@ constexpr std::string_view kUsage =
     "         Face, Name, Class, Skin, Voice, FavWeapon (BotFaces, BotNames, ...)\n"
     "                       text without a line break, stored in the file's 8-bit\n"
     "                       characters (Windows-1252); others are refused\n"
-    "         Team          Red, Blue, Green, Gold, None, or 0-255 (255: no team)\n"
-    "         Jumpy         0-255 (1: jumpy)\n"
+    "         Team          Red, Blue, Green, Gold, None, or a whole number (255: no team)\n"
+    "         Jumpy         0-255 (every value but 0 plays as jumpy)\n"
     "         CombatStyle   Normal, Aggressive, Berserk, Cautious, Avoidant, or a number\n"
     "         Skills, Accuracy, Alertness, Camping, Strafing\n"
-    "                       a number (0.25, -0,5, 1.5), stored as a load stores that text;\n"
+    "                       a number (0.25, -.5, 1.5), stored as a load stores that text;\n"
+    "                       a decimal comma is refused (the game ends a number there);\n"
     "                       every number show prints sets exactly the value shown\n"
     "       Every field is checked first; on any problem nothing is written.\n"
     "choices  print what the game installed in DIR (its System folder, with the *.int\n"
@@ -62,9 +65,11 @@ constexpr std::string_view kUsage =
     "       \"Bot #N\", the field and the value; letter case is ignored, and a Face must\n"
     "       belong to the bot's Skin when that skin is installed; a value the file does\n"
     "       not hold is the game's own and is not checked. Then one line for each\n"
-    "       place the game reads otherwise than Zandor: a bot entry that is there twice\n"
-    "       (the game uses the last), blanks around a bot key or in the section's header\n"
-    "       (the game does not read them). Exit 0 when nothing is\n"
+    "       place the game reads otherwise than the file looks: a bot entry that is\n"
+    "       there twice (the game plays the last), the bot section begun again (merged),\n"
+    "       blanks around a bot key or in the section's header (no entry, no section),\n"
+    "       a decimal comma (the game ends the number there), a '$' number (read as 0),\n"
+    "       a NUL byte (the game reads nothing after it). Exit 0 when nothing is\n"
     "       reported, 1 when something is, or FILE cannot be loaded, or DIR holds no\n"
     "       registry file.\n"
     "\n"
@@ -147,7 +152,8 @@ int Run(const std::vector<std::string_view>& args) {
         if (args.size() != 3) {
             return UsageError("copy takes SOURCE and TARGET");
         }
-        LoadRosterFrom(std::string(args[1]), roster);
+        // The source must hold bots: a file without any would reset the target's roster.
+        LoadRosterFrom(std::string(args[1]), roster, SectionNeed::Required);
         SaveRosterTo(std::string(args[2]), roster);
         return 0;
     }
@@ -156,7 +162,8 @@ int Run(const std::vector<std::string_view>& args) {
         if (args.size() != (tsv ? 3u : 2u)) {
             return UsageError("show takes [--tsv] FILE");
         }
-        LoadRosterFrom(std::string(args.back()), roster);
+        const std::string path(args.back());
+        LoadRosterFrom(path, roster, SectionNeedOf(path));
         PrintRows(RosterRows(roster), tsv);
         return 0;
     }

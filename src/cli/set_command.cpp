@@ -95,23 +95,42 @@ std::uint8_t ByteOf(std::string_view field, std::string_view value, std::string_
     return static_cast<std::uint8_t>(*number);
 }
 
-// A number stored exactly as a load stores the same text.
+// A whole number of the game's 32 bits, as `show` prints a team.
+std::int32_t WholeOf(std::string_view field, std::string_view value, std::string_view names) {
+    const std::optional<int> number = WholeNumber(value, INT32_MIN, INT32_MAX);
+    if (!number) {
+        Refuse(field, value, "is not " + std::string(names) + "a whole number");
+    }
+    return *number;
+}
+
+// A number stored exactly as a load stores the same text. A decimal comma is refused: the
+// game would end the number there.
 Real6 NumberOf(std::string_view field, std::string_view value) {
+    FileNumber read{};
+    Real6 stored;
     try {
-        return FloatToReal6(FileTextToNumber(value));
+        read = ReadFileNumber(value);
+        stored = FloatToReal6(read.value);
     } catch (const ValueError&) {
         Refuse(field, value, "is not a number");
     }
+    if (read.endsAtComma) {
+        Refuse(field, value,
+               "has a decimal comma, which ends the number for the game (it would play " +
+                   NumberToFileText(read.value) + "); write it with a point");
+    }
+    return stored;
 }
 
 // Stores the value into the row's field of the bot, or refuses it.
 void StoreValue(std::string_view field, const Field& row, std::string_view value, botdata& bot) {
     if (row.text != nullptr) {
         bot.*row.text = FileTextOf(field, value);
-    } else if (row.byte == &botdata::Team) {
+    } else if (row.whole == &botdata::Team) {
         const std::optional<int> entry = EntryNamed(kTeamEntries, value);
         bot.Team =
-            entry ? TeamOfEntry(*entry) : ByteOf(field, value, "Red, Blue, Green, Gold, None or ");
+            entry ? TeamOfEntry(*entry) : WholeOf(field, value, "Red, Blue, Green, Gold, None or ");
     } else if (row.byte != nullptr) {
         bot.*row.byte = ByteOf(field, value, "");
     } else if (row.number == &botdata::CombatStyle &&
@@ -176,6 +195,10 @@ void SetFields(const std::string& path, std::string_view slotText,
     ProfileFile file(path);
     if (!file.Exists()) {
         throw RequestProblem(path + ": no such file");
+    }
+    file.RequireReadable();
+    if (SectionNeedOf(path) == SectionNeed::Required) {
+        file.RequireSection(kBotSectionName);
     }
     Roster roster;
     InitialiseRoster(roster);

@@ -1,71 +1,78 @@
 #include "files/game_reading.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
+#include <charconv>
+#include <optional>
 
-#include "files/ini_syntax.h"
-#include "roster/ascii_case.h"
-#include "roster/botdata.h"
 #include "roster/fields.h"
-#include "roster/text_lines.h"
 
 namespace zandor {
 
 namespace {
 
-std::unordered_set<std::string> FoldedBotKeys() {
-    std::unordered_set<std::string> keys;
-    for (const Field& row : kFields) {
-        for (int slot = 0; slot < BotCount; ++slot) {
-            keys.insert(Folded(EntryKey(row, slot)));
-        }
+struct BotEntry {
+    const Field* row;
+    int slot;
+};
+
+// The row and slot of a bot key ("BotNames[12]", letter case ignored); nothing for another key.
+std::optional<BotEntry> BotEntryOf(std::string_view key) {
+    const std::size_t open = key.find('[');
+    if (open == std::string_view::npos || !key.ends_with(']')) {
+        return std::nullopt;
     }
-    return keys;
+    const Field* row = FieldNamed(key.substr(0, open));
+    const std::string_view digits = key.substr(open + 1, key.size() - open - 2);
+    int slot = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), slot);
+    if (row == nullptr || error != std::errc() || end != digits.data() + digits.size() ||
+        slot < 0 || slot >= BotCount || EntryKey(*row, slot).size() != key.size()) {
+        return std::nullopt;  // "BotNames[02]" is another key for the game
+    }
+    return BotEntry{row, slot};
 }
 
 }  // namespace
 
-std::vector<ReadingDifference> GameReadingDifferences(std::string_view bytes,
-                                                      std::string_view section) {
-    static const std::unordered_set<std::string> botKeys = FoldedBotKeys();
-    std::vector<ReadingDifference> differences;
-    std::unordered_map<std::string, int> firstLineOf;  // by folded key
-    bool inBotSection = false;
-    int number = 0;
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        bytes.remove_prefix(3);  // a UTF-8 byte-order mark, which the INI reader passes over
+std::vector<ReadingNote> StructureNotes(const IniDocument& file, std::string_view section,
+                                        const BotTable& bots) {
+    std::vector<ReadingNote> notes;
+    if (!file.HasSection(section)) {
+        notes.emplace_back(ReadingNote::Shape::NoBotSection);
     }
-    for (const std::string_view line : TextLines(bytes)) {
-        ++number;
-        if (const std::optional<std::string_view> name = SectionHeaderName(line)) {
-            inBotSection = SameIgnoringCase(*name, section);
-            if (inBotSection && line != "[" + std::string(*name) + "]") {
-                differences.push_back({ReadingDifference::Kind::BlanksInHeader, number, {}, 0});
+    const std::vector<std::size_t> headers = file.HeaderLines(section);
+    for (std::size_t i = 1; i < headers.size(); ++i) {
+        notes.emplace_back(ReadingNote::Shape::RepeatedSection, headers[i]);
+    }
+    for (const std::size_t line : file.LooseHeaderLines(section)) {
+        notes.emplace_back(ReadingNote::Shape::LooseHeader, line);
+    }
+    for (const Field& row : kFields) {
+        for (int slot = 0; slot < BotCount; ++slot) {
+            const std::string key = EntryKey(row, slot);
+            if (file.EntryCount(section, key) > 1) {
+                std::vector<std::size_t> lines = file.LinesOf(section, key);
+                const std::size_t last = lines.back();
+                lines.pop_back();
+                notes.emplace_back(ReadingNote::Shape::RepeatedEntry, last, key,
+                                   file.Value(section, key).value_or(""), FileText(row, bots[slot]),
+                                   std::move(lines));
             }
-            continue;
-        }
-        const std::string_view trimmed = Trim(line, kIniBlanks);
-        const std::size_t equals = line.find('=');
-        if (!inBotSection || trimmed.starts_with(';') || equals == std::string_view::npos) {
-            continue;
-        }
-        const std::string_view rawKey = line.substr(0, equals);
-        const std::string_view key = Trim(rawKey, kIniBlanks);
-        std::string folded = Folded(key);
-        if (!botKeys.contains(folded)) {
-            continue;
-        }
-        if (rawKey != key) {
-            differences.push_back(
-                {ReadingDifference::Kind::BlanksAroundKey, number, std::string(key), 0});
-        }
-        if (const auto [first, added] = firstLineOf.try_emplace(std::move(folded), number);
-            !added) {
-            differences.push_back(
-                {ReadingDifference::Kind::RepeatedEntry, number, std::string(key), first->second});
         }
     }
-    return differences;
+    for (const IniDocument::LooseKey& loose : file.LooseKeys(section)) {
+        if (const std::optional<BotEntry> entry = BotEntryOf(loose.key)) {
+            notes.emplace_back(ReadingNote::Shape::LooseKey, loose.line,
+                               EntryKey(*entry->row, entry->slot), "",
+                               FileText(*entry->row, bots[entry->slot]));
+        }
+    }
+    if (const std::optional<std::size_t> nul = file.NulLine()) {
+        notes.emplace_back(ReadingNote::Shape::TextEndsAtNul, *nul);
+    }
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const ReadingNote& a, const ReadingNote& b) { return a.line < b.line; });
+    return notes;
 }
 
 }  // namespace zandor

@@ -1,26 +1,49 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/ini_document.h"
+#include "roster/botdata.h"
+
 namespace zandor {
 
-// A place in a file where the game reads the bot section otherwise than Zandor does.
-struct ReadingDifference {
-    enum class Kind {
-        RepeatedEntry,    // a bot entry again: the game uses the last one, Zandor the first
-        BlanksAroundKey,  // Zandor trims the key; the game does not, so it never matches
-        BlanksInHeader,   // likewise for the section's header line
+// A place where the game reads a file's bot section otherwise than it looks. Zandor loads what
+// the game plays; these notes tell the player where a line says something else.
+struct ReadingNote {
+    enum class Shape {
+        RepeatedEntry,    // a bot entry on more than one line: the game plays the last
+        RepeatedSection,  // the bot section's header again: the game merges the sections
+        LooseKey,         // blanks around a bot key: the game reads no entry there
+        LooseHeader,      // looks like the bot section's header, but the game opens none there
+        EndsAtComma,      // a number with a decimal comma: the game reads up to the comma
+        HexNotRead,       // a "$" number: the game reads 0
+        TextEndsAtNul,    // a NUL byte: the game reads nothing after it
+        NoBotSection,     // no bot section: the game plays its own bots
     };
-    Kind kind;
-    int line;         // counted from 1
-    std::string key;  // the entry's key as Zandor reads it; empty for a header
-    int firstLine;    // for a repeated entry, the line Zandor reads; else 0
+    explicit ReadingNote(Shape what, std::size_t where = 0, std::string entry = {},
+                         std::string held = {}, std::string plays = {},
+                         std::vector<std::size_t> passedOver = {})
+        : shape(what),
+          line(where),
+          key(std::move(entry)),
+          text(std::move(held)),
+          played(std::move(plays)),
+          earlierLines(std::move(passedOver)) {}
+
+    Shape shape;
+    std::size_t line = 0;                   // from 1; 0 where there is none
+    std::string key;                        // the bot entry concerned, empty for none
+    std::string text;                       // the entry's value as the line holds it
+    std::string played;                     // what the game plays for the entry, as a file text
+    std::vector<std::size_t> earlierLines;  // a repeated entry's lines the game passes over
 };
 
-// Every such place in the file's bytes, in the order of the lines.
-std::vector<ReadingDifference> GameReadingDifferences(std::string_view bytes,
-                                                      std::string_view section);
+// The notes on the file's structure (every shape but the two number shapes, which the load
+// finds as it converts): `bots` are the bots as loaded, to say what the game plays.
+std::vector<ReadingNote> StructureNotes(const IniDocument& file, std::string_view section,
+                                        const BotTable& bots);
 
 }  // namespace zandor

@@ -12,24 +12,27 @@ namespace zandor {
 
 namespace {
 
-bool IsBlank(char c) {
-    return kIniBlanks.find(c) != std::string_view::npos;
-}
-
 std::string_view TrimBlanks(std::string_view text) {
     return Trim(text, kIniBlanks);
 }
 
-bool IsEntry(std::string_view content) {
+// Where the player would see an entry: a line holding "=" that is no comment. Entries are
+// added after the last such line of a section.
+bool LooksLikeEntry(std::string_view content) {
     const std::string_view text = TrimBlanks(content);
     return !text.empty() && text.front() != ';' && text.find('=') != std::string_view::npos;
 }
 
+// A header for the game: "[" first, "]" last, the name between them as it stands.
+std::optional<std::string_view> HeaderName(std::string_view line) {
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+        return line.substr(1, line.size() - 2);
+    }
+    return std::nullopt;
+}
+
 std::string ValueAsRead(std::string_view value) {
-    value = value.substr(0, value.find('\0'));
-    value = TrimBlanks(value);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
         value = value.substr(1, value.size() - 2);
     }
     return std::string(value.substr(0, IniDocument::kMaxValueLength));
@@ -46,19 +49,19 @@ IniDocument::IniDocument(FileBytes bytes) : buffer_(std::move(bytes)), bytes_(bu
     if (all.size() >= 2 &&
         ((all[0] == '\xFF' && all[1] == '\xFE') || (all[0] == '\xFE' && all[1] == '\xFF'))) {
         utf16_ = true;
-        scanPos_ = bytes_.size();
+        scanned_ = true;
         return;
     }
-    if (all.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
-        bodyStart_ = kUtf8Bom.size();
+    text_ = all.substr(0, all.find('\0'));
+    if (all.starts_with(kUtf8Bom)) {
+        bomSize_ = kUtf8Bom.size();
     }
-    scanPos_ = bodyStart_;
 }
 
-// A line ends at CR LF, LF or a lone CR.
+// A line ends at CR LF, LF or a lone CR, and the text at its end or at a NUL.
 IniDocument::Line IniDocument::LineAt(std::size_t pos) const {
-    const char* const data = bytes_.data();
-    const std::size_t size = bytes_.size();
+    const char* const data = text_.data();
+    const std::size_t size = text_.size();
     // The next LF is remembered, so that a file of lone CRs is not searched to its end for
     // every line.
     if (pos < lfSearchedFrom_ || pos > nextLf_) {
@@ -75,38 +78,67 @@ IniDocument::Line IniDocument::LineAt(std::size_t pos) const {
     return Line{pos, crAt, crAt + 1 < size && data[crAt + 1] == '\n' ? crAt + 2 : crAt + 1};
 }
 
+// The line (from 1) of a position. Only messages need line numbers: the starts of the lines
+// are found once, when the first is asked for. A line ends at CR LF, LF or a lone CR.
+std::size_t IniDocument::LineNumberAt(std::size_t pos) const {
+    if (lineStarts_.empty()) {
+        lineStarts_.push_back(0);
+        for (std::size_t i = 0; i < bytes_.size(); ++i) {
+            if (bytes_[i] == '\n' ||
+                (bytes_[i] == '\r' && (i + 1 == bytes_.size() || bytes_[i + 1] != '\n'))) {
+                lineStarts_.push_back(i + 1);
+            }
+        }
+    }
+    return static_cast<std::size_t>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), pos) -
+                                    lineStarts_.begin());
+}
+
 // Added lines take the line end of the line they follow, so that a lone CR never meets a
-// following LF; this one serves only where that line has none (the file's last line).
+// following LF; this one serves only where that line has none (the text's last line).
 std::string_view IniDocument::FirstLineEnd() const {
-    if (bodyStart_ < bytes_.size()) {
-        const Line first = LineAt(bodyStart_);
+    if (!text_.empty()) {
+        const Line first = LineAt(0);
         if (first.next > first.end) {
-            return bytes_.substr(first.end, first.next - first.end);
+            return text_.substr(first.end, first.next - first.end);
         }
     }
     return "\r\n";
 }
 
-void IniDocument::IndexSection(Section& section, const Line& header) const {
-    const std::string_view all = bytes_;
-    section.inFile = true;
-    section.insertAt = header.next;
-    section.insertFollows = all.substr(header.end, header.next - header.end);
-    for (std::size_t pos = header.next; pos < all.size();) {
-        const Line line = LineAt(pos);
-        const std::string_view content = all.substr(line.begin, line.end - line.begin);
-        if (SectionHeaderName(content)) {
-            break;
+// Visits every line of every block of the section (the lines after each of its headers up
+// to the next header), with the block's index: visit(line, content, block).
+template <typename Visit>
+void IniDocument::ForEachSectionLine(const Section& section, Visit visit) const {
+    for (std::size_t block = 0; block < section.headers.size(); ++block) {
+        for (std::size_t pos = section.headers[block].next; pos < text_.size();) {
+            const Line line = LineAt(pos);
+            const std::string_view content = text_.substr(line.begin, line.end - line.begin);
+            if (HeaderName(content)) {
+                break;
+            }
+            visit(line, content, block);
+            pos = line.next;
         }
-        if (IsEntry(content)) {
-            const std::size_t equals = content.find('=');
-            section.entries.try_emplace(Folded(TrimBlanks(content.substr(0, equals))),
-                                        Entry{line.begin + equals + 1, line.end});
-            section.insertAt = line.next;
-            section.insertFollows = all.substr(line.end, line.next - line.end);
-        }
-        pos = line.next;
     }
+}
+
+void IniDocument::IndexSection(Section& section) const {
+    section.inFile = true;
+    const Line& first = section.headers.front();
+    section.insertAt = first.next;
+    section.insertFollows = text_.substr(first.end, first.next - first.end);
+    ForEachSectionLine(section, [&](const Line& line, std::string_view content, std::size_t block) {
+        const std::size_t equals = content.find('=');
+        if (equals != std::string_view::npos) {
+            section.entries[Folded(content.substr(0, equals))].push_back(
+                Entry{line.begin + equals + 1, line.end});
+        }
+        if (block == 0 && LooksLikeEntry(content)) {
+            section.insertAt = line.next;
+            section.insertFollows = text_.substr(line.end, line.next - line.end);
+        }
+    });
 }
 
 namespace {
@@ -120,23 +152,15 @@ std::uint64_t BytesEqualTo(std::uint64_t word, char c) {
 
 }  // namespace
 
-bool IniDocument::OpensWithBracket(std::size_t lineStart) const {
-    std::size_t pos = lineStart;
-    while (pos < bytes_.size() && IsBlank(bytes_[pos])) {
-        ++pos;
-    }
-    return pos < bytes_.size() && bytes_[pos] == '[';
-}
-
-// The start of the first line at or after `from` (itself a line start) whose first byte other
-// than blanks is "[": only such a line can be a section header. The line ends are found eight
-// bytes at a time, so that looking for a section near the end of a large file stays cheap.
+// The start of the first line at or after `from` (itself a line start) that opens with "[":
+// only such a line can be a section header. The line ends are found eight bytes at a time, so
+// that finding every header of a large file stays cheap.
 std::size_t IniDocument::NextBracketLine(std::size_t from) const {
-    if (OpensWithBracket(from)) {
+    const char* const data = text_.data();
+    const std::size_t size = text_.size();
+    if (from < size && data[from] == '[') {
         return from;
     }
-    const char* const data = bytes_.data();
-    const std::size_t size = bytes_.size();
     std::size_t pos = from;
     if constexpr (std::endian::native == std::endian::little) {
         for (; pos + 8 <= size; pos += 8) {
@@ -147,18 +171,36 @@ std::size_t IniDocument::NextBracketLine(std::size_t from) const {
             for (std::uint64_t ends = BytesEqualTo(word, '\n') | BytesEqualTo(word, '\r');
                  ends != 0; ends &= ends - 1) {
                 const std::size_t start = pos + std::countr_zero(ends) / 8 + 1;
-                if (OpensWithBracket(start)) {
+                if (start < size && data[start] == '[') {
                     return start;
                 }
             }
         }
     }
     for (; pos < size; ++pos) {
-        if ((data[pos] == '\n' || data[pos] == '\r') && OpensWithBracket(pos + 1)) {
+        if ((data[pos] == '\n' || data[pos] == '\r') && pos + 1 < size && data[pos + 1] == '[') {
             return pos + 1;
         }
     }
     return std::string_view::npos;
+}
+
+void IniDocument::ScanHeaders() const {
+    if (scanned_) {
+        return;
+    }
+    scanned_ = true;
+    for (std::size_t pos = 0; pos < text_.size();) {
+        const std::size_t start = NextBracketLine(pos);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const Line line = LineAt(start);
+        if (const auto name = HeaderName(text_.substr(line.begin, line.end - line.begin))) {
+            headers_[Folded(*name)].push_back(line);
+        }
+        pos = line.next;
+    }
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
@@ -166,48 +208,36 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
     if (auto it = sections_.find(folded); it != sections_.end()) {
         return &it->second;
     }
-    auto header = firstHeader_.find(folded);
-    while (header == firstHeader_.end() && scanPos_ < bytes_.size()) {
-        const std::size_t start = NextBracketLine(scanPos_);
-        if (start == std::string_view::npos) {
-            scanPos_ = bytes_.size();
-            break;
-        }
-        const Line line = LineAt(start);
-        scanPos_ = line.next;
-        const std::string_view content =
-            std::string_view(bytes_).substr(line.begin, line.end - line.begin);
-        if (const auto headerName = SectionHeaderName(content)) {
-            const auto [it, isFirst] = firstHeader_.try_emplace(Folded(*headerName), line);
-            if (isFirst && it->first == folded) {
-                header = it;
-            }
-        }
-    }
-    if (header == firstHeader_.end()) {
+    ScanHeaders();
+    const auto headers = headers_.find(folded);
+    if (headers == headers_.end()) {
         return nullptr;
     }
     Section& section = sections_[folded];
-    IndexSection(section, header->second);
+    section.name = std::string(name);
+    section.headers = headers->second;
+    IndexSection(section);
     return &section;
+}
+
+bool IniDocument::HasSection(std::string_view name) const {
+    const Section* section = utf16_ ? nullptr : FindSection(name);
+    return section != nullptr && section->inFile;
 }
 
 std::optional<std::string> IniDocument::Value(std::string_view sectionName,
                                               std::string_view key) const {
-    if (utf16_) {
-        return std::nullopt;
-    }
-    const Section* section = FindSection(sectionName);
+    const Section* section = utf16_ ? nullptr : FindSection(sectionName);
     if (section == nullptr) {
         return std::nullopt;
     }
     const std::string folded = Folded(key);
     if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
-        if (auto value = newValues_.find(entry->second.valueBegin); value != newValues_.end()) {
+        const Entry& last = entry->second.back();
+        if (auto value = newValues_.find(last.valueBegin); value != newValues_.end()) {
             return ValueAsRead(value->second);
         }
-        return ValueAsRead(std::string_view(bytes_).substr(
-            entry->second.valueBegin, entry->second.valueEnd - entry->second.valueBegin));
+        return ValueAsRead(text_.substr(last.valueBegin, last.valueEnd - last.valueBegin));
     }
     if (auto added = section->addedIndex.find(folded); added != section->addedIndex.end()) {
         return ValueAsRead(section->added[added->second].value);
@@ -215,46 +245,126 @@ std::optional<std::string> IniDocument::Value(std::string_view sectionName,
     return std::nullopt;
 }
 
-std::optional<std::size_t> IniDocument::LineOf(std::string_view sectionName,
-                                               std::string_view key) const {
+std::size_t IniDocument::EntryCount(std::string_view sectionName, std::string_view key) const {
     const Section* section = utf16_ ? nullptr : FindSection(sectionName);
     if (section == nullptr) {
-        return std::nullopt;
+        return 0;
     }
     const auto entry = section->entries.find(Folded(key));
-    if (entry == section->entries.end()) {
+    return entry == section->entries.end() ? 0 : entry->second.size();
+}
+
+std::vector<std::size_t> IniDocument::LinesOf(std::string_view sectionName,
+                                              std::string_view key) const {
+    const Section* section = utf16_ ? nullptr : FindSection(sectionName);
+    std::vector<std::size_t> lines;
+    if (section != nullptr) {
+        if (const auto entry = section->entries.find(Folded(key));
+            entry != section->entries.end()) {
+            for (const Entry& each : entry->second) {
+                lines.push_back(LineNumberAt(each.valueBegin));
+            }
+        }
+    }
+    return lines;
+}
+
+std::optional<std::size_t> IniDocument::LineOf(std::string_view sectionName,
+                                               std::string_view key) const {
+    const std::vector<std::size_t> lines = LinesOf(sectionName, key);
+    return lines.empty() ? std::nullopt : std::optional(lines.back());
+}
+
+std::vector<std::size_t> IniDocument::HeaderLines(std::string_view sectionName) const {
+    const Section* section = utf16_ ? nullptr : FindSection(sectionName);
+    std::vector<std::size_t> lines;
+    if (section != nullptr) {
+        for (const Line& header : section->headers) {
+            lines.push_back(LineNumberAt(header.begin));
+        }
+    }
+    return lines;
+}
+
+std::vector<IniDocument::LooseKey> IniDocument::LooseKeys(std::string_view sectionName) const {
+    std::vector<LooseKey> loose;
+    const Section* section = utf16_ ? nullptr : FindSection(sectionName);
+    if (section == nullptr || !section->inFile) {
+        return loose;
+    }
+    ForEachSectionLine(*section, [&](const Line& line, std::string_view content, std::size_t) {
+        const std::size_t equals = content.find('=');
+        if (equals == std::string_view::npos || !LooksLikeEntry(content)) {
+            return;
+        }
+        const std::string_view raw = content.substr(0, equals);
+        const std::string_view key = TrimBlanks(raw);
+        if (key != raw) {
+            loose.push_back({LineNumberAt(line.begin), std::string(key)});
+        }
+    });
+    return loose;
+}
+
+std::vector<std::size_t> IniDocument::LooseHeaderLines(std::string_view sectionName) const {
+    std::vector<std::size_t> lines;
+    if (utf16_) {
+        return lines;
+    }
+    for (std::size_t pos = 0; pos < text_.size();) {
+        const Line line = LineAt(pos);
+        const std::string_view content = text_.substr(line.begin, line.end - line.begin);
+        const auto looks = SectionHeaderName(content);
+        const auto name = HeaderName(content);
+        if (looks && SameIgnoringCase(*looks, sectionName) &&
+            !(name && SameIgnoringCase(*name, sectionName))) {
+            lines.push_back(LineNumberAt(line.begin));
+        }
+        pos = line.next;
+    }
+    return lines;
+}
+
+std::optional<std::size_t> IniDocument::NulLine() const {
+    if (utf16_ || text_.size() == bytes_.size()) {
         return std::nullopt;
     }
-    // A line ends at CR LF, LF or a lone CR: count the LFs and the CRs without an LF after them.
-    const std::string_view before = std::string_view(bytes_).substr(0, entry->second.valueBegin);
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        const bool crLf = before[i] == '\r' && i + 1 < before.size() && before[i + 1] == '\n';
-        line += before[i] == '\n' || (before[i] == '\r' && !crLf) ? 1 : 0;
-    }
-    return line;
+    return LineNumberAt(text_.size());
 }
 
 void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
                            std::string_view value) {
-    if (Value(sectionName, key) == value) {
-        return;  // already so: leave the line exactly as it is
+    if (utf16_ || Value(sectionName, key) == value) {
+        return;  // already so: leave the lines exactly as they are
     }
     Section* section = FindSection(sectionName);
     if (section == nullptr) {
-        const std::string folded = Folded(sectionName);
-        section = &sections_[folded];
-        section->name = std::string(sectionName);
-        appendedSections_.push_back(folded);
+        section = &AppendedSection(sectionName);
     }
     const std::string folded = Folded(key);
     if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
-        newValues_[entry->second.valueBegin] = std::string(value);
+        for (const Entry& each : entry->second) {
+            newValues_[each.valueBegin] = std::string(value);
+        }
     } else if (auto added = section->addedIndex.find(folded); added != section->addedIndex.end()) {
         section->added[added->second].value = std::string(value);
     } else {
         section->addedIndex.emplace(folded, section->added.size());
         section->added.push_back(AddedEntry{std::string(key), std::string(value)});
+    }
+}
+
+IniDocument::Section& IniDocument::AppendedSection(std::string_view name) {
+    const std::string folded = Folded(name);
+    Section& section = sections_[folded];
+    section.name = std::string(name);
+    appendedSections_.push_back(folded);
+    return section;
+}
+
+void IniDocument::EnsureSection(std::string_view name) {
+    if (!utf16_ && FindSection(name) == nullptr) {
+        AppendedSection(name).keepEmpty = true;
     }
 }
 
@@ -296,15 +406,17 @@ std::vector<std::string_view> IniDocument::Pieces(std::deque<std::string>& stora
     };
     std::vector<Splice> splices;
     for (const auto& [folded, section] : sections_) {
-        for (const auto& [key, entry] : section.entries) {
-            if (auto value = newValues_.find(entry.valueBegin); value != newValues_.end()) {
-                splices.push_back(Splice{entry.valueBegin, entry.valueEnd, value->second});
+        for (const auto& [key, entries] : section.entries) {
+            for (const Entry& entry : entries) {
+                if (auto value = newValues_.find(entry.valueBegin); value != newValues_.end()) {
+                    splices.push_back(Splice{entry.valueBegin, entry.valueEnd, value->second});
+                }
             }
         }
     }
     for (const auto& [folded, section] : sections_) {
         if (section.inFile && !section.added.empty()) {
-            // The last line of the file has no line end: give it the file's own first.
+            // The text's last line has no line end: give it the file's own first.
             const bool atEnd = section.insertFollows.empty();
             const std::string_view eol = atEnd ? FirstLineEnd() : section.insertFollows;
             std::string& text = storage.emplace_back(atEnd ? eol : std::string_view());
@@ -317,7 +429,7 @@ std::vector<std::string_view> IniDocument::Pieces(std::deque<std::string>& stora
                      [](const Splice& a, const Splice& b) { return a.from < b.from; });
 
     std::vector<std::string_view> pieces;
-    pieces.reserve(2 * splices.size() + 1 + appendedSections_.size());
+    pieces.reserve(2 * splices.size() + 2 + appendedSections_.size());
     std::size_t copied = 0;
     std::size_t size = 0;
     const auto add = [&](std::string_view piece) {
@@ -325,22 +437,23 @@ std::vector<std::string_view> IniDocument::Pieces(std::deque<std::string>& stora
         size += piece.size();
     };
     for (const Splice& splice : splices) {
-        add(bytes_.substr(copied, splice.from - copied));
+        add(text_.substr(copied, splice.from - copied));
         add(splice.text);
         copied = splice.to;
     }
-    add(bytes_.substr(copied));
+    add(text_.substr(copied));
 
+    // New sections go where the game still reads: before a NUL and what follows it.
     for (const std::string& folded : appendedSections_) {
         const Section& section = sections_.at(folded);
-        if (section.added.empty()) {
+        if (section.added.empty() && !section.keepEmpty) {
             continue;
         }
         std::string& text = storage.emplace_back();
         std::string_view eol = TrailingLineEnd(pieces);
         if (eol.empty()) {
             eol = FirstLineEnd();
-            if (size > bodyStart_) {
+            if (size > bomSize_) {
                 text.append(eol);
             }
         }
@@ -348,6 +461,7 @@ std::vector<std::string_view> IniDocument::Pieces(std::deque<std::string>& stora
         AppendAddedLines(text, section, eol);
         add(text);
     }
+    add(bytes_.substr(text_.size()));
     return pieces;
 }
 

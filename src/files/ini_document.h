@@ -13,11 +13,15 @@
 
 namespace zandor {
 
-// An INI file held as its exact bytes. Reading follows the Windows private-profile rules;
-// writing changes only the bytes of the values written and inserts new lines where they
-// belong, so every other byte of the file comes out as it went in.
+// An INI file held as its exact bytes, read as the game reads its configuration: lines end at
+// CR or LF; a section header is a line that starts with "[" and ends with "]"; key and value
+// split at the first "=", nothing trimmed; one pair of surrounding double quotes is removed
+// from a value; names compare without letter case; sections of one name merge and the last
+// of a repeated key counts; the text ends at the first NUL. Writing changes only the bytes of
+// the values written and inserts new lines where the game reads them, so every other byte of
+// the file comes out as it went in.
 //
-// The file is scanned lazily, only as far as the sections asked for, and written back by
+// The section headers are found eight bytes at a time, and the file is written back by
 // splicing the changes into the original bytes: a large file costs little more than a copy.
 // (An index of every line built up front with memchr takes 1.7 times as long to find the last
 // section of a 1.1 MB file: BM_FindLastSection in bench/ini_scan_bench.cpp.)
@@ -37,18 +41,50 @@ public:
     // A UTF-16 file is never read or written as 8-bit text.
     bool IsUtf16() const { return utf16_; }
 
-    // The entry's value as read (cut at a NUL, trimmed, unquoted, at most 1023 bytes), or
-    // nothing when the section or the entry is missing. Only the first section of a name and
-    // the first entry of a key in it count.
+    // Whether the file holds a header of the section.
+    bool HasSection(std::string_view section) const;
+
+    // The entry's value as read (unquoted, at most 1023 bytes) from the last line that holds
+    // the key in any section of the name, or nothing when there is none.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
-    // The number of the line (from 1) that holds the entry in the file as read; nothing for an
-    // entry that is not in the file.
+    // The number of the line (from 1) that the value is read from; nothing for an entry that is
+    // not in the file.
     std::optional<std::size_t> LineOf(std::string_view section, std::string_view key) const;
 
-    // Sets the entry's value, written exactly as given. A value that already reads the same
-    // leaves its line untouched.
+    // How many lines hold the key in the section.
+    std::size_t EntryCount(std::string_view section, std::string_view key) const;
+
+    // The lines (from 1) of every entry of the key in the section, in file order.
+    std::vector<std::size_t> LinesOf(std::string_view section, std::string_view key) const;
+
+    // The lines (from 1) of every header of the section, in file order.
+    std::vector<std::size_t> HeaderLines(std::string_view section) const;
+
+    // A line of the section whose key would name an entry if the blanks around it were
+    // dropped: the game reads no entry there.
+    struct LooseKey {
+        std::size_t line;
+        std::string key;  // without the blanks
+    };
+    std::vector<LooseKey> LooseKeys(std::string_view section) const;
+
+    // Lines that would open the section if the blanks around them, or inside the brackets,
+    // were dropped, or its "]" added: the game opens no section there.
+    std::vector<std::size_t> LooseHeaderLines(std::string_view section) const;
+
+    // The line (from 1) of the first NUL byte, where the game stops reading; nothing when the
+    // file has none.
+    std::optional<std::size_t> NulLine() const;
+
+    // Sets the entry's value, written exactly as given into every line that holds the key, so
+    // that any reader sees it; a missing entry is added after the last entry of the section's
+    // first header, before any NUL. A value that already reads the same leaves the file alone.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
+
+    // Adds the section's header at the end of the text when the file has none, so that the
+    // file holds the section even without an entry.
+    void EnsureSection(std::string_view section);
 
     // The whole file with every change applied, as pieces to be written one after the other:
     // slices of the original bytes and the new texts between them. The pieces point into
@@ -75,33 +111,43 @@ private:
     struct Section {
         std::string name;  // as written, for a section this document appends
         bool inFile = false;
-        std::size_t insertAt = 0;        // the end of its last entry line (or of its header)
-        std::string_view insertFollows;  // the line end of that line; empty at the file's end
-        std::unordered_map<std::string, Entry> entries;  // by folded key
+        std::vector<Line> headers;       // in file order
+        std::size_t insertAt = 0;        // the end of the first block's last entry line
+        std::string_view insertFollows;  // the line end of that line; empty at the text's end
+        std::unordered_map<std::string, std::vector<Entry>> entries;  // by folded key
         std::unordered_map<std::string, std::size_t> addedIndex;
         std::vector<AddedEntry> added;
+        bool keepEmpty = false;  // an appended section written even without entries
     };
 
+    Section& AppendedSection(std::string_view name);
+
     Line LineAt(std::size_t pos) const;
+    std::size_t LineNumberAt(std::size_t pos) const;
     std::size_t NextBracketLine(std::size_t from) const;
-    bool OpensWithBracket(std::size_t lineStart) const;
+    void ScanHeaders() const;
     Section* FindSection(std::string_view name) const;
-    void IndexSection(Section& section, const Line& header) const;
+    void IndexSection(Section& section) const;
     std::string_view FirstLineEnd() const;
     void AppendAddedLines(std::string& text, const Section& section, std::string_view eol) const;
+    template <typename Visit>
+    void ForEachSectionLine(const Section& section, Visit visit) const;
 
     FileBytes buffer_;
-    std::string_view bytes_;     // all of buffer_
-    std::size_t bodyStart_ = 0;  // past a UTF-8 byte-order mark
+    std::string_view bytes_;   // all of buffer_
+    std::string_view text_;    // what the game reads: the bytes up to the first NUL
+    std::size_t bomSize_ = 0;  // a UTF-8 byte-order mark, which the game reads as text
     bool utf16_ = false;
 
     // The first LF at or after any position from lfSearchedFrom_ to nextLf_.
     mutable std::size_t lfSearchedFrom_ = 1;
     mutable std::size_t nextLf_ = 0;
 
-    // The scan for section headers, as far as it has gone.
-    mutable std::size_t scanPos_ = 0;
-    mutable std::unordered_map<std::string, Line> firstHeader_;  // by folded name
+    mutable std::vector<std::size_t> lineStarts_;  // found when a line number is first asked
+
+    // Every section header line by folded name, once the text was scanned for them.
+    mutable bool scanned_ = false;
+    mutable std::unordered_map<std::string, std::vector<Line>> headers_;
 
     mutable std::map<std::string, Section> sections_;  // by folded name, indexed on first use
     std::vector<std::string> appendedSections_;        // folded names, in order of adding

@@ -22,6 +22,13 @@ void ProfileFile::RequireReadable() const {
     }
 }
 
+void ProfileFile::RequireSection(std::string_view section) const {
+    RequireReadable();
+    if (!document_.HasSection(section)) {
+        throw ReadError(path_, ReadProblem::NoBotSection);
+    }
+}
+
 std::optional<std::string> ProfileFile::Entry(std::string_view section,
                                               std::string_view key) const {
     return document_.Value(section, key);

@@ -28,6 +28,12 @@ public:
     // completely as 8-bit text: what a load needs before it can trust any entry.
     void RequireReadable() const;
 
+    // Throws ReadError unless the file holds the section: a bot file must hold bots.
+    void RequireSection(std::string_view section) const;
+
+    // The file as the game reads it.
+    const IniDocument& Document() const { return document_; }
+
     // The entry's value as read (at most 1023 bytes), or nothing when the file, the section or
     // the entry is missing or the file cannot be read.
     std::optional<std::string> Entry(std::string_view section, std::string_view key) const;
@@ -40,6 +46,9 @@ public:
     // Sets the entry in the copy in memory. Throws WriteError for a value holding CR, LF or
     // NUL, which no entry can hold; nothing has been written to the file then.
     void WriteEntry(std::string_view section, std::string_view key, std::string_view value);
+
+    // Makes the copy hold the section, even without an entry.
+    void EnsureSection(std::string_view section) { document_.EnsureSection(section); }
 
     // Writes the file once (creating it if it did not exist). Throws WriteError
     // for a file that could not be read whole, a UTF-16 file, or a failed write.

@@ -1,6 +1,9 @@
 #include "files/roster_file.h"
 
+#include <algorithm>
+
 #include "files/file_errors.h"
+#include "roster/ascii_case.h"
 #include "roster/errors.h"
 
 namespace zandor {
@@ -20,25 +23,40 @@ bool HoldsValue(const Field& row, const std::string& text, const botdata& bot) {
 
 }  // namespace
 
-BotTable ReadRoster(const ProfileFile& file, const Roster& roster) {
+BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
+                    std::vector<ReadingNote>* notes) {
     file.RequireReadable();
     BotTable table = roster.BotRoster;
+    std::vector<ReadingNote> numberNotes;
     for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
             const std::string key = EntryKey(row, slot);
             if (std::optional<std::string> text = file.Entry(roster.BotSection, key)) {
+                bool readsOtherwise = false;
                 try {
-                    StoreFileText(row, *text, table[slot]);
+                    readsOtherwise = StoreFileText(row, *text, table[slot]);
                 } catch (const ValueError& error) {
                     // Where it is, so that the player can find the line among hundreds.
                     throw EntryError(file.Path(),
                                      file.EntryLine(roster.BotSection, key).value_or(0), key,
                                      *std::move(text), error.Problem());
                 }
+                if (readsOtherwise && notes != nullptr) {
+                    numberNotes.emplace_back(row.number != nullptr ? ReadingNote::Shape::EndsAtComma
+                                                                   : ReadingNote::Shape::HexNotRead,
+                                             file.EntryLine(roster.BotSection, key).value_or(0),
+                                             key, *text, FileText(row, table[slot]));
+                }
             } else {
                 CopyField(row, roster.DefaultBots[slot], table[slot]);
             }
         }
+    }
+    if (notes != nullptr) {
+        *notes = StructureNotes(file.Document(), roster.BotSection, table);
+        notes->insert(notes->end(), numberNotes.begin(), numberNotes.end());
+        std::stable_sort(notes->begin(), notes->end(),
+                         [](const auto& a, const auto& b) { return a.line < b.line; });
     }
     return table;
 }
@@ -60,11 +78,28 @@ void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster)
             WriteRosterEntry(file, row, slot, table[slot], roster);
         }
     }
+    // A bot file holds the section even when every bot is the game's own: else it would be
+    // no bot file.
+    if (SectionNeedOf(file.Path()) == SectionNeed::Required) {
+        file.EnsureSection(roster.BotSection);
+    }
 }
 
-void LoadRosterFrom(const std::string& path, Roster& roster) {
+SectionNeed SectionNeedOf(const std::string& path) {
+    const std::string_view extension = ".kbo";
+    const bool botFile =
+        path.size() >= extension.size() &&
+        SameIgnoringCase(std::string_view(path).substr(path.size() - extension.size()), extension);
+    return botFile ? SectionNeed::Required : SectionNeed::Optional;
+}
+
+void LoadRosterFrom(const std::string& path, Roster& roster, SectionNeed need,
+                    std::vector<ReadingNote>* notes) {
     const ProfileFile file(path);
-    roster.BotRoster = ReadRoster(file, roster);
+    if (need == SectionNeed::Required) {
+        file.RequireSection(roster.BotSection);
+    }
+    roster.BotRoster = ReadRoster(file, roster, notes);
 }
 
 void SaveRosterTo(const std::string& path, const Roster& roster) {

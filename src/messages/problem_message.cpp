@@ -17,23 +17,6 @@ namespace zandor {
 
 namespace {
 
-// The pattern with %1 ... %9 replaced by the arguments, in one pass: an argument that holds
-// "%2" itself stays as it is.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        const auto index = static_cast<std::size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
-            text += arguments.begin()[index];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 class Words {
 public:
     explicit Words(const Translation& translate) : translate_(translate) {}
@@ -47,10 +30,10 @@ public:
         const std::string text = Cp1252ToUtf8(text8bit);
         switch (problem) {
             case ValueProblem::NotAFloat:
-                return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' is not a number")),
-                            {text});
+                return FillPattern(
+                    (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' is not a number")), {text});
             case ValueProblem::NotAnInteger:
-                return Fill(
+                return FillPattern(
                     (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' is not a whole number")),
                     {text});
             case ValueProblem::FloatOverflow:
@@ -87,10 +70,15 @@ public:
                     QT_TRANSLATE_NOOP("zandor::Problem", "%1 is '%2', too large a whole number");
                 break;
         }
-        return Fill((*this)(pattern), {key, text});
+        return FillPattern((*this)(pattern), {key, text});
     }
 
     std::string Read(const ReadError& error) const {
+        if (error.Problem() == ReadProblem::NoBotSection) {
+            return FillPattern((*this)(QT_TRANSLATE_NOOP(
+                                   "zandor::Problem", "%1 holds no bot section: not a bot file")),
+                               {error.FullPath()});
+        }
         const char* reason = nullptr;
         switch (error.Problem()) {
             case ReadProblem::NotFound:
@@ -112,6 +100,7 @@ public:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file is written in UTF-16");
                 break;
             case ReadProblem::None:
+            case ReadProblem::NoBotSection:
             case ReadProblem::Failed:
                 break;
         }
@@ -120,8 +109,8 @@ public:
         if (because.empty()) {
             because = (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "read error"));
         }
-        return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot read %1: %2")),
-                    {error.FullPath(), because});
+        return FillPattern((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot read %1: %2")),
+                           {error.FullPath(), because});
     }
 
     std::string Write(const WriteError& error) const {
@@ -159,27 +148,27 @@ public:
         const std::string because =
             reason != nullptr ? (*this)(reason) : SystemErrorText(error.SystemError());
         if (because.empty()) {
-            return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot write %1")),
-                        {error.FullPath()});
+            return FillPattern((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot write %1")),
+                               {error.FullPath()});
         }
-        return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot write %1: %2")),
-                    {error.FullPath(), because});
+        return FillPattern((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot write %1: %2")),
+                           {error.FullPath(), because});
     }
 
     std::string Entry(const EntryError& error) const {
-        return Fill((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "%1, line %2: %3")),
-                    {error.FileName(), std::to_string(error.Line()),
-                     ValueOf(error.Key(), error.Problem(), error.Text())});
+        return FillPattern((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "%1, line %2: %3")),
+                           {error.FileName(), std::to_string(error.Line()),
+                            ValueOf(error.Key(), error.Problem(), error.Text())});
     }
 
     std::string BotText(const BotTextError& error) const {
         switch (error.Problem()) {
             case BotTextError::Kind::NotAnEntry:
-                return Fill(
+                return FillPattern(
                     (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' is not an entry of a bot")),
                     {Cp1252ToUtf8(error.Text())});
             case BotTextError::Kind::KeyTwice:
-                return Fill(
+                return FillPattern(
                     (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' appears twice in the text")),
                     {error.Key()});
             case BotTextError::Kind::BadValue:
@@ -196,6 +185,22 @@ private:
 };
 
 }  // namespace
+
+std::string FillPattern(std::string_view pattern,
+                        std::initializer_list<std::string_view> arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
+            text += arguments.begin()[index];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
 
 std::string ProblemMessage(const std::exception& error, const Translation& translate) {
     const Words words(translate);

@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace zandor {
 
@@ -12,6 +14,11 @@ using Translation = std::function<std::string(const char* english)>;
 
 // The translation context of the texts below, for the translation tools and the window.
 inline constexpr const char* kProblemContext = "zandor::Problem";
+
+// The pattern with %1 ... %9 replaced by the arguments, in one pass: an argument that holds
+// "%2" itself stays as it is.
+std::string FillPattern(std::string_view pattern,
+                        std::initializer_list<std::string_view> arguments);
 
 // Words what went wrong, as the core reports it (ZandorError and its kinds), in UTF-8: where
 // (file, line, entry) and why. Another exception gives its own what().

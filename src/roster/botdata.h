@@ -12,7 +12,7 @@ namespace zandor {
 struct botdata {
     std::string Face;
     std::string Name;
-    std::uint8_t Team = 0;
+    std::int32_t Team = 0;  // the game reads a 32-bit whole number; 255 is no team
     std::string BotClass;
     std::string Skin;
     std::string Voice;
@@ -23,7 +23,7 @@ struct botdata {
     Real6 Camping;
     Real6 Strafing;
     std::string FavWeapon;
-    std::uint8_t Jumpy = 0;
+    std::uint8_t Jumpy = 0;  // every value but 0 plays as jumpy
 
     friend bool operator==(const botdata&, const botdata&) = default;
 };

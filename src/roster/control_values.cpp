@@ -11,12 +11,12 @@ constexpr WideFloat kCombatStyles[] = {0.0L, 0.5L, 1.0L, -0.5L, -1.0L};
 
 }  // namespace
 
-int TeamEntry(std::uint8_t team) {
-    return team <= 3 ? team : team == kNoTeam ? kNoTeamEntry : -1;
+int TeamEntry(std::int32_t team) {
+    return team >= 0 && team <= 3 ? team : team == kNoTeam ? kNoTeamEntry : -1;
 }
 
-std::uint8_t TeamOfEntry(int entry) {
-    return entry >= 0 && entry <= 3 ? static_cast<std::uint8_t>(entry) : kNoTeam;
+std::int32_t TeamOfEntry(int entry) {
+    return entry >= 0 && entry <= 3 ? entry : kNoTeam;
 }
 
 int CombatStyleEntry(Real6 value) {

@@ -15,7 +15,7 @@ namespace zandor {
 inline constexpr std::array<std::string_view, 5> kTeamEntries = {"Red", "Blue", "Green", "Gold",
                                                                  "None"};
 inline constexpr int kNoTeamEntry = 4;
-inline constexpr std::uint8_t kNoTeam = 255;
+inline constexpr std::int32_t kNoTeam = 255;
 
 inline constexpr std::array<std::string_view, 5> kCombatStyleEntries = {
     "Normal", "Aggressive", "Berserk", "Cautious", "Avoidant"};
@@ -30,9 +30,9 @@ inline constexpr SliderRange kCampingRange{0, 100};
 
 // The team entry that shows a team: its own for 0 to 3, "None" for 255, -1 for a team that
 // no entry stands for.
-int TeamEntry(std::uint8_t team);
+int TeamEntry(std::int32_t team);
 // The team an entry stores: 0 to 3, or 255 for "None" and for no entry (-1).
-std::uint8_t TeamOfEntry(int entry);
+std::int32_t TeamOfEntry(int entry);
 
 // The combat style entry that stores exactly this value, or -1 for a value no entry stores.
 int CombatStyleEntry(Real6 value);

@@ -13,32 +13,57 @@
 namespace zandor {
 
 const std::array<Field, 14> kFields = {{
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Face"), "BotFaces[", &botdata::Face, nullptr, nullptr,
-     ChoiceKind::Face},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Name"), "BotNames[", &botdata::Name},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Team"), "BotTeams[", nullptr, &botdata::Team},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Class"), "BotClasses[", &botdata::BotClass, nullptr,
-     nullptr, ChoiceKind::Class},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Skin"), "BotSkins[", &botdata::Skin, nullptr, nullptr,
-     ChoiceKind::Skin},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Voice"), "VoiceType[", &botdata::Voice, nullptr,
-     nullptr, ChoiceKind::Voice},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Skills"), "BotSkills[", nullptr, nullptr,
-     &botdata::Skill, std::nullopt, kSkillRange},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Accuracy"), "BotAccuracy[", nullptr, nullptr,
-     &botdata::Accuracy, std::nullopt, kHundredthsRange},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "CombatStyle"), "CombatStyle[", nullptr, nullptr,
-     &botdata::CombatStyle},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Alertness"), "Alertness[", nullptr, nullptr,
-     &botdata::Alertness, std::nullopt, kHundredthsRange},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Camping"), "Camping[", nullptr, nullptr,
-     &botdata::Camping, std::nullopt, kCampingRange},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "Strafing"), "StrafingAbility[", nullptr, nullptr,
-     &botdata::Strafing, std::nullopt, kHundredthsRange},
-    {QT_TRANSLATE_NOOP("zandor::BotPanel", "FavWeapon"), "FavoriteWeapon[", &botdata::FavWeapon,
-     nullptr, nullptr, ChoiceKind::Weapon},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Face"),
+     .prefix = "BotFaces[",
+     .text = &botdata::Face,
+     .choice = ChoiceKind::Face},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Name"),
+     .prefix = "BotNames[",
+     .text = &botdata::Name},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Team"),
+     .prefix = "BotTeams[",
+     .whole = &botdata::Team},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Class"),
+     .prefix = "BotClasses[",
+     .text = &botdata::BotClass,
+     .choice = ChoiceKind::Class},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Skin"),
+     .prefix = "BotSkins[",
+     .text = &botdata::Skin,
+     .choice = ChoiceKind::Skin},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Voice"),
+     .prefix = "VoiceType[",
+     .text = &botdata::Voice,
+     .choice = ChoiceKind::Voice},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Skills"),
+     .prefix = "BotSkills[",
+     .number = &botdata::Skill,
+     .slider = kSkillRange},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Accuracy"),
+     .prefix = "BotAccuracy[",
+     .number = &botdata::Accuracy,
+     .slider = kHundredthsRange},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "CombatStyle"),
+     .prefix = "CombatStyle[",
+     .number = &botdata::CombatStyle},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Alertness"),
+     .prefix = "Alertness[",
+     .number = &botdata::Alertness,
+     .slider = kHundredthsRange},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Camping"),
+     .prefix = "Camping[",
+     .number = &botdata::Camping,
+     .slider = kCampingRange},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Strafing"),
+     .prefix = "StrafingAbility[",
+     .number = &botdata::Strafing,
+     .slider = kHundredthsRange},
+    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "FavWeapon"),
+     .prefix = "FavoriteWeapon[",
+     .text = &botdata::FavWeapon,
+     .choice = ChoiceKind::Weapon},
     // The window shows no label but a check box, "Jumpy Bot".
-    {"Jumpy", "BotJumpy[", nullptr, &botdata::Jumpy},
+    {.label = "Jumpy", .prefix = "BotJumpy[", .byte = &botdata::Jumpy},
 }};
 
 std::string SlotLabel(int slot) {
@@ -79,6 +104,9 @@ std::size_t IndexOf(Member Field::*kind, Member field) {
 std::size_t FieldIndex(std::string botdata::*field) {
     return IndexOf(&Field::text, field);
 }
+std::size_t FieldIndex(std::int32_t botdata::*field) {
+    return IndexOf(&Field::whole, field);
+}
 std::size_t FieldIndex(std::uint8_t botdata::*field) {
     return IndexOf(&Field::byte, field);
 }
@@ -90,6 +118,9 @@ bool SameField(const Field& row, const botdata& a, const botdata& b) {
     if (row.text != nullptr) {
         return a.*row.text == b.*row.text;
     }
+    if (row.whole != nullptr) {
+        return a.*row.whole == b.*row.whole;
+    }
     if (row.byte != nullptr) {
         return a.*row.byte == b.*row.byte;
     }
@@ -99,6 +130,8 @@ bool SameField(const Field& row, const botdata& a, const botdata& b) {
 void CopyField(const Field& row, const botdata& from, botdata& to) {
     if (row.text != nullptr) {
         to.*row.text = from.*row.text;
+    } else if (row.whole != nullptr) {
+        to.*row.whole = from.*row.whole;
     } else if (row.byte != nullptr) {
         to.*row.byte = from.*row.byte;
     } else {
@@ -114,20 +147,32 @@ std::string FileText(const Field& row, const botdata& bot) {
     if (row.text != nullptr) {
         return bot.*row.text;
     }
+    if (row.whole != nullptr) {
+        return IntToText(bot.*row.whole);
+    }
     if (row.byte != nullptr) {
         return IntToText(bot.*row.byte);
     }
     return NumberToFileText(Real6ToFloat(bot.*row.number));
 }
 
-void StoreFileText(const Field& row, std::string text, botdata& bot) {
+bool StoreFileText(const Field& row, std::string text, botdata& bot) {
     if (row.text != nullptr) {
         bot.*row.text = std::move(text);
-    } else if (row.byte != nullptr) {
-        bot.*row.byte = static_cast<std::uint8_t>(TextToInt(text));  // the low 8 bits
-    } else {
-        bot.*row.number = FloatToReal6(FileTextToNumber(text));
+        return false;
     }
+    if (row.whole != nullptr || row.byte != nullptr) {
+        const FileInteger read = ReadFileInteger(text);
+        if (row.whole != nullptr) {
+            bot.*row.whole = read.value;
+        } else {
+            bot.*row.byte = static_cast<std::uint8_t>(read.value);  // the low 8 bits
+        }
+        return read.hexNotRead;
+    }
+    const FileNumber read = ReadFileNumber(text);
+    bot.*row.number = FloatToReal6(read.value);
+    return read.endsAtComma;
 }
 
 }  // namespace zandor

@@ -18,7 +18,8 @@ struct Field {
     const char* label;
     const char* prefix;  // "BotTeams[": the entry's key without its slot number
     std::string botdata::*text = nullptr;
-    std::uint8_t botdata::*byte = nullptr;
+    std::int32_t botdata::*whole = nullptr;  // a 32-bit whole number
+    std::uint8_t botdata::*byte = nullptr;   // the low 8 bits of a whole number
     Real6 botdata::*number = nullptr;
     std::optional<ChoiceKind> choice = std::nullopt;  // the installed choices a text names
     std::optional<SliderRange> slider = std::nullopt;
@@ -41,6 +42,7 @@ const Field* FieldNamed(std::string_view keyName);
 
 // The index in kFields of the row that holds the field.
 std::size_t FieldIndex(std::string botdata::*field);
+std::size_t FieldIndex(std::int32_t botdata::*field);
 std::size_t FieldIndex(std::uint8_t botdata::*field);
 std::size_t FieldIndex(Real6 botdata::*field);
 
@@ -56,8 +58,9 @@ std::string EntryKey(const Field& row, int slot);
 // The text a save writes for the row's field of a bot.
 std::string FileText(const Field& row, const botdata& bot);
 
-// Stores the text read for the row into the bot's field; throws ConversionError or
-// FloatOverflowError for a text that does not convert.
-void StoreFileText(const Field& row, std::string text, botdata& bot);
+// Stores the text read for the row into the bot's field as the game reads it; throws
+// ConversionError or FloatOverflowError for a text that does not convert. Returns whether
+// the game reads the text otherwise than it looks ("1,5" plays 1, "$FF" plays 0).
+bool StoreFileText(const Field& row, std::string text, botdata& bot);
 
 }  // namespace zandor

@@ -1,5 +1,6 @@
 #include "roster/int_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -87,6 +88,29 @@ std::int32_t TextToInt(std::string_view text) {
         }
     }
     return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+FileInteger ReadFileInteger(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\v\f";
+    std::string_view number = text;
+    number.remove_prefix(std::min(number.find_first_not_of(kBlanks), number.size()));
+    number.remove_suffix(number.size() - (number.find_last_not_of(kBlanks) + 1));
+    if (number.starts_with('$')) {
+        TextToInt(number);  // throws for what is no hexadecimal number either
+        return {0, true};
+    }
+    std::string_view digits = number;
+    if (digits.starts_with('+') || digits.starts_with('-')) {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        throw ConversionError::NotAnInteger(text);
+    }
+    try {
+        return {TextToInt(number)};
+    } catch (const ConversionError&) {
+        throw ConversionError::NotAnInteger(text);
+    }
 }
 
 std::int32_t RoundToInt(WideFloat value) {

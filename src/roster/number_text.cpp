@@ -191,8 +191,79 @@ std::string ReplaceInnerChar(std::string_view text, char from, char to) {
     return result;
 }
 
+namespace {
+
+constexpr std::string_view kNumberBlanks = " \t\v\f";
+
+std::string_view WithoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kNumberBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kNumberBlanks) - first + 1);
+}
+
+// Where the digits and separator of a plain number end: past a sign, digits, and one
+// separator with its digits. `digits` counts the digits seen.
+std::size_t MantissaEnd(std::string_view text, char separator, int& digits) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    digits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        ++digits;
+    }
+    if (i < text.size() && text[i] == separator) {
+        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
+            ++digits;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
+FileNumber ReadFileNumber(std::string_view text) {
+    const std::string_view number = WithoutBlanks(text);
+    int digits = 0;
+    const std::size_t pointEnd = MantissaEnd(number, '.', digits);
+    if (digits > 0 &&
+        (pointEnd == number.size() || number[pointEnd] == 'E' || number[pointEnd] == 'e')) {
+        // The display grammar reads the same text with a comma in place of the point.
+        std::string display(number);
+        if (const std::size_t point = display.find('.'); point < pointEnd) {
+            display[point] = kDisplaySeparator;
+        }
+        try {
+            return {DisplayTextToFloat(display)};
+        } catch (const ConversionError&) {
+            throw ConversionError::NotAFloat(text);
+        }
+    }
+    const std::size_t commaEnd = MantissaEnd(number, ',', digits);
+    if (digits > 0 && commaEnd > pointEnd && number[pointEnd] == ',') {
+        // A decimal comma: the game reads the number up to the comma.
+        WideFloat whole = 0.0L;
+        try {
+            DisplayTextToFloat(number);  // the rest must be a plain number too
+            whole = pointEnd > 0 && number.substr(0, pointEnd).find_first_of("0123456789") !=
+                                        std::string_view::npos
+                        ? DisplayTextToFloat(number.substr(0, pointEnd))
+                        : 0.0L;
+        } catch (const ConversionError&) {
+            throw ConversionError::NotAFloat(text);
+        }
+        if (number.starts_with('-')) {
+            whole = -std::fabs(whole);
+        }
+        return {whole, whole != DisplayTextToFloat(number)};
+    }
+    throw ConversionError::NotAFloat(text);
+}
+
 WideFloat FileTextToNumber(std::string_view text) {
-    return DisplayTextToFloat(ReplaceInnerChar(text, '.', kDisplaySeparator));
+    return ReadFileNumber(text).value;
 }
 
 std::string NumberToFileText(WideFloat value) {

@@ -22,7 +22,18 @@ WideFloat DisplayTextToFloat(std::string_view text);
 // Replaces every `from` that is neither the first nor the last character of the text.
 std::string ReplaceInnerChar(std::string_view text, char from, char to);
 
-// A file's number text: "." or "," as separator, "." only at an inner position.
+// A file's number as the game reads it: a plain decimal with "." as separator, which may stand
+// first or last (".5", "5.", "-.5"), an optional exponent, blanks (spaces, tabs) around it.
+// The game ends a number at a comma: "1,5", written as a decimal comma, plays 1, and
+// `endsAtComma` tells that the text reads otherwise than it looks. Throws ConversionError,
+// naming the text, for a text that is no plain number ("", "abc", "1.5abc", "Red").
+struct FileNumber {
+    WideFloat value;
+    bool endsAtComma = false;
+};
+FileNumber ReadFileNumber(std::string_view text);
+
+// The value alone.
 WideFloat FileTextToNumber(std::string_view text);
 std::string NumberToFileText(WideFloat value);
 

@@ -282,7 +282,7 @@ void BotPanel::ShowBot(const botdata& bot, int slot) {
                 QString::fromStdString(IntToText(bot.Team)));
     SelectEntry(combatStyleList, kCombatStyleEntries.size(), CombatStyleEntry(bot.CombatStyle),
                 QString::fromStdString(ShortestFileText(bot.CombatStyle)));
-    jumpyBox->setChecked(bot.Jumpy == 1);
+    jumpyBox->setChecked(bot.Jumpy != 0);  // the game plays every value but 0 as jumpy
     for (const SliderField& slider : sliders_) {
         const WideFloat value = Real6ToFloat(bot.*slider.field);
         SetSlider(slider.slider, RoundToInt(slider.stepsPerUnit * value));

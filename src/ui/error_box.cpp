@@ -28,3 +28,14 @@ void MessageErrorBox::Show(const QString& message) {
 }
 
 }  // namespace zandor
+
+namespace zandor {
+
+void MessageErrorBox::ShowNotice(const QString& message) {
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), message,
+                    QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);  // file contents and paths: never markup
+    box.exec();
+}
+
+}  // namespace zandor

@@ -17,18 +17,22 @@ QString WithFullStop(const QString& message);
 // translation, any other error by its own text.
 QString PlayerMessage(const std::exception& error);
 
-// Where every error that ends an event handler is shown.
+// Where every error that ends an event handler is shown, and what the player should know
+// after an action that went through (a file that reads otherwise than it looks).
 class ErrorBox {
 public:
     virtual ~ErrorBox() = default;
     virtual void Show(const QString& message) = 0;
+    virtual void ShowNotice(const QString& message) = 0;
 };
 
-// The modal message box: caption "Zandor Alpha", the critical icon and one OK button.
+// The modal message boxes: caption "Zandor Alpha", the critical (or, for a notice, the
+// information) icon and one OK button.
 class MessageErrorBox : public ErrorBox {
 public:
     explicit MessageErrorBox(QWidget* parent) : parent_(parent) {}
     void Show(const QString& message) override;
+    void ShowNotice(const QString& message) override;
 
 private:
     QWidget* parent_;

@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QShortcut>
 
+#include "messages/problem_message.h"
+#include "messages/reading_note_message.h"
 #include "ui/game_folders.h"
 #include "ui/pictures.h"
 
@@ -37,7 +39,6 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
       questions_(std::make_unique<MessageQuestions>(this)),
       document_(new RosterDocument(roster, questions_.get(), this)) {
     setObjectName("Zandor");
-    setWindowTitle("Zandor");
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);  // a roster file dropped on the window is opened
     setFont(WindowFont());
@@ -59,6 +60,7 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     BuildHelpMenu();
     connect(document_, &RosterDocument::fileStateChanged, this, &MainWindow::UpdateTitle);
     connect(botPanel_, &BotPanel::markChanged, this, &MainWindow::UpdateTitle);
+    UpdateTitle();
     move(kNormalBounds.topLeft());
     resize(kNormalBounds.width(), kNormalBounds.height() + mainMenu_->sizeHint().height());
 }
@@ -99,6 +101,13 @@ void MainWindow::BuildMenu() {
     fileMenu_->addActions({importUserIniAction_, exportUserIniAction_});
     fileMenu_->addSeparator();
     fileMenu_->addActions({openBotFileAction_, writeBotFileAction_});
+    fileMenu_->addSeparator();
+    // The files used last, and the game's own User.ini where one is found: where a newcomer
+    // begins.
+    recentMenu_ = fileMenu_->addMenu(tr("Open &recent"));
+    recentMenu_->setObjectName("RecentFiles1");
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
+    FillRecentMenu();
     fileMenu_->addSeparator();
     fileMenu_->addAction(quitAction_);
 
@@ -272,7 +281,60 @@ void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::Kind kind) {
         return;
     }
     if (const std::optional<std::string> path = dialog.Run({})) {
-        document_->Load(*path, kind);
+        LoadRoster(QString::fromStdString(*path), kind);
+    }
+}
+
+void MainWindow::LoadRoster(const QString& path, RosterDocument::Kind kind) {
+    document_->Load(path.toStdString(), kind);
+    recentFiles_.Add(path);
+    const std::vector<ReadingNote>& notes = document_->ReadingNotes();
+    if (notes.empty()) {
+        return;
+    }
+    // One notice, the first lines in full: a file with hundreds of them needs a text editor.
+    constexpr std::size_t kShownNotes = 12;
+    QString text = notes.size() == 1 && notes.front().shape == ReadingNote::Shape::NoBotSection
+                       ? QString()
+                       : tr("The game reads %1 otherwise than it looks; Zandor shows what the "
+                            "game plays.")
+                                 .arg(QFileInfo(path).fileName()) +
+                             "\n";
+    for (std::size_t i = 0; i < notes.size() && i < kShownNotes; ++i) {
+        text += "\n" +
+                WithFullStop(
+                    QString::fromStdString(ReadingNoteMessage(notes[i], [](const char* english) {
+                        return QCoreApplication::translate(kProblemContext, english).toStdString();
+                    })));
+    }
+    if (notes.size() > kShownNotes) {
+        text += "\n" + tr("… and %n more.", nullptr, static_cast<int>(notes.size() - kShownNotes));
+    }
+    errorBox_->ShowNotice(text);
+}
+
+void MainWindow::FillRecentMenu() {
+    recentMenu_->clear();
+    QStringList paths = recentFiles_.Paths();
+    for (const QString& folder : UsualGameSystemFolders()) {
+        const QString userIni = QDir(folder).filePath("User.ini");
+        if (QFileInfo(userIni).isFile()) {
+            if (!paths.contains(userIni)) {
+                paths.append(userIni);
+            }
+            break;
+        }
+    }
+    for (const QString& path : paths) {
+        QAction* action = recentMenu_->addAction(QDir::toNativeSeparators(path));
+        Bind(action, &QAction::triggered, [this, path] {
+            if (MayDiscardChanges()) {
+                LoadRoster(path, RosterDocument::KindOfFile(path));
+            }
+        });
+    }
+    if (paths.isEmpty()) {
+        recentMenu_->addAction(tr("No file yet"))->setEnabled(false);
     }
 }
 
@@ -288,7 +350,7 @@ void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::Kind kind) {
 void MainWindow::OpenFile(const QString& path) {
     RunHandler(*errorBox_, [&] {
         if (MayDiscardChanges()) {
-            document_->Load(path.toStdString(), RosterDocument::KindOfFile(path));
+            LoadRoster(path, RosterDocument::KindOfFile(path));
         }
     });
 }

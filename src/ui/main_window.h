@@ -15,6 +15,7 @@
 #include "ui/error_box.h"
 #include "ui/file_dialogs.h"
 #include "ui/questions.h"
+#include "ui/recent_files.h"
 #include "ui/roster_document.h"
 #include "ui/roster_view.h"
 #include "ui/status_panels.h"
@@ -68,6 +69,11 @@ private:
 
     // Opens the file the dialog gives, after the discard question.
     void LoadFrom(PathDialog& dialog, RosterDocument::Kind kind);
+    // Loads the file, remembers it among the recent files and tells, once, where it reads
+    // otherwise for the game than it looks.
+    void LoadRoster(const QString& path, RosterDocument::Kind kind);
+    // The File menu's recent files, and the game's own User.ini where one is found.
+    void FillRecentMenu();
     // Saves into the file the dialog gives (offering the kind's own), once the shown bot's
     // edits are settled.
     void SaveTo(PathDialog& dialog, RosterDocument::Kind kind);
@@ -75,8 +81,8 @@ private:
     bool MayDiscardChanges();
     void onQuitTriggered();
     void onAboutTriggered();
-    // "User.ini — Zandor", with a "*" in front while there are unsaved changes; "Zandor" until
-    // a file was loaded or saved.
+    // "User.ini — Zandor", with a "*" in front while there are unsaved changes; "No file —
+    // Zandor" until a file was loaded or saved.
     void UpdateTitle();
 
     // Connects a signal to a handler that runs through the error box.
@@ -97,6 +103,8 @@ private:
     QMenu* fileMenu_;
     QMenu* botsMenu_;
     QMenu* editMenu_;
+    QMenu* recentMenu_;
+    RecentFiles recentFiles_;
     QAction* importUserIniAction_;
     QAction* exportUserIniAction_;
     QAction* openBotFileAction_;

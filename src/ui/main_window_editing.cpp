@@ -55,10 +55,9 @@ void MainWindow::BuildHelpMenu() {
 }
 
 void MainWindow::UpdateTitle() {
-    if (document_->FilePath().isEmpty()) {
-        return;
-    }
-    const QString name = QFileInfo(document_->FilePath()).fileName();
+    const QString name = document_->FilePath().isEmpty()
+                             ? tr("No file")
+                             : QFileInfo(document_->FilePath()).fileName();
     setWindowTitle("[*]" + name + QString::fromUtf8(" \u2014 Zandor"));
     setWindowModified(HasUnsavedChanges());
 }

@@ -56,9 +56,16 @@ PendingEditsAnswer MessageQuestions::AskAboutPendingEdits(int slot) {
     }
 }
 
-bool MessageQuestions::MayReplaceFile(const QString& path) {
+bool MessageQuestions::MayReplaceFile(const QString& path, int botsChanging) {
+    const QString changing =
+        botsChanging < 0 ? tr("The file already exists.")
+        : botsChanging == 0
+            ? tr("The file already exists; the game would play every bot as before.")
+            : tr("The file already exists; the game would play %n of its bots "
+                 "otherwise.",
+                 nullptr, botsChanging);
     return Ask(parent_, tr("Replace the bots in %1?").arg(Shown(path)),
-               tr("The file already exists. Its other settings stay as they are."), QMessageBox::Ok,
+               changing + " " + tr("Its other settings stay as they are."), QMessageBox::Ok,
                tr("Replace")) == QMessageBox::Ok;
 }
 

@@ -21,8 +21,9 @@ public:
     // shown or the roster changes or is written.
     virtual PendingEditsAnswer AskAboutPendingEdits(int slot) = 0;
 
-    // Whether the bots of an existing file other than the roster's own may be replaced.
-    virtual bool MayReplaceFile(const QString& path) = 0;
+    // Whether the bots of an existing file other than the roster's own may be replaced;
+    // `botsChanging` says how many the game would play otherwise (-1: unknown).
+    virtual bool MayReplaceFile(const QString& path, int botsChanging) = 0;
 
     // Whether to save although another program changed the file's bots since they were
     // loaded or last saved.
@@ -37,7 +38,7 @@ public:
     explicit MessageQuestions(QWidget* parent) : parent_(parent) {}
     bool MayDiscardChanges() override;
     PendingEditsAnswer AskAboutPendingEdits(int slot) override;
-    bool MayReplaceFile(const QString& path) override;
+    bool MayReplaceFile(const QString& path, int botsChanging) override;
     bool MaySaveOverOtherChanges(const QString& path) override;
 
 private:

@@ -39,6 +39,20 @@ std::optional<BotTable> BotsOnDisk(const ProfileFile& file, const Roster& roster
 
 }  // namespace
 
+// How many bots the game would play otherwise after a save into the file; -1 when the file's
+// bots cannot be loaded.
+int RosterDocument::BotsChanging(const ProfileFile& file) const {
+    const std::optional<BotTable> onDisk = BotsOnDisk(file, roster_);
+    if (!onDisk) {
+        return -1;
+    }
+    int changing = 0;
+    for (int slot = 0; slot < BotCount; ++slot) {
+        changing += (*onDisk)[slot] == roster_.BotRoster[slot] ? 0 : 1;
+    }
+    return changing;
+}
+
 RosterDocument::Kind RosterDocument::KindOfFile(const QString& path) {
     return path.endsWith(".kbo", Qt::CaseInsensitive) ? Kind::BotFile : Kind::UserIni;
 }
@@ -47,12 +61,18 @@ RosterDocument::RosterDocument(Roster& roster, Questions* questions, QObject* pa
     : QObject(parent), roster_(roster), questions_(questions), history_(new QUndoStack(this)) {
     history_->setObjectName("UndoStack");
     InitialiseRoster(roster_);
+    roster_.BotRoster = roster_.DefaultBots;  // what the game plays before any file is named
     connect(history_, &QUndoStack::cleanChanged, this, &RosterDocument::fileStateChanged);
 }
 
 void RosterDocument::Load(const std::string& path, Kind kind) {
     const ProfileFile file(path);
-    roster_.BotRoster = ReadRoster(file, roster_);
+    if (kind == Kind::BotFile) {
+        file.RequireSection(roster_.BotSection);
+    }
+    std::vector<ReadingNote> notes;
+    roster_.BotRoster = ReadRoster(file, roster_, &notes);
+    readingNotes_ = std::move(notes);
     FileOf(kind) = {AbsolutePath(path), roster_.BotRoster};
     filePath_ = AbsolutePath(path);
     history_->clear();  // a new history, clean
@@ -73,7 +93,7 @@ bool RosterDocument::Save(const std::string& path, Kind kind) {
             !questions_->MaySaveOverOtherChanges(absolute)) {
             return false;
         }
-    } else if (file.Exists() && !questions_->MayReplaceFile(absolute)) {
+    } else if (file.Exists() && !questions_->MayReplaceFile(absolute, BotsChanging(file))) {
         return false;
     }
     WriteRoster(file, roster_.BotRoster, roster_);

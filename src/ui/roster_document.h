@@ -6,7 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "files/game_reading.h"
+#include "files/profile_file.h"
 #include "roster/choices.h"
 #include "roster/roster.h"
 #include "ui/portraits.h"
@@ -26,8 +29,9 @@ public:
     enum class Kind { UserIni, BotFile };
     static Kind KindOfFile(const QString& path);
 
-    // The roster outlives the document, which gives it its section name and default bots.
-    // The questions are asked before a save would replace something.
+    // The roster outlives the document, which gives it its section name and default bots and
+    // starts it as the game's own roster, what a file without bots loads. The questions are
+    // asked before a save would replace something.
     RosterDocument(Roster& roster, Questions* questions, QObject* parent);
 
     void SetQuestions(Questions* questions) { questions_ = questions; }
@@ -43,9 +47,12 @@ public:
     const QString& FilePath() const { return filePath_; }
     std::string SavePathOf(Kind kind) const { return FileOf(kind).path.toStdString(); }
 
-    // Replaces the roster by the file's as a new, saved history. On any error (ReadError,
-    // EntryError) everything stays as it was.
+    // Replaces the roster by the file's as a new, saved history. A bot file must hold a bot
+    // section. On any error (ReadError, EntryError) everything stays as it was.
     void Load(const std::string& path, Kind kind);
+
+    // Where the file last loaded reads, for the game, otherwise than it looks.
+    const std::vector<ReadingNote>& ReadingNotes() const { return readingNotes_; }
 
     // Writes the roster into the file, after asking where that would replace the bots of
     // another file or changes another program made since the roster was loaded or saved
@@ -85,6 +92,7 @@ private:
         return kind == Kind::UserIni ? userIni_ : botFile_;
     }
     void Change(const QString& step, const BotTable& bots, int slotBefore, int slotAfter);
+    int BotsChanging(const ProfileFile& file) const;
 
     Roster& roster_;
     Questions* questions_;
@@ -92,6 +100,7 @@ private:
     ChoiceList choices_;
     std::unique_ptr<Portraits> portraits_ = std::make_unique<Portraits>();
     QString filePath_;
+    std::vector<ReadingNote> readingNotes_;
     RosterFile userIni_;
     RosterFile botFile_;
 };

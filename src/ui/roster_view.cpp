@@ -11,7 +11,7 @@ namespace zandor {
 RosterView::RosterView(RosterDocument& document, BotList& list, BotPanel& panel, QObject* parent)
     : QObject(parent), document_(document), list_(list), panel_(panel) {
     for (int slot = 0; slot < BotCount; ++slot) {
-        list_.addItem(tr("Bot"));
+        list_.addItem(QString());
     }
     connect(&document_, &RosterDocument::loaded, this,
             [this] { RunHandler(*errorBox_, [&] { onLoaded(); }); });
@@ -26,7 +26,9 @@ RosterView::RosterView(RosterDocument& document, BotList& list, BotPanel& panel,
             }
         });
     });
-    UpdatePanelButtons();
+    // Before any file: the game's own roster, its first bot shown.
+    RefreshList(true);
+    ShowSlot(0);
 }
 
 int RosterView::SelectedSlot() const {
@@ -87,12 +89,17 @@ void RosterView::SelectQuietly(int slot) {
     UpdatePanelButtons();
 }
 
-// Choosing the shown bot again drops its edits, as "Reset this bot" does. Choosing another
-// while the shown one has edits that were not accepted asks first; the question waits until
-// the click or key that chose has been handled, and meanwhile the shown bot stays selected.
+// Choosing the shown bot again keeps its edits: it is the bot already shown ("Reset this bot"
+// drops them). Choosing another while the shown one has edits that were not accepted asks
+// first; the question waits until the click or key that chose has been handled, and
+// meanwhile the shown bot stays selected.
 void RosterView::onBotChosen() {
     const int chosen = SelectedSlot();
     const int shown = panel_.ShownSlot();
+    if (chosen >= 0 && chosen == shown && panel_.IsMarked()) {
+        UpdatePanelButtons();
+        return;
+    }
     if (chosen >= 0 && shown >= 0 && chosen != shown && panel_.IsMarked()) {
         SelectQuietly(shown);
         // One question, for the last choice, however often the list reports it.

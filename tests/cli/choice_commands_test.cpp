@@ -6,6 +6,7 @@ namespace zandor {
 namespace {
 
 using namespace testing_support;
+using namespace std::string_literals;
 
 std::string SampleGame() {
     return Text(FixturePath("game/System"));
@@ -89,8 +90,10 @@ TEST(CheckCommand, CleanRosterAndOtherGameFolder) {
     EXPECT_EQ(weapon.output, "Bot #31: FavWeapon \"Botpack.Nuke\" is not installed\n");
 }
 
-// Where the game reads the section otherwise than Zandor, check says so: the game takes the
-// last of a repeated entry and matches neither a key nor a header with blanks around it.
+// Where the game reads the section otherwise than it looks, check says so: the game matches
+// neither a key nor a header with blanks around it (so the entries below that header belong
+// to [Other]), merges a repeated section, plays the last of a repeated entry, ends a number
+// at a comma and reads nothing after a NUL.
 TEST(CheckCommand, ReportsWhatTheGameReadsOtherwise) {
     TempDir dir;
     WriteBytes(dir / "bots.kbo",
@@ -102,11 +105,23 @@ TEST(CheckCommand, ReportsWhatTheGameReadsOtherwise) {
         RunProgram({ZANDOR_ROSTER_BIN, "check", Text(dir / "bots.kbo"), "--game", SampleGame()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output,
-              "line 3: BotTeams[3] has blanks around its key; the game does not read it\n"
-              "line 6: the header of the bot section has blanks in it; the game does not read "
-              "the section\n"
-              "line 7: botnames[3] is there again; the game uses the last one, Zandor the first "
-              "(line 2)\n");
+              "Line 3: BotTeams[3] has blanks around its key, so the game reads no entry there "
+              "and plays '1'\n"
+              "Line 6: this looks like the bot section's header, but the game opens no section "
+              "there (blanks, or no ']')\n");
+
+    WriteBytes(dir / "User.ini",
+               "[Botpack.ChallengeBotInfo]\nBotNames[3]=First\nBotSkills[2]=1,5\n[Other]\nx=1\n"
+               "[botpack.challengebotinfo]\nbotnames[3]=Second\nx=\0\n"s);
+    const ProcessResult more =
+        RunProgram({ZANDOR_ROSTER_BIN, "check", Text(dir / "User.ini"), "--game", SampleGame()});
+    EXPECT_EQ(more.exitCode, 1);
+    EXPECT_EQ(more.output,
+              "Line 3: BotSkills[2] is '1,5'; the game ends a number at a comma and plays 1\n"
+              "Line 6: the bot section begins again; the game reads both parts as one\n"
+              "Line 7: BotNames[3] is there again (also line 2); the game plays this last one: "
+              "'Second'\n"
+              "Line 8: a NUL byte; the game reads nothing after it\n");
 }
 
 TEST(CheckCommand, FailuresAndUsage) {

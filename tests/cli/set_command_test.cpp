@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"TeamByNumber255", {"3", "Team=255"}, 0, WithTeam("255")},
         SetCase{"SameValueChangesNoByte", {"3", "Team=Blue"}, 0, kFile},
         SetCase{"NumbersAddedAsTheEditorStoresThem",
-                {"0", "Skills=-3", "Accuracy=0.25", "alertness=1", "Camping=,5", "Strafing=-0.5",
+                {"0", "Skills=-3", "Accuracy=0.25", "alertness=1", "Camping=.5", "Strafing=-0.5",
                  "CombatStyle=berserk", "Jumpy=1", "Voice=Botpack.VoiceMaleOne"},
                 0,
                 WithAddedLines("BotSkills[0]=-3\r\nBotAccuracy[0]=0.25\r\nAlertness[0]=1\r\n"
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                 WithAddedLines("BotAccuracy[31]=0.329999999999927\r\nCombatStyle[31]=-0.5\r\n"
                                "Camping[31]=0.0500000000000114\r\n")},
         SetCase{"AnyNumberAsALoadStoresIt",
-                {"3", "Accuracy=0.125", "Strafing=-1.01", "Camping=-0,1", "Skills=1.5", "Jumpy=2",
+                {"3", "Accuracy=0.125", "Strafing=-1.01", "Camping=-.1", "Skills=1.5", "Jumpy=2",
                  "CombatStyle=0.3", "Team=7"},
                 0,
                 [] {
@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"SlotNotANumber", {"x", "Team=1"}, 2, "", "Usage:"},
         SetCase{"NotAnAssignment", {"3", "Team"}, 2, "", "Usage:"},
         SetCase{"UnknownField", {"3", "Teams=1"}, 1, "", "Teams: unknown field"},
-        SetCase{"TeamBeyondAByte", {"3", "Team=256"}, 1, "", "Team: '256'"},
+        SetCase{"TeamsAreWholeNumbersOfTheGame", {"3", "Team=300"}, 0, WithTeam("300")},
+        SetCase{"NegativeTeam", {"3", "Team=-1"}, 0, WithTeam("-1")},
+        SetCase{"TeamBeyond32Bits", {"3", "Team=2147483648"}, 1, "", "Team: '2147483648'"},
+        SetCase{"DecimalCommaRefused", {"3", "Skills=1,5"}, 1, "", "decimal comma"},
         SetCase{"JumpyBeyondAByte", {"3", "BotJumpy=-1"}, 1, "", "BotJumpy: '-1'"},
         SetCase{"EmptyNumber", {"3", "Alertness="}, 1, "", "Alertness: '' is not a number"},
         SetCase{"BeyondTheFilesNumbers", {"3", "Skills=1e39"}, 1, "", "Skills: '1e39'"},

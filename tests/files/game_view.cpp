@@ -100,7 +100,8 @@ const GameView& StockView() {
 }  // namespace
 
 GameView GameReads(std::string_view userIni) {
-    std::map<std::string, std::string> section;  // by lower-case key; the last one counts
+    userIni = userIni.substr(0, userIni.find('\0'));  // the game reads nothing after a NUL
+    std::map<std::string, std::string> section;       // by lower-case key; the last one counts
     bool inBots = false;
     for (const std::string_view line : Split(userIni, "\r\n")) {
         if (line.starts_with('[') && line.ends_with(']')) {

@@ -7,7 +7,8 @@
 
 namespace zandor::testing_support {
 
-// The 448 bot values as the game itself reads them from a User.ini: lines end at CR or LF; a
+// The 448 bot values as the game itself reads them from a User.ini: the text ends at the first
+// NUL; lines end at CR or LF; a
 // header starts with "[" and ends with "]"; key and value split at the first "=" with nothing
 // trimmed; one pair of double quotes is removed from a value; names compare without letter
 // case; sections of one name are merged and the last of a repeated key counts; a missing

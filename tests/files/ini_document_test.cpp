@@ -20,7 +20,7 @@ struct ReadCase {
 
 class IniRead : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(IniRead, FollowsTheProfileRules) {
+TEST_P(IniRead, ReadsAsTheGameReads) {
     const IniDocument document(GetParam().file);
     EXPECT_EQ(document.Value(GetParam().section, GetParam().key), GetParam().value);
 }
@@ -32,24 +32,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CaseInsensitiveNames", "[bOTPACK.challengebotinfo]\nbotnames[0]=A\n",
                  "Botpack.ChallengeBotInfo", "BotNames[0]", "A"},
         ReadCase{"OnlyAsciiLettersFold", "[S]\nK\xC4=v\n", "S", "K\xE4", std::nullopt},
-        ReadCase{"BlanksAroundKeyAndValue", "[S]\n \t k \x1A= \v v w \f\n", "S", "k", "v w"},
-        ReadCase{"TrimmedSectionName", "  [ S ]  trailing\n k=v", "S", "k", "v"},
+        ReadCase{"BlanksAroundTheKeyMakeAnotherKey", "[S]\n k =v\n", "S", "k", std::nullopt},
+        ReadCase{"ValueKeepsItsBlanks", "[S]\nk= v w \n", "S", "k", " v w "},
+        ReadCase{"BlankBeforeTheHeaderOpensNoSection", " [S]\nk=v\n", "S", "k", std::nullopt},
+        ReadCase{"BlanksInTheBracketsNameAnotherSection", "[ S ]\nk=v\n", "S", "k", std::nullopt},
+        ReadCase{"HeaderMustEndWithItsBracket", "[S] x\nk=v\n", "S", "k", std::nullopt},
         ReadCase{"NameRunsToTheLastBracket", "[a]b]\nk=v\n", "a]b", "k", "v"},
         ReadCase{"DoubleQuotesRemoved", "[S]\nk=\"v \"\n", "S", "k", "v "},
-        ReadCase{"SingleQuotesRemoved", "[S]\nk='v'\n", "S", "k", "v"},
+        ReadCase{"SingleQuotesKept", "[S]\nk='v'\n", "S", "k", "'v'"},
         ReadCase{"UnmatchedQuotesKept", "[S]\nk=\"v'\n", "S", "k", "\"v'"},
         ReadCase{"LoneQuoteKept", "[S]\nk=\"\n", "S", "k", "\""},
         ReadCase{"ValueHoldsEquals", "[S]\nk=a=b\n", "S", "k", "a=b"},
         ReadCase{"EmptyValueIsNotMissing", "[S]\nk=\n", "S", "k", ""},
         ReadCase{"CutAtNul", "[S]\nk=ab\0cd\n"s, "S", "k", "ab"},
+        ReadCase{"NothingReadAfterANul", "\0\n[S]\nk=v\n"s, "S", "k", std::nullopt},
         ReadCase{"CommentIsNoEntry", "[S]\n;k=v\n", "S", "k", std::nullopt},
         ReadCase{"LineWithoutEqualsIsNoEntry", "[S]\nk\n", "S", "k", std::nullopt},
-        ReadCase{"FirstEntryWins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
-        ReadCase{"OnlyTheFirstSectionCounts", "[S]\na=1\n[T]\n[S]\nk=2\n", "S", "k", std::nullopt},
+        ReadCase{"LastEntryWins", "[S]\nk=1\nK=2\n", "S", "k", "2"},
+        ReadCase{"SectionsOfOneNameMerge", "[S]\na=1\n[T]\n[s]\nk=2\n", "S", "k", "2"},
+        ReadCase{"LastEntryOfMergedSections", "[S]\nk=1\n[T]\nk=3\n[S]\nk=2\n[T]\n", "S", "k", "2"},
         ReadCase{"EntryOfAnotherSection", "[T]\nk=v\n[S]\n", "S", "k", std::nullopt},
         ReadCase{"EntryBeforeAnySection", "k=v\n[S]\n", "S", "k", std::nullopt},
         ReadCase{"LoneCrAndCrlf", "[S]\rk=v\r\nj=w", "S", "j", "w"},
-        ReadCase{"Utf8BomSkipped", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
+        ReadCase{"Utf8BomIsTextOfTheFirstLine", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k",
+                 std::nullopt},
         ReadCase{"Utf16NotRead", "\xFF\xFE[\0S\0]\0", "S", "k", std::nullopt},
         ReadCase{"LongValueCut", "[S]\nk=" + std::string(2000, 'x') + "\n", "S", "k",
                  std::string(1023, 'x')}),
@@ -75,10 +81,20 @@ TEST_P(IniWrite, ChangesOnlyTheBytesItMust) {
 INSTANTIATE_TEST_SUITE_P(
     Table, IniWrite,
     testing::Values(
-        WriteCase{"ReplacesOnlyTheValue", "[S]\n  Key \t= old \n", "key", "new",
-                  "[S]\n  Key \t=new\n"},
-        WriteCase{"SameValueLeavesTheLineAlone", "[S]\nk = \"v\"  \n", "k", "v",
-                  "[S]\nk = \"v\"  \n"},
+        WriteCase{"ReplacesOnlyTheValue", "[S]\nKey= old \n", "key", "new", "[S]\nKey=new\n"},
+        WriteCase{"SameValueLeavesTheLineAlone", "[S]\nk=\"v\"\n", "k", "v", "[S]\nk=\"v\"\n"},
+        WriteCase{"ALooseKeyStaysAndAnEntryIsAdded", "[S]\n k = old\n", "k", "new",
+                  "[S]\n k = old\nk=new\n"},
+        WriteCase{"EveryRepeatedEntryChanges", "[S]\nk=1\nk=2\n[T]\n[S]\nk=3\n", "k", "4",
+                  "[S]\nk=4\nk=4\n[T]\n[S]\nk=4\n"},
+        WriteCase{"TheLastRepeatedEntryHoldingTheValueIsEnough", "[S]\nk=1\nk=2\n", "k", "2",
+                  "[S]\nk=1\nk=2\n"},
+        WriteCase{"AddedBeforeANul", "[S]\na=1\0rest\n"s, "k", "v", "[S]\na=1\nk=v\n\0rest\n"s},
+        WriteCase{"NewSectionBeforeANul", "[T]\nx=1\n\0[S]\nk=old\n"s, "k", "v",
+                  "[T]\nx=1\n[S]\nk=v\n\0[S]\nk=old\n"s},
+        WriteCase{"ValueBeforeANulReplaced", "[S]\nk=ab\0cd\n"s, "k", "xyz", "[S]\nk=xyz\0cd\n"s},
+        WriteCase{"ABlankBeforeTheHeaderIsNoSection", " [S]\nk=old\n", "k", "v",
+                  " [S]\nk=old\n[S]\nk=v\n"},
         WriteCase{"EmptyValue", "[S]\nk=v\n", "k", "", "[S]\nk=\n"},
         WriteCase{"ValueWrittenAsGiven", "[S]\nk=v\n", "k", "a=b", "[S]\nk=a=b\n"},
         WriteCase{"AddedAfterTheLastEntry", "[S]\na=1\n; note\n\n[T]\n", "k", "v",
@@ -93,11 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NewSectionAfterTheLastLinesEnd", "[T]\r\nx=1\r", "k", "v",
                   "[T]\r\nx=1\r[S]\rk=v\r"},
         WriteCase{"NewFileUsesCrlf", "", "k", "v", "[S]\r\nk=v\r\n"},
-        WriteCase{"AddedToTheFirstOfDuplicateSections", "[S]\na=1\n[S]\nk=old\n", "k", "v",
-                  "[S]\na=1\nk=v\n[S]\nk=old\n"},
-        WriteCase{"BomKept", "\xEF\xBB\xBF[S]\nk=1\n", "k", "2", "\xEF\xBB\xBF[S]\nk=2\n"},
-        WriteCase{"OddLinesKept", "[S]\n#x\n\0odd\n\n;c=1\nk=1\r\r\n"s, "k", "2",
-                  "[S]\n#x\n\0odd\n\n;c=1\nk=2\r\r\n"s}),
+        WriteCase{"AddedToTheFirstOfDuplicateSections", "[S]\na=1\n[S]\nb=2\n", "k", "v",
+                  "[S]\na=1\nk=v\n[S]\nb=2\n"},
+        WriteCase{"BomKept", "\xEF\xBB\xBF\n[S]\nk=1\n", "k", "2", "\xEF\xBB\xBF\n[S]\nk=2\n"},
+        WriteCase{"OddLinesKept", "[S]\n#x\nodd\n\n;c=1\nk=1\r\r\n", "k", "2",
+                  "[S]\n#x\nodd\n\n;c=1\nk=2\r\r\n"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(IniWrite, RepeatedWritesOfOneKeyKeepOneLine) {

@@ -9,8 +9,8 @@
 #include "files/roster_file.h"
 #include "game_view.h"
 #include "roster/errors.h"
-#include "roster/int_text.h"
 #include "roster/fields.h"
+#include "roster/int_text.h"
 #include "roster/number_text.h"
 #include "roster/stock_roster.h"
 #include "test_files.h"
@@ -110,9 +110,11 @@ TEST(SaveRoster, UnchangedRosterLeavesEveryByte) {
         SaveRosterTo(Text(dir / "User.ini"), roster);
         EXPECT_EQ(ReadBytes(dir / "User.ini"), bytes);
 
+        // A copy takes bots only from a file that holds them.
         const ProcessResult copy =
             RunProgram({ZANDOR_ROSTER_BIN, "copy", Text(dir / "User.ini"), Text(dir / "Copy.ini")});
-        EXPECT_EQ(copy.exitCode, 0) << copy.errorOutput;
+        const bool hasBots = bytes.find("[Botpack.ChallengeBotInfo]") != std::string::npos;
+        EXPECT_EQ(copy.exitCode, hasBots ? 0 : 1) << copy.errorOutput;
         EXPECT_EQ(ReadBytes(dir / "Copy.ini"), bytes);
     }
 }
@@ -207,12 +209,12 @@ TEST(LoadRoster, PresentEntriesLoadAndMissingOnesTakeTheDefaults) {
     LoadRosterFrom(Text(dir / "part.ini"), roster);
     const BotTable& bots = roster.BotRoster;
     EXPECT_EQ(bots[0].Name, "Archon");
-    EXPECT_EQ(bots[0].Team, 44);
-    EXPECT_EQ(bots[1].Team, 255);
-    EXPECT_EQ(bots[2].Team, 0);
+    EXPECT_EQ(bots[0].Team, 300);  // a team is a 32-bit whole number for the game
+    EXPECT_EQ(bots[1].Team, -1);
+    EXPECT_EQ(bots[2].Team, 256);
     EXPECT_EQ(bots[0].Jumpy, 2);
     EXPECT_EQ(NumberToFileText(Real6ToFloat(bots[0].Skill)), "0.200000000000045");
-    EXPECT_EQ(Real6ToFloat(bots[0].Accuracy), 1.5L);
+    EXPECT_EQ(Real6ToFloat(bots[0].Accuracy), 1.0L);  // the game ends a number at a comma
     EXPECT_EQ(bots[1].Name, "a=b");
     EXPECT_EQ(bots[2].Name, std::string(1023, 'n'));
     EXPECT_EQ(bots[3].Voice, "");
@@ -271,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LoadRosterFailure,
     testing::Values(BadEntry{"BotTeams[3]=", "BotTeams[3]", "", ValueProblem::NotAnInteger},
                     BadEntry{"BotJumpy[31]=yes", "BotJumpy[31]", "yes", ValueProblem::NotAnInteger},
-                    BadEntry{"camping[7]=.5", "Camping[7]", ".5", ValueProblem::NotAFloat},
+                    BadEntry{"camping[7]=1.5abc", "Camping[7]", "1.5abc", ValueProblem::NotAFloat},
                     BadEntry{"StrafingAbility[0]=1.5.2", "StrafingAbility[0]", "1.5.2",
                              ValueProblem::NotAFloat},
                     BadEntry{"BotSkills[9]=1E39", "BotSkills[9]", "1E39",
@@ -285,7 +287,7 @@ Roster RandomRoster(std::mt19937& random) {
         for (int i = 0; i < length; ++i) {
             value += static_cast<char>(1 + random() % 255);
         }
-        // A read trims blanks and quotes at the ends and stops at a line end: keep those off.
+        // A read removes quotes at both ends and stops at a line end or a NUL: keep those off.
         std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
         if (!value.empty()) {
             value.front() = 'a';
@@ -297,6 +299,8 @@ Roster RandomRoster(std::mt19937& random) {
         for (const Field& row : kFields) {
             if (row.text != nullptr) {
                 bot.*row.text = text();
+            } else if (row.whole != nullptr) {
+                bot.*row.whole = static_cast<std::int32_t>(random());
             } else if (row.byte != nullptr) {
                 bot.*row.byte = static_cast<std::uint8_t>(random());
             } else {

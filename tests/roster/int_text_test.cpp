@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,22 @@ TEST(IntegerRounding, FailsOutsideTheThirtyTwoBitRange) {
     for (const auto& pair : outside) {
         EXPECT_THROW(RoundToInt(pair[0]), FloatOperationError);
         EXPECT_THROW(TruncToInt(pair[1]), FloatOperationError);
+    }
+}
+
+// A file's whole number loads as the game reads it: blanks around it, the 32-bit range, and
+// no "$" hexadecimal (the game reads 0 there, and the load says so).
+TEST(ReadFileInteger, ReadsAsTheGameReads) {
+    const std::tuple<const char*, std::int32_t, bool> cases[] = {
+        {"300", 300, false}, {"-1", -1, false}, {" 7 ", 7, false},
+        {"\t+2", 2, false},  {"$FF", 0, true},  {"2147483647", 2147483647, false},
+    };
+    for (const auto& [text, value, hex] : cases) {
+        EXPECT_EQ(ReadFileInteger(text).value, value) << text;
+        EXPECT_EQ(ReadFileInteger(text).hexNotRead, hex) << text;
+    }
+    for (const char* text : {"", "1.5", "5abc", "Red", "2147483648", "$", "$XYZ", "- 1"}) {
+        EXPECT_THROW(ReadFileInteger(text), ConversionError) << text;
     }
 }
 

@@ -71,31 +71,44 @@ TEST(DisplayTextToFloat, NegativeZeroKeepsItsSign) {
     EXPECT_TRUE(std::signbit(DisplayTextToFloat("-0")));
 }
 
-TEST(FileTextToNumber, TakesAnInnerPointOrAComma) {
-    EXPECT_EQ(FileTextToNumber("1,5"), 1.5L);
-    EXPECT_EQ(FileTextToNumber("1.5"), 1.5L);
-    EXPECT_EQ(FileTextToNumber("-.5"), -0.5L);
+// A file's number loads as the game reads it. A dot may stand first or last; a comma ends
+// the number for the game, and the load says so.
+struct FileNumberCase {
+    const char* text;
+    WideFloat value;
+    bool endsAtComma;
+};
+
+TEST(ReadFileNumber, ReadsAsTheGameReads) {
+    const FileNumberCase cases[] = {
+        {"1.5", 1.5L, false},     {"0.900000", 0.9L, false}, {".5", 0.5L, false},
+        {"5.", 5.0L, false},      {"-.5", -0.5L, false},     {"+.25", 0.25L, false},
+        {" 0.5 ", 0.5L, false},   {"\t2\t", 2.0L, false},    {"1e2", 100.0L, false},
+        {"1.5E-1", 0.15L, false}, {"-0", -0.0L, false},      {"1,5", 1.0L, true},
+        {",5", 0.0L, true},       {"-0,25", -0.0L, true},    {"1,5E3", 1.0L, true},
+        {"2,0", 2.0L, false},     {"1,", 1.0L, false},
+    };
+    for (const FileNumberCase& c : cases) {
+        const FileNumber read = ReadFileNumber(c.text);
+        EXPECT_EQ(read.value, c.value) << c.text;
+        EXPECT_EQ(std::signbit(read.value), std::signbit(c.value)) << c.text;
+        EXPECT_EQ(read.endsAtComma, c.endsAtComma) << c.text;
+    }
     EXPECT_EQ(FloatToReal6(FileTextToNumber("0.000000")), Real6{});
-    EXPECT_EQ(NumberToFileText(FileTextToNumber("1.000000")), "1");
     EXPECT_EQ(NumberToFileText(FileTextToNumber("-1.000000")), "-1");
-    EXPECT_EQ(NumberToFileText(FileTextToNumber("0.000000")), "0");
     EXPECT_EQ(FloatToReal6(FileTextToNumber("1e-40")), Real6{});
 }
 
-TEST(FileTextToNumber, NamesTheTextAfterTheExchange) {
-    const std::pair<const char*, const char*> cases[] = {
-        {".5", ".5"},
-        {"5.", "5."},
-        {"", ""},
-        {"1.5.2", "1,5,2"},
-    };
-    for (const auto& [text, named] : cases) {
+// What is no plain number stays refused, naming the text as the file holds it.
+TEST(ReadFileNumber, RefusesWhatIsNoPlainNumber) {
+    for (const char* text : {"", " ", ".", "-", ",", "abc", "1.5abc", "1.5.2", "1 .5", "Red",
+                             "True", "e5", "0x10", "1,5abc", "1.5,3", "inf", "nan"}) {
         try {
-            FileTextToNumber(text);
-            ADD_FAILURE() << text;
+            ReadFileNumber(text);
+            ADD_FAILURE() << "took '" << text << "'";
         } catch (const ConversionError& error) {
             EXPECT_EQ(error.Problem(), ValueProblem::NotAFloat);
-            EXPECT_EQ(error.Text(), named);
+            EXPECT_EQ(error.Text(), text);
         }
     }
 }

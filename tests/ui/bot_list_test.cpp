@@ -56,7 +56,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           QPoint(20, last.bottom() + 10));  // the empty area
         QCOMPARE(f.window.SelectedSlot(), 3);
-        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("x"));  // no choice, nothing shown
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Desslochx"));  // nothing shown anew
         const QRect third = list->visualItemRect(list->item(3));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
         QCOMPARE(f.window.SelectedSlot(), 3);
@@ -65,10 +65,11 @@ private slots:
         QTest::keyClicks(f.ui.botPanel->nameEdit, "y");
         QVERIFY(f.ui.botPanel->acceptButton->isEnabled());
         QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
-        QCOMPARE(QString::fromStdString(f.roster.BotRoster[3].Name), QString("y"));
+        QCOMPARE(QString::fromStdString(f.roster.BotRoster[3].Name), QString("Desslochxy"));
     }
 
-    void clickingTheSelectedEntryShowsItAgain() {
+    // Clicking the bot already shown keeps what was typed: it is that bot.
+    void clickingTheShownEntryKeepsItsEdits() {
         WindowFixture f;
         f.roster.BotRoster[3].Name = "Dessloch";
         f.ClickEntry(3);
@@ -76,9 +77,11 @@ private slots:
         QTest::keyClicks(p.nameEdit, "!!");
         QVERIFY(p.IsMarked());
         f.ClickEntry(3);
+        QCOMPARE(p.nameEdit->text(), QString("Dessloch!!"));
+        QVERIFY(p.IsMarked());
+        QCOMPARE(f.questions->pendingAsked, 0);
+        QTest::mouseClick(p.resetButton, Qt::LeftButton);
         QCOMPARE(p.nameEdit->text(), QString("Dessloch"));
-        QVERIFY(!p.IsMarked());
-        QCOMPARE(f.questions->pendingAsked, 0);  // what the user asked for: no question
         // The keyboard selects as well; the edits go only when the user says so.
         QTest::keyClicks(p.nameEdit, "!!");
         f.questions->pendingAnswer = PendingEditsAnswer::Discard;

@@ -64,10 +64,12 @@ class TestBotPanel : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsEmptyWithNothingToAccept() {
+    // Before any file the panel shows the game's own first bot, Archon.
+    void startsWithTheGamesFirstBot() {
         WindowFixture f;
         BotPanel& p = *f.ui.botPanel;
-        QCOMPARE(p.titleLabel->text(), QString("Bot"));
+        QCOMPARE(p.titleLabel->text(), QString("Bot #0"));
+        QCOMPARE(p.nameEdit->text(), QString("Archon"));
         QCOMPARE(p.teamList->currentText(), QString("None"));
         QCOMPARE(p.teamList->currentIndex(), 4);
         QVERIFY(!p.teamList->isEditable());
@@ -75,8 +77,8 @@ private slots:
         QCOMPARE(p.combatStyleList->currentIndex(), 0);
         QVERIFY(!p.combatStyleList->isEditable());
         QVERIFY(!p.IsMarked());
-        QVERIFY(!p.acceptButton->isEnabled());
-        QVERIFY(!p.resetButton->isEnabled());
+        QVERIFY(p.acceptButton->isEnabled());
+        QVERIFY(p.resetButton->isEnabled());
         QCOMPARE(p.campingSlider->minimum(), 0);
         QCOMPARE(p.accuracySlider->minimum(), -100);
         QCOMPARE(p.skillSlider->maximum(), 3);
@@ -125,8 +127,12 @@ private slots:
             {"None", "Cautious", false, 0, 90, 100, {"0", "0.9", "1"}});
         row("team 7", [](botdata& b) { b.Team = 7; },
             {"7", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
-        row("jumpy 2", [](botdata& b) { b.Jumpy = 2; },
-            {"Red", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
+        row("jumpy 2 plays as jumpy", [](botdata& b) { b.Jumpy = 2; },
+            {"Red", "Normal", true, 0, 0, 0, {"0", "0", "0"}});
+        row("team 300", [](botdata& b) { b.Team = 300; },
+            {"300", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
+        row("team -1", [](botdata& b) { b.Team = -1; },
+            {"-1", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
         row("jumpy 1", [](botdata& b) { b.Jumpy = 1; },
             {"Red", "Normal", true, 0, 0, 0, {"0", "0", "0"}});
         row("style 0.3", [](botdata& b) { b.CombatStyle = Loaded("0.3"); },

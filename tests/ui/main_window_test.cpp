@@ -62,13 +62,16 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsWithCaptionEmptyListAndFixedLayout() {
+    // Before any file: the game's own roster, its first bot shown, and a title that says no
+    // file is open.
+    void startsWithTheGamesRosterAndFixedLayout() {
         WindowFixture f;
         MainWindow& w = f.window;
         const WindowWidgets& ui = f.ui;
-        QCOMPARE(w.windowTitle(), QString("Zandor"));
-        QCOMPARE(ListTexts(ui.botList), QStringList(32, "Bot"));
-        QCOMPARE(w.SelectedSlot(), -1);
+        QCOMPARE(w.windowTitle(), QString::fromUtf8("[*]No file \u2014 Zandor"));
+        QCOMPARE(ListTexts(ui.botList).front(), QString("Bot #0: Archon"));
+        QCOMPARE(ListTexts(ui.botList).back(), QString("Bot #31: Kragoth"));
+        QCOMPARE(w.SelectedSlot(), 0);
         QCOMPARE(ui.toolBar->height(), 42);
         QCOMPARE(ui.statusPanels->height(), 25);
         QCOMPARE(ui.botList->width(), 153);
@@ -82,12 +85,14 @@ private slots:
         QCOMPARE(ui.exportUserIniAction->text(), QString("Export user.ini"));
         QVERIFY(ui.botsSeparator->isSeparator());
         QCOMPARE(ui.botsMenu->actions().size(), 5);
-        // The File menu offers the same actions, then Quit; each tool button says what it does.
+        // The File menu offers the same actions, the recent files, then Quit; each tool button
+        // says what it does.
         const QList<QAction*> file = ui.fileMenu->actions();
-        QCOMPARE(file.size(), 7);
+        QCOMPARE(file.size(), 9);
         QCOMPARE(file[0], ui.importUserIniAction);
         QCOMPARE(file[4], ui.writeBotFileAction);
-        QCOMPARE(file[6], ui.quitAction);
+        QCOMPARE(file[6]->menu()->objectName(), QString("RecentFiles1"));
+        QCOMPARE(file[8], ui.quitAction);
         QCOMPARE(ui.fileMenu->title(), QString("&File"));
         QCOMPARE(ui.botsMenu->title(), QString("&Bots"));
         QCOMPARE(ui.loadIniButton->toolTip(), QString("Open User.ini (Ctrl+O)"));
@@ -138,6 +143,7 @@ private slots:
         QVERIFY(action && toolButton);
         QSignalSpy clicked(toolButton, &QToolButton::clicked);
         const BotTable before = f.roster.BotRoster;
+        const QStringList listBefore = ListTexts(f.ui.botList);
 
         action->trigger();
 
@@ -149,7 +155,7 @@ private slots:
                                                  : &f.saveBotRuns;
         QCOMPARE(*runs, 1);
         QVERIFY(f.roster.BotRoster == before);
-        QCOMPARE(ListTexts(f.ui.botList), QStringList(32, "Bot"));
+        QCOMPARE(ListTexts(f.ui.botList), listBefore);
         QVERIFY(f.errors.isEmpty());
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
     }
@@ -195,12 +201,13 @@ private slots:
         WriteFile(path, "[Botpack.ChallengeBotInfo]\nBotNames[0]=New\nBotTeams[3]=\n");
         f.roster.BotRoster[0].Name = "Old";
         const BotTable before = f.roster.BotRoster;
+        const QStringList listBefore = ListTexts(f.ui.botList);
         f.Load(path);
         QCOMPARE(f.errors,
                  QStringList{"bad.ini, line 3: BotTeams[3] is empty, not a whole number"});
         QVERIFY(f.roster.BotRoster == before);
-        QCOMPARE(ListTexts(f.ui.botList), QStringList(32, "Bot"));
-        QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot"));
+        QCOMPARE(ListTexts(f.ui.botList), listBefore);
+        QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #0"));
 
         // A mistyped path or a folder is no roster of default bots.
         for (const std::string& unreadable : {f.PathOf("Usr.ini"), f.dir.path().toStdString()}) {
@@ -211,7 +218,7 @@ private slots:
                 "Cannot read " + QDir::toNativeSeparators(QString::fromStdString(unreadable)) +
                 ": "));
             QVERIFY(f.roster.BotRoster == before);
-            QCOMPARE(ListTexts(f.ui.botList), QStringList(32, "Bot"));
+            QCOMPARE(ListTexts(f.ui.botList), listBefore);
         }
     }
 
@@ -324,10 +331,10 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.window;
         const WindowWidgets& ui = f.ui;
-        QCOMPARE(w.windowHandle()->title(), QString("Zandor"));
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("No file \u2014 Zandor"));
         f.saveBot->Answer(f.PathOf("bots.kbo"));
         QTest::mouseClick(ui.writeBotsButton, Qt::LeftButton);
-        QCOMPARE(w.windowHandle()->title(), QString("Zandor"));
+        QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("No file \u2014 Zandor"));
 
         f.openBot->Answer(f.PathOf("bots.kbo"));
         QTest::mouseClick(ui.loadBotsButton, Qt::LeftButton);

@@ -26,10 +26,12 @@
 #include "files/bot_text.h"
 #include "files/file_errors.h"
 #include "files/roster_file.h"
+#include "hand_edited_shapes.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
 #include "roster/number_text.h"
 #include "roster/stock_roster.h"
+#include "test_files.h"
 #include "ui/choice_completer.h"
 #include "ui/error_box.h"
 #include "ui/file_dialogs.h"
@@ -288,6 +290,85 @@ private slots:
                                         "BotSkills is 'fast', not a number",
                                         "The text holds characters that the file cannot "
                                         "hold"}));
+    }
+
+    // A save through the window leaves the game reading exactly the roster shown, for every
+    // shape a hand-edited User.ini can take (judged by the game's own reading).
+    void aSaveMakesTheGamePlayWhatIsShownInEveryShape() {
+        using namespace testing_support;
+        for (const HandEditedShape& shape : HandEditedShapes()) {
+            WindowFixture f;
+            const std::string path = f.PathOf("User.ini");
+            WriteFile(path, QByteArray::fromStdString(shape.bytes));
+            f.Load(path);
+            QVERIFY2(f.errors.isEmpty(), shape.name);
+            QVERIFY2(ViewOfBots(f.roster.BotRoster) == GameReads(shape.bytes), shape.name);
+            f.ClickEntry(kChangedSlot);
+            QGuiApplication::clipboard()->setText(
+                QString("BotNames=%1\nBotSkills=1.5\n").arg(kChangedName));
+            f.ui.pasteBotAction->trigger();
+            f.Save(path);
+            QVERIFY2(f.errors.isEmpty(), shape.name);
+            QVERIFY2(
+                GameReads(ReadFile(path).toStdString()) == WithTheChange(GameReads(shape.bytes)),
+                shape.name);
+        }
+    }
+
+    // Before any file the roster is the game's own; saved into a User.ini like the game's, it
+    // changes nothing the game plays, and the question says how many bots would change.
+    void theStartRosterSavedChangesOnlyWhatDiffers() {
+        using namespace testing_support;
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        const std::string fixture = ReadBytes(FixturePath("User.ini"));
+        WriteFile(path, QByteArray::fromStdString(fixture));
+        f.Save(path);
+        QCOMPARE(f.questions->replaceAsked, 1);
+        QCOMPARE(f.questions->replaceBotsChanging, 0);
+        QCOMPARE(GameDifferences(GameReads(fixture), GameReads(ReadFile(path).toStdString())),
+                 std::vector<std::string>{});
+
+        WindowFixture other;
+        WriteFile(path,
+                  "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=MyOwnBot\r\nBotTeams[0]=3\r\n"
+                  "BotNames[1]=Second\r\n");
+        other.questions->replace = false;
+        other.Save(path);
+        QCOMPARE(other.questions->replaceBotsChanging, 2);
+        QCOMPARE(ReadFile(path), QByteArray("[Botpack.ChallengeBotInfo]\r\nBotNames[0]=MyOwnBot\r\n"
+                                            "BotTeams[0]=3\r\nBotNames[1]=Second\r\n"));
+    }
+
+    // A file that reads otherwise than it looks gets one notice naming the lines; a bot file
+    // without bots is refused and changes nothing.
+    void aLoadSaysWhereTheGameReadsOtherwise() {
+        WindowFixture f;
+        QStringList notices;
+        f.window.SetErrorBox(std::make_unique<RecordingErrorBox>(&f.errors, &notices));
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path,
+                  "[Botpack.ChallengeBotInfo]\nBotNames[2]=Alarik\nBotNames[2]=Second\n"
+                  "BotSkills[2]=1,5\n");
+        f.Load(path);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(
+            notices.front().contains("Line 3: BotNames[2] is there again (also line 2); the "
+                                     "game plays this last one: 'Second'"));
+        QVERIFY(
+            notices.front().contains("Line 4: BotSkills[2] is '1,5'; the game ends a number "
+                                     "at a comma and plays 1."));
+        QCOMPARE(f.ui.botList->item(2)->text(), QString("Bot #2: Second"));
+
+        const std::string junk = f.PathOf("junk.kbo");
+        WriteFile(junk, "<html><body>404</body></html>\n");
+        const BotTable before = f.roster.BotRoster;
+        f.openBot->Answer(junk);
+        QTest::mouseClick(f.ui.loadBotsButton, Qt::LeftButton);
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY(f.errors.front().endsWith("junk.kbo holds no bot section: not a bot file"));
+        QVERIFY(f.roster.BotRoster == before);
+        QCOMPARE(notices.size(), 1);
     }
 };
 

@@ -71,6 +71,11 @@ private slots:
         const Trigger moved = [](WindowFixture& f) { QCOMPARE(f.window.SelectedSlot(), 2); };
         const Trigger drag = [](WindowFixture& f) { emit f.ui.botList->botDropped(3, 6); };
         const Trigger dragged = [](WindowFixture& f) { QCOMPARE(f.window.SelectedSlot(), 6); };
+        // As a player drags: the press lands on the shown bot first.
+        const Trigger pressAndDrag = [](WindowFixture& f) {
+            f.ClickEntry(3);
+            emit f.ui.botList->botDropped(3, 6);
+        };
         const Trigger paste = [](WindowFixture& f) {
             QGuiApplication::clipboard()->setText("BotNames=Pasted\n");
             f.ui.pasteBotAction->trigger();
@@ -91,6 +96,7 @@ private slots:
             {"Down in the list", {keyDown, showsNext}},
             {"move up", {moveUp, moved}},
             {"drag", {drag, dragged}},
+            {"press and drag the shown bot", {pressAndDrag, dragged}},
             {"paste", {paste, pasted}},
             {"save User.ini", {saveIni, savedIni}},
             {"write a preselection", {saveBots, savedBots}},
@@ -148,15 +154,15 @@ private slots:
     }
 
     // Clicking the shown bot again and "Reset this bot" drop the edits: the player asked so.
+    // Clicking the shown bot keeps the typing; Reset drops it; neither asks.
     void resetAndTheShownBotAgainAskNothing() {
         WindowFixture f;
         f.ClickEntry(3);
         f.ui.botPanel->nameEdit->setText("Typed");
         f.ClickEntry(3);
-        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString(""));
-        f.ui.botPanel->nameEdit->setText("Typed");
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Typed"));
         QTest::mouseClick(f.ui.botPanel->resetButton, Qt::LeftButton);
-        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString(""));
+        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Dessloch"));
         QCOMPARE(f.questions->pendingAsked, 0);
     }
 

@@ -48,6 +48,7 @@ private slots:
         f.ClickEntry(4);
         BotPanel& p = *f.ui.botPanel;
         QGuiApplication::clipboard()->setText("Pasted\r\nBotTeams[1]=xyz\nrest");
+        p.nameEdit->clear();
         p.nameEdit->setFocus();
         QTest::keyClick(p.nameEdit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(p.nameEdit->text(), QString("Pasted"));

@@ -37,14 +37,21 @@ private:
     std::deque<std::string> answers_;
 };
 
-// Keeps the messages an error box would have shown.
+// Keeps the messages an error box would have shown, and the notices.
 class RecordingErrorBox : public ErrorBox {
 public:
-    explicit RecordingErrorBox(QStringList* shown) : shown_(shown) {}
+    explicit RecordingErrorBox(QStringList* shown, QStringList* notices = nullptr)
+        : shown_(shown), notices_(notices) {}
     void Show(const QString& message) override { shown_->append(message); }
+    void ShowNotice(const QString& message) override {
+        if (notices_ != nullptr) {
+            notices_->append(message);
+        }
+    }
 
 private:
     QStringList* shown_;
+    QStringList* notices_;
 };
 
 // Answers each question as told and counts how often it was asked.
@@ -58,9 +65,10 @@ struct FakeQuestions : public Questions {
         pendingSlot = slot;
         return pendingAnswer;
     }
-    bool MayReplaceFile(const QString& path) override {
+    bool MayReplaceFile(const QString& path, int botsChanging) override {
         ++replaceAsked;
         replacePath = path;
+        replaceBotsChanging = botsChanging;
         return replace;
     }
     bool MaySaveOverOtherChanges(const QString&) override {
@@ -75,6 +83,7 @@ struct FakeQuestions : public Questions {
     PendingEditsAnswer pendingAnswer = PendingEditsAnswer::Cancel;
     int replaceAsked = 0;
     QString replacePath;
+    int replaceBotsChanging = -2;
     bool replace = true;
     int otherChangesAsked = 0;
     bool saveOverOtherChanges = true;
