@@ -443,7 +443,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         }
-        QCOMPARE(p.nameEdit->text(), QString());
+        QCOMPARE(p.nameEdit->text(), QString("Alarik"));
         QVERIFY(!p.IsMarked());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
