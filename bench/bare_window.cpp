@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the editor's start-up: a bare Qt main window with a toolbar, a list and a
 // status bar, shown maximised.
 #include <QApplication>

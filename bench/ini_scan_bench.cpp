@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IniDocument finds a section by scanning lazily for lines that open with "[", eight bytes at
 // a time, as far as the section asked for. The standard form beside it: an index of every
 // line built with memchr up front, and a map of the first header of each section. Both find

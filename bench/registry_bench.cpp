@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the installed game's registry files next to reading the same bytes: a folder of 300
 // registry files, 5 MB in all, as a game with many add-on packages has. The folders are made
 // once in the system's temporary folder and kept for later runs.

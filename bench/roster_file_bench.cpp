@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One load and one save of a User.ini next to the floor: reading the file once and writing
 // it once the same safe way.
 #include <unistd.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Whole-process save next to its floor, alternated in one run.
 
 Times `zandor-roster copy ROSTER.kbo BIG.ini` against a minimal C program that reads the same

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows build: every program in one folder with the DLLs and Qt plugins it loads, so
 # that it runs from the build folder as from the zip. Cross-built on Linux, the tests run
 # under Wine and GoogleTest is built from Debian's source.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a pasted bot (the clipboard comes from any program): reading either refuses the
 // text with one of the program's errors or gives a bot whose text reads back as the same bot.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a file: reading the 448 bot entries never crashes and never yields a value
 // longer than 1023 bytes, and every entry that is there has a line within the file.
 #include <cstdlib>
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             }
             const auto line = document.LineOf(kBotSectionName, EntryKey(row, slot));
-            if (value.has_value() != line.has_value() || (line && (*line < 1 || *line > size + 1))) {
+            if (value.has_value() != line.has_value() ||
+                (line && (*line < 1 || *line > size + 1))) {
                 std::abort();
             }
         }

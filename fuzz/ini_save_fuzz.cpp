@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a file: saving a roster into it and reading it back gives the same roster, and
 // every line that is not a bot entry comes through unchanged and in order.
 #include <cstdlib>

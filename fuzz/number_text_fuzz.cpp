@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number parsers never crash, and every accepted number, once rounded to a Real6, is written
 // back by a save as a text that reads back to the same Real6.
 #include <cstdlib>

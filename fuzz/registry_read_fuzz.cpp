@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a registry file: reading never crashes or throws, every choice has a value, a
 // face always has its skin and nothing else has one, and each kind, value and skin is offered
 // once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a texture package (players download skin packs from anywhere): reading gives
 // a picture of the size its pixels say, or a problem; never a crash, a hang or a huge
 // allocation.
@@ -15,10 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (picture.has_value() != (why == PictureProblem::None)) {
             std::abort();
         }
-        if (picture && (picture->width < 1 || picture->height < 1 ||
-                        picture->width > kMaxTextureSide || picture->height > kMaxTextureSide ||
-                        picture->rgba.size() != static_cast<std::size_t>(picture->width) *
-                                                    static_cast<std::size_t>(picture->height) * 4)) {
+        if (picture &&
+            (picture->width < 1 || picture->height < 1 || picture->width > kMaxTextureSide ||
+             picture->height > kMaxTextureSide ||
+             picture->rgba.size() != static_cast<std::size_t>(picture->width) *
+                                         static_cast<std::size_t>(picture->height) * 4)) {
             std::abort();
         }
     }

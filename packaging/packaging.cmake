@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a Linux desktop expects of an installed program, and its Debian package (CPack).
 # The application's id names no real organisation: ".invalid" is a reserved top-level domain.
 set(ZANDOR_APP_ID "invalid.zandor.Zandor")
@@ -22,7 +23,7 @@ endforeach()
 # Manual pages and the changelog go compressed, without a time stamp in the gzip header, so
 # that the same sources give the same package.
 set(compressed)
-foreach(source docs/man/zandor.1 docs/man/zandor-roster.1 packaging/changelog)
+foreach(source docs/man/zandor.1 docs/man/zandor-roster.1 packaging/changelog README.md)
   get_filename_component(name ${source} NAME)
   set(output ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
   add_custom_command(OUTPUT ${output}
@@ -35,7 +36,8 @@ add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 install(FILES ${CMAKE_BINARY_DIR}/compressed/zandor.1.gz
               ${CMAKE_BINARY_DIR}/compressed/zandor-roster.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz ${CMAKE_BINARY_DIR}/compressed/README.md.gz
+              ${PROJECT_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zandor)
 
 set(CPACK_GENERATOR DEB)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and runs the benchmarks (number conversions; load and save against the file floor;
 # a whole-process save against its floor).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Qt for 64-bit Windows once, from Debian's own source of the Qt that the Linux build
 # uses, with Debian's mingw-w64 (posix threads), into a cache folder outside the work tree:
 #   /var/cache/zandor/qt-<version>-windows-<hash of the options>/
@@ -8,8 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
 source scripts/lib/on_error.sh
-qt_version=6.4.2
-debian_version=6.4.2+dfsg-10
+source scripts/lib/qt_source.sh
 if [[ $(id -u) -eq 0 ]]; then
   cache_root=${ZANDOR_CACHE:-/var/cache/zandor}
 else
@@ -45,15 +45,10 @@ cd "$work"
 # the archive's signed index. The source lines are the system's own binary sources of this
 # release (same URIs, suites, components and keyring), so that a local mirror or proxy serves
 # them as it serves the packages; they are used for this download only.
-step "finding the system's package sources for Qt's source"
-mkdir -p source-list
-"$source_dir/scripts/debian_source_lines.sh" >source-list/zandor-src.sources
-source_options=(-o Dir::Etc::SourceList=/dev/null
-                -o Dir::Etc::SourceParts="$work/source-list")
-# Only the source index: the binary package lists stay as they are.
+step "reading the source index with the system's package sources"
+read_qt_source_index "$work"
 step "downloading Qt's source ($debian_version)"
-run_logged "$work/source.log" apt-get update -qq "${source_options[@]}" -o APT::Get::List-Cleanup=0
-run_logged "$work/source.log" apt-get source -qq --download-only "${source_options[@]}" \
+run_logged "$work/source.log" apt-get source -qq --download-only "${qt_source_apt_options[@]}" \
   "qt6-base=$debian_version"
 step "unpacking Qt's source"
 run_logged "$work/source.log" dpkg-source -x "qt6-base_$debian_version.dsc" src

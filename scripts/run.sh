@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the editor if needed and starts it.
+# SPDX-License-Identifier: MIT
+# Builds the editor and the companion if needed (only these two: build/src/zandor and
+# build/src/zandor-roster) and starts the editor, which says so in one line when there is no
+# display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
-  echo "zandor: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session." >&2
-  exit 1
-fi
-exec build/src/zandor
+source scripts/lib/on_error.sh
+ZANDOR_SETUP_TARGETS="zandor zandor-roster" scripts/setup.sh
+step "starting build/src/zandor"
+exec build/src/zandor "$@"

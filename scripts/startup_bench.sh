@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time (launch to a visible window) and peak memory of the editor next to a bare Qt
 # main window, alternating the two, and the editor's quit (Ctrl+Q to the end of the process).
 # Runs on Xvfb with openbox (tests/ui/run_on_x_server.sh) when there is no display.

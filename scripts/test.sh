@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything if needed and runs all tests (no display needed): the Linux build and its
 # Debian package, and the Windows build (cross-built, its zip and installer) under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/on_error.sh
 # Xvfb, openbox and xprop run the window tests a second time on a real X server; mingw-w64,
 # Wine, NSIS, xdotool and ImageMagick build and test the Windows programs.
 scripts/setup.sh libgtest-dev locales util-linux xvfb xauth openbox x11-utils \
@@ -11,6 +13,7 @@ scripts/setup.sh libgtest-dev locales util-linux xvfb xauth openbox x11-utils \
   googletest wine64 fonts-wine nsis xdotool imagemagick
 
 # One test run proves the conversions ignore a German process locale.
+step "generating the German locale"
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   if [[ $(id -u) -eq 0 ]]; then
     sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
@@ -24,13 +27,23 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 # The Debian package, which the tests then check (lintian, contents, a run of it).
+step "building the Debian package (scripts/package.sh)"
 echo "Building the Debian package (a Release build in build-release/)"
 scripts/package.sh >/dev/null
 
+step "building for Windows (scripts/windows.sh)"
 echo "Building for Windows into build-windows/ (the first time Qt for Windows too)"
 scripts/windows.sh >/dev/null
 
+# Qt for Windows is built only where no cache holds it: the lines it fetches its source with
+# are checked on every run, so a change to that first-run path cannot pass unexercised.
+step "checking that the system's package sources offer Qt's source (scripts/check_qt_source.sh)"
+echo "Checking that the package sources offer Qt's source"
+scripts/check_qt_source.sh
+
+step "running the tests (build/)"
 echo "Running the tests"
 (cd build && ctest --output-on-failure --timeout 600)
+step "running the Windows tests under Wine (build-windows/)"
 echo "Running the Windows tests under Wine"
 (cd build-windows && ctest --output-on-failure --timeout 600)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Zandor for 64-bit Windows on this Debian machine into build-windows/: cross-built with
 # mingw-w64 against Qt for Windows (built once into a cache by scripts/build_qt_windows.sh),
 # then packed as build-windows/packages/zandor-<version>-windows-x64.zip and
@@ -6,23 +7,27 @@
 # Usage: scripts/windows.sh [--build-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/on_error.sh
 
 ZANDOR_SETUP_PACKAGES_ONLY=1 scripts/setup.sh g++-mingw-w64-x86-64-posix ninja-build nsis
 
+step "building Qt for Windows (scripts/build_qt_windows.sh)"
 scripts/build_qt_windows.sh >&2
 qt=$(scripts/build_qt_windows.sh)
 
 build=build-windows
 mkdir -p "$build"
+step "configuring the Windows build ($build/)"
 if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" >"$build/configure.log" 2>&1 ||
-    { cat "$build/configure.log" >&2; exit 1; }
+  run_logged "$build/configure.log" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
 fi
-cmake --build "$build" >"$build/build.log" 2>&1 ||
-  { grep -E -A5 'error|FAILED' "$build/build.log" >&2; exit 1; }
+step "building for Windows ($build/)"
+: >"$build/build.log"
+run_logged "$build/build.log" cmake --build "$build"
 [[ ${1:-} == --build-only ]] && exit 0
 
+step "making the zip"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 out=$(pwd)/$build/packages
 stage=$out/Zandor
@@ -39,9 +44,18 @@ mkdir -p "$stage/translations"
 cp "$bin/translations/qtbase_de.qm" "$stage/translations/"
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 
-# Texts with Windows line ends, as Notepad expects them.
-sed -e "s/@VERSION@/$version/" -e 's/$/\r/' packaging/windows/README.txt >"$stage/README.txt"
-sed -e 's/$/\r/' packaging/copyright >"$stage/LICENSE.txt"
+# Texts with Windows line ends, as Notepad expects them: Zandor's licence (MIT), and Qt's
+# (LGPL-3.0, which builds on the GPL-3.0) with where Qt's source and our one change to it are.
+source scripts/lib/qt_source.sh
+sed -e "s/@VERSION@/$version/" -e "s/@QT_SOURCE_VERSION@/$debian_version/" -e 's/$/\r/' \
+  packaging/windows/README.txt >"$stage/README.txt"
+sed -e 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+mkdir -p "$stage/Qt"
+sed -e 's/$/\r/' /usr/share/common-licenses/LGPL-3 >"$stage/Qt/LICENSE.LGPL-3.0.txt"
+sed -e 's/$/\r/' /usr/share/common-licenses/GPL-3 >"$stage/Qt/LICENSE.GPL-3.0.txt"
+sed -e "s/@QT_SOURCE_VERSION@/$debian_version/" -e 's/$/\r/' packaging/windows/QT-SOURCE.txt \
+  >"$stage/Qt/SOURCE.txt"
+cp packaging/windows/qt-directwrite-needs-direct2d.patch "$stage/Qt/"
 
 (cd "$out" && cmake -E tar cf "zandor-$version-windows-x64.zip" --format=zip Zandor)
 
@@ -60,10 +74,10 @@ while IFS= read -r file; do
   echo "Delete /REBOOTOK \"\$INSTDIR\\$windows_file\"" >>"$out/remove.nsh"
 done < <(cd "$stage" && find . -type f -printf '%P\n' | sort)
 echo "SetOutPath \"\$INSTDIR\"" >>"$out/files.nsh"
-makensis -V2 -DVERSION="$version" -DICON="$(pwd)/resources/zandor.ico" -DSTAGE="$stage" \
-  -DFILES="$out/files.nsh" -DREMOVE="$out/remove.nsh" \
-  -DOUTFILE="$out/zandor-$version-setup.exe" packaging/windows/zandor.nsi >"$out/makensis.log" 2>&1 ||
-  { cat "$out/makensis.log" >&2; exit 1; }
+step "making the installer"
+run_logged "$out/makensis.log" makensis -V2 -DVERSION="$version" \
+  -DICON="$(pwd)/resources/zandor.ico" -DSTAGE="$stage" -DFILES="$out/files.nsh" \
+  -DREMOVE="$out/remove.nsh" -DOUTFILE="$out/zandor-$version-setup.exe" packaging/windows/zandor.nsi
 
 echo "$out/zandor-$version-windows-x64.zip"
 echo "$out/zandor-$version-setup.exe"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the editor's pictures as 32x32, 16-colour XPM sources (resources/*.xpm), and the
 application icon as PNG files in the sizes a desktop uses (resources/icons/).
 

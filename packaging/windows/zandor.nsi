@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; The Windows installer. scripts/windows.sh passes VERSION, ICON, STAGE (the folder that becomes the
 ; program's folder), FILES (File lines for it), REMOVE (Delete lines for the uninstaller)
 ; and OUTFILE.

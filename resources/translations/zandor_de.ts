@@ -186,20 +186,6 @@
         <translation>Über Zandor</translation>
     </message>
     <message>
-        <source>Zandor %1
-An editor for the bot roster of the game UT.
-
-Qt %2
-
-Copyright 2026 the Zandor developers. No licence has been granted for Zandor yet: all rights are reserved by the Zandor developers.</source>
-        <translation>Zandor %1
-Ein Editor für die Bot-Liste des Spiels UT.
-
-Qt %2
-
-Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteilt: alle Rechte liegen bei den Zandor-Entwicklern.</translation>
-    </message>
-    <message>
         <source>Open &amp;recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
@@ -221,6 +207,20 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
     <message>
         <source>No file</source>
         <translation>Keine Datei</translation>
+    </message>
+    <message>
+        <source>Zandor %1
+An editor for the bot roster of the game UT.
+
+Qt %2
+
+Copyright 2026 the Zandor developers. Zandor is free software under the MIT licence; Qt is used under the LGPL-3.0.</source>
+        <translation>Zandor %1
+Ein Editor für die Bot-Liste des Spiels UT.
+
+Qt %2
+
+Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Lizenz; Qt wird unter der LGPL-3.0 verwendet.</translation>
     </message>
 </context>
 <context>
@@ -477,16 +477,16 @@ Copyright 2026 die Zandor-Entwickler. Für Zandor wurde noch keine Lizenz erteil
         <translation>Zandor © 2000 die Zandor-Entwickler</translation>
     </message>
     <message>
-        <source>More downloads: see the project&apos;s README</source>
-        <translation>Weitere Downloads: siehe README des Projekts</translation>
-    </message>
-    <message>
-        <source>Feedback: see the project&apos;s README</source>
-        <translation>Rückmeldungen: siehe README des Projekts</translation>
-    </message>
-    <message>
         <source>Status Bar</source>
         <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>More downloads: see %1</source>
+        <translation>Weitere Downloads: siehe %1</translation>
+    </message>
+    <message>
+        <source>Feedback: see %1</source>
+        <translation>Rückmeldungen: siehe %1</translation>
     </message>
 </context>
 </TS>

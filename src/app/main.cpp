@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTranslator>
 #include <optional>
 
 #include "app/running_mark.h"
+#include "app/start_failure.h"
 #include "app/usage_error.h"
 #include "roster/roster.h"
 #include "ui/error_box.h"
@@ -50,7 +52,9 @@ int main(int argc, char** argv) {
 
     // The roster lives longer than the window: it is released after the window is gone.
     zandor::Roster roster;
+    HoldBackWindowSystemMessages();
     QApplication application(argc, argv);
+    WindowSystemOpened();
     NameTheProgram();
     QTranslator own, qt;
     zandor::InstallTranslations(own, qt);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zandor-roster: copies and shows bot rosters from the command line, through the same load
 // and save code as the editor.
 #include <algorithm>

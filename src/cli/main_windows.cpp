@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows hands a program its command line in UTF-16; the tool works in UTF-8.
 #include <fcntl.h>
 #include <io.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/bot_text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file layer's sequences, the same on every system, over the system's calls in
 // file_system_*.cpp: a whole read with one open, and the safe save (refuse a read-only file,
 // write a temporary file beside the target, give it the old file's access, flush, rename it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What each system gives the file layer (file_system_posix.cpp, file_system_windows.cpp);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file layer's calls on POSIX systems.
 #include "files/file_system.h"
 

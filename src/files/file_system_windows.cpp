@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file layer's calls on Windows: UTF-8 paths turned into UTF-16 (with the \\?\ prefix, so
 // that no 260-character limit applies), binary reads and writes, and renames that replace a
 // file in one step.

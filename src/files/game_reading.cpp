@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/game_reading.h"
 
 #include <algorithm>

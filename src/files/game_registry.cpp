@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/game_registry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/game_textures.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/ini_document.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The pieces of INI syntax that the editor's reader, the game-view check and the registry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/profile_file.h"
 
 #include "files/file_errors.h"

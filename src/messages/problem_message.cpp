@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "messages/problem_message.h"
 
 #include <initializer_list>

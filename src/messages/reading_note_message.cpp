@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "messages/reading_note_message.h"
 
 #include "roster/charset.h"

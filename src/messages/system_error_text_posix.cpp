@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "messages/system_error_text.h"
 
 namespace zandor {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/ascii_case.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/choices.h"
 
 #include <algorithm>

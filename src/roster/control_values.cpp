@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/control_values.h"
 
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/decimal_digits.h"
 
 #include <locale.h>

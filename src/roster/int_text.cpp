@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/int_text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/number_text.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/real6.h"
 
 #include <cmath>

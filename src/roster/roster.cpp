@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/roster.h"
 
 #include <algorithm>

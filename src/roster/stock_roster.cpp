@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/stock_roster.h"
 
 #include <stdexcept>

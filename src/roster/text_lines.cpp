@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/text_lines.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roster/tsv.h"
 
 #include "roster/text_lines.h"

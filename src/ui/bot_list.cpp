@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/bot_list.h"
 
 #include <QDropEvent>

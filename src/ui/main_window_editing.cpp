@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Edit and Help menus (bots copied, pasted and moved as units, undo and redo of every
 // roster change), and the window title that names the file and marks unsaved changes.
 #include <QApplication>
@@ -65,8 +66,8 @@ void MainWindow::UpdateTitle() {
 void MainWindow::onAboutTriggered() {
     QMessageBox box(QMessageBox::Information, tr("About Zandor"),
                     tr("Zandor %1\nAn editor for the bot roster of the game UT.\n\nQt %2\n\n"
-                       "Copyright 2026 the Zandor developers. No licence has been granted for "
-                       "Zandor yet: all rights are reserved by the Zandor developers.")
+                       "Copyright 2026 the Zandor developers. Zandor is free software under "
+                       "the MIT licence; Qt is used under the LGPL-3.0.")
                         .arg(QApplication::applicationVersion(), QString::fromLatin1(qVersion())),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/portraits.h"
 
 #include "files/file_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/roster_change.h"
 
 #include "ui/roster_document.h"

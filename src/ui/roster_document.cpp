@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/roster_document.h"
 
 #include <QFileInfo>

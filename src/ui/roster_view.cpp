@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/roster_view.h"
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/single_line_edit.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "ui/status_panels.h"
 
 #include <QCoreApplication>
+
+#include "ui/installed_files.h"
 
 namespace zandor {
 
@@ -10,10 +13,11 @@ constexpr int kHeight = 25;
 constexpr int kFirstWidth = 250;
 constexpr int kSecondWidth = 300;
 
+// The second and third name the installed README (%1), which says where both are.
 constexpr const char* kTexts[3] = {
     QT_TRANSLATE_NOOP("zandor::StatusPanels", "Zandor \u00A9 2000 the Zandor developers"),
-    QT_TRANSLATE_NOOP("zandor::StatusPanels", "More downloads: see the project's README"),
-    QT_TRANSLATE_NOOP("zandor::StatusPanels", "Feedback: see the project's README"),
+    QT_TRANSLATE_NOOP("zandor::StatusPanels", "More downloads: see %1"),
+    QT_TRANSLATE_NOOP("zandor::StatusPanels", "Feedback: see %1"),
 };
 
 }  // namespace
@@ -24,8 +28,12 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     for (int i = 0; i < 3; ++i) {
-        auto* panel =
-            new QLabel(QCoreApplication::translate("zandor::StatusPanels", kTexts[i]), this);
+        QString text = QCoreApplication::translate("zandor::StatusPanels", kTexts[i]);
+        if (text.contains("%1")) {
+            text = text.arg(InstalledReadme());
+        }
+        auto* panel = new QLabel(text, this);
+        panel->setToolTip(text);  // the path may be cut in a narrow panel
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         panel->setTextFormat(Qt::PlainText);
         panel->setAlignment(Qt::AlignCenter);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save killed at any moment leaves either the complete old or the complete new file.
 #include <chrono>
 #include <random>

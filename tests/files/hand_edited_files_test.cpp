@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hand-edited files, judged by the game's own reading (game_view.h): a load shows what the game
 // plays, and a save or a `set` of a change makes the game play exactly that change.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hand_edited_shapes.h"
 
 #include <charconv>

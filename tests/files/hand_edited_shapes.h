@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // User.ini files shaped by hand, each as the game's reader (game_view.h) must see them the

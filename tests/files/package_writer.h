@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Writes small texture packages (Unreal packages, version 69) for the tests: every case of

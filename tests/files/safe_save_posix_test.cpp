@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves as a player's own process meets them: run through zandor-roster as an unprivileged
 // user, so that file permissions apply even when the tests run as root.
 #include <sys/stat.h>

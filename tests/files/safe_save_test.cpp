@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a save promises on every system: a failed save leaves the file as it was and nothing
 // beside it; a read-only file is never written; a save replaces the file and leaves nothing
 // else behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves and loads as Windows meets them: attributes, files held open by others, devices,
 // names outside the user's code page, long paths and binary bytes.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/texture_package.h"
 
 #include <gtest/gtest.h>

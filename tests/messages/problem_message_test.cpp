@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The companion's words for every problem the core reports: where and why, in English.
 #include "messages/problem_message.h"
 

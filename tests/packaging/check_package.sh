@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks what a Linux desktop and Debian expect of the installed program.
 # Usage: check_package.sh SOURCE_DIR
 # Validates the desktop entry and the AppStream metadata; then, when scripts/package.sh has
@@ -39,6 +40,7 @@ expected=(
   usr/share/man/man1/zandor-roster.1.gz
   usr/share/doc/zandor/copyright
   usr/share/doc/zandor/changelog.gz
+  usr/share/doc/zandor/README.md.gz
 )
 for size in 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png"

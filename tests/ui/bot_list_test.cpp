@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bot list: the selection the player cannot lose, and where a dragged bot lands.
 #include <QAbstractButton>
 #include <QApplication>

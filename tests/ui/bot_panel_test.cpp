@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor panel: what each control shows of a bot and what it stores back.
 #include <QAbstractButton>
 #include <QApplication>

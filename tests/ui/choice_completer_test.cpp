@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text boxes' lists of what the installed game offers.
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one error box: its words, its full stop and plain text only.
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file dialogs: their filters, the path they remember and where they start.
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as a whole: its layout, menus and title, loads and saves through it, quitting.
 // Tests that need focus or activation run only on a real display (the offscreen platform
 // never activates a window); the rest run on both.
@@ -34,6 +35,7 @@
 #include "ui/choice_completer.h"
 #include "ui/error_box.h"
 #include "ui/file_dialogs.h"
+#include "ui/installed_files.h"
 #include "ui/single_line_edit.h"
 #include "ui_helpers.h"
 
@@ -110,7 +112,8 @@ private slots:
         QCOMPARE(panels[2]->geometry(), QRect(550, 0, ui.statusPanels->width() - 550, 25));
         for (const QLabel* panel : panels) {
             QVERIFY(panel->alignment() & Qt::AlignHCenter);
-            QVERIFY(panel->text().contains("README") || panel->text().contains("2000"));
+            // The second and third name the installed README, which a player has.
+            QVERIFY(panel->text().contains(InstalledReadme()) || panel->text().contains("2000"));
         }
         // The window resizes around a list of fixed width and a panel that takes the rest.
         w.resize(1000, 700);
@@ -423,7 +426,7 @@ private slots:
         f.ui.aboutAction->trigger();
         QVERIFY(text.startsWith("Zandor " + QCoreApplication::applicationVersion()));
         QVERIFY(text.contains(QString("Qt ") + qVersion()));
-        QVERIFY(text.contains("all rights are reserved"));
+        QVERIFY(text.contains("under the MIT licence"));
     }
 
     // Alt+letter opens its menu and never types; F10 opens the first menu.

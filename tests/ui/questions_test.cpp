@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The questions asked before something is lost: Escape always keeps it.
 #include <QAbstractButton>
 #include <QApplication>

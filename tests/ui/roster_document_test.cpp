@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a save writes and when it asks first (only what the player changed, never another
 // file's roster overwritten unasked), and the history of changes.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list and the panel together: edits of the shown bot are never lost without a
 // question; bots copied and pasted with the list's keys.
 #include <QAbstractButton>

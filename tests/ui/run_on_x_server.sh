@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a window test program on a real X server (Xvfb) with a window manager (openbox), so
 # that windows are activated, focused and painted as on a player's desktop.
 # Usage: run_on_x_server.sh PROGRAM [ARGS...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-line text boxes: a pasted text keeps its first line, and a character the file
 // cannot hold is left out.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "test_game_folder.h"
 
 namespace zandor {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window speaks the system's language: German where the system asks for it (with Qt's own
 // words in German too), English everywhere else. Run by the test command under both.
 #include <QAbstractButton>

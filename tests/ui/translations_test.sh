@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails when a text that the window or the editor's command line shows has no German
 # translation: lupdate reads the sources into a copy of the translation file, where a new or
 # changed text shows as unfinished.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows installer under Wine, in a Wine prefix of its own: a silent install puts the
 # programs, the Start-menu entry, the .kbo file type and the uninstall entry in place; the
 # installed companion runs; an uninstall while Zandor runs changes nothing and says so; a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows editor used as a player would, under Wine on an X server (run through
 # tests/ui/run_on_x_server.sh): the window appears maximised with the red warning; a
 # User.ini is loaded through the first toolbar button and Windows' own file dialog, one bot

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a cross-built Windows program under Wine, for CTest and the scripts.
 # Usage: run_in_wine.sh PROGRAM.exe [ARGS...]
 # The Wine prefix lives beside the program's folder (ZANDOR_WINEPREFIX overrides it). Output

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the Windows build of the window tests under Wine on an X server (started by
 # tests/ui/run_on_x_server.sh) and prints each suite's results.
 # Usage: run_ui_tests_in_wine.sh ui_tests.exe [ARGS...]
