@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a file: saving a roster into it and reading it back gives the same roster, and
-// every line that is not a bot entry comes through unchanged and in order.
+// every line that is not a bot entry comes through unchanged and in order (what follows a NUL,
+// which the game does not read, byte for byte).
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -21,7 +23,7 @@ BotTable SampleRoster() {
         botdata& bot = table[slot];
         bot.Face = "SoldierSkins.Face" + std::to_string(slot);
         bot.Name = slot % 3 == 0 ? "" : "Name=" + std::to_string(slot) + "\xE9";
-        bot.Team = static_cast<std::uint8_t>(slot * 37);
+        bot.Team = slot * 37 - 100;
         bot.Skill = FloatToReal6(slot / 7.0L - 2);
         bot.Camping = FloatToReal6(0.01L * slot);
         bot.Jumpy = static_cast<std::uint8_t>(slot % 3);
@@ -94,7 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    if (OtherLines(original) != OtherLines(saved)) {
+    // The game reads up to the first NUL: before it, every other line comes through; from it
+    // on, every byte (new lines go before it, where the game reads them).
+    const std::string_view before(original.data(), std::min(original.find('\0'), original.size()));
+    const std::string_view savedBefore(saved.data(), std::min(saved.find('\0'), saved.size()));
+    if (OtherLines(before) != OtherLines(savedBefore) ||
+        std::string_view(original).substr(before.size()) !=
+            std::string_view(saved).substr(savedBefore.size())) {
         std::abort();
     }
     return 0;

@@ -8,10 +8,13 @@ seconds=${1:-60}
 scripts/setup.sh clang libclang-rt-dev >/dev/null
 CXX=clang++ cmake -S . -B build-fuzz -DZANDOR_BUILD_FUZZERS=ON -DZANDOR_BUILD_GUI=OFF \
   -DZANDOR_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)" --target number_text_fuzz ini_read_fuzz ini_save_fuzz registry_read_fuzz \
-  bot_text_fuzz texture_package_fuzz
-for target in number_text_fuzz ini_read_fuzz ini_save_fuzz registry_read_fuzz bot_text_fuzz \
-  texture_package_fuzz; do
+# Every fuzz/*_fuzz.cpp is a target.
+targets=()
+for source in fuzz/*_fuzz.cpp; do
+  targets+=("$(basename "$source" .cpp)")
+done
+cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
+for target in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target"
   echo "== $target: ${seconds}s"
   seeds=(tests/fixtures)

@@ -342,6 +342,12 @@ void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
     if (section == nullptr) {
         section = &AppendedSection(sectionName);
     }
+    // The game removes one pair of surrounding double quotes: a value that has them itself
+    // gets one more pair, so that it reads back as given.
+    const std::string written = value.size() >= 2 && value.front() == '"' && value.back() == '"'
+                                    ? "\"" + std::string(value) + "\""
+                                    : std::string(value);
+    value = written;
     const std::string folded = Folded(key);
     if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
         for (const Entry& each : entry->second) {

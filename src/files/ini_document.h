@@ -78,7 +78,8 @@ public:
     // file has none.
     std::optional<std::size_t> NulLine() const;
 
-    // Sets the entry's value, written exactly as given into every line that holds the key, so
+    // Sets the entry's value (a value in double quotes gets one more pair, which the reading
+    // removes), written into every line that holds the key, so
     // that any reader sees it; a missing entry is added after the last entry of the section's
     // first header, before any NUL. A value that already reads the same leaves the file alone.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);

@@ -94,19 +94,41 @@ SectionNeed SectionNeedOf(const std::string& path) {
     return botFile ? SectionNeed::Required : SectionNeed::Optional;
 }
 
-void LoadRosterFrom(const std::string& path, Roster& roster, SectionNeed need,
-                    std::vector<ReadingNote>* notes) {
+BotTable LoadRosterTable(const std::string& path, const Roster& roster, SectionNeed need,
+                         std::vector<ReadingNote>* notes) {
     const ProfileFile file(path);
     if (need == SectionNeed::Required) {
         file.RequireSection(roster.BotSection);
     }
-    roster.BotRoster = ReadRoster(file, roster, notes);
+    return ReadRoster(file, roster, notes);
+}
+
+void LoadRosterFrom(const std::string& path, Roster& roster, SectionNeed need,
+                    std::vector<ReadingNote>* notes) {
+    roster.BotRoster = LoadRosterTable(path, roster, need, notes);
+}
+
+bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster& roster,
+                     const std::function<bool(const ProfileFile&)>& mayWrite,
+                     std::optional<BotTable>* botsSaved) {
+    ProfileFile file(path);  // the one read of this save
+    if (mayWrite && !mayWrite(file)) {
+        return false;
+    }
+    WriteRoster(file, bots, roster);
+    file.Commit();
+    if (botsSaved != nullptr) {
+        try {
+            *botsSaved = ReadRoster(file, roster);
+        } catch (const ZandorError&) {
+            botsSaved->reset();
+        }
+    }
+    return true;
 }
 
 void SaveRosterTo(const std::string& path, const Roster& roster) {
-    ProfileFile file(path);
-    WriteRoster(file, roster.BotRoster, roster);
-    file.Commit();
+    SaveRosterTable(path, roster.BotRoster, roster);
 }
 
 }  // namespace zandor

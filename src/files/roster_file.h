@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +41,29 @@ void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster)
 void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const botdata& bot,
                       const Roster& roster);
 
+// The one load sequence, which the editor and the companion share: one read of the file, its
+// bots as the game reads them. Throws ReadError (NoBotSection where a section is required),
+// EntryError.
+BotTable LoadRosterTable(const std::string& path, const Roster& roster,
+                         SectionNeed need = SectionNeed::Optional,
+                         std::vector<ReadingNote>* notes = nullptr);
+
 // Replaces BotRoster by the file's roster; on an error BotRoster is left exactly as it was.
 // Throws ReadError (NoBotSection) for a file without bot section where one is required.
 void LoadRosterFrom(const std::string& path, Roster& roster,
                     SectionNeed need = SectionNeed::Optional,
                     std::vector<ReadingNote>* notes = nullptr);
 
-// Writes BotRoster into the file in one step (creating it if it does not exist). Throws
-// WriteError, leaving the file as it was.
+// The one save sequence, which the editor and the companion share: one read of the file,
+// `mayWrite` asked about the file as read (the editor's questions; false stops the save with
+// nothing written), the bots written into the copy, one write in one step (creating the file
+// if it does not exist). Throws WriteError, leaving the file as it was.
+// `botsSaved`, where given, receives the bots the file now holds for the game.
+bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster& roster,
+                     const std::function<bool(const ProfileFile&)>& mayWrite = {},
+                     std::optional<BotTable>* botsSaved = nullptr);
+
+// The same for BotRoster, without a question.
 void SaveRosterTo(const std::string& path, const Roster& roster);
 
 }  // namespace zandor

@@ -67,12 +67,10 @@ RosterDocument::RosterDocument(Roster& roster, Questions* questions, QObject* pa
 }
 
 void RosterDocument::Load(const std::string& path, Kind kind) {
-    const ProfileFile file(path);
-    if (kind == Kind::BotFile) {
-        file.RequireSection(roster_.BotSection);
-    }
     std::vector<ReadingNote> notes;
-    roster_.BotRoster = ReadRoster(file, roster_, &notes);
+    roster_.BotRoster = LoadRosterTable(
+        path, roster_, kind == Kind::BotFile ? SectionNeed::Required : SectionNeed::Optional,
+        &notes);
     readingNotes_ = std::move(notes);
     FileOf(kind) = {AbsolutePath(path), roster_.BotRoster};
     filePath_ = AbsolutePath(path);
@@ -88,18 +86,20 @@ void RosterDocument::Load(const std::string& path, Kind kind) {
 bool RosterDocument::Save(const std::string& path, Kind kind) {
     RosterFile& known = FileOf(kind);
     const QString absolute = AbsolutePath(path);
-    ProfileFile file(path);  // the one read of this save
-    if (!known.path.isEmpty() && SameFile(absolute, known.path)) {
-        if (BotsOnDisk(file, roster_) != known.botsOnDisk &&
-            !questions_->MaySaveOverOtherChanges(absolute)) {
-            return false;
+    // Before anything is written: the roster's own file changed elsewhere, or another file's
+    // bots replaced, only when the player says so.
+    const auto mayWrite = [&](const ProfileFile& file) {
+        if (!known.path.isEmpty() && SameFile(absolute, known.path)) {
+            return BotsOnDisk(file, roster_) == known.botsOnDisk ||
+                   questions_->MaySaveOverOtherChanges(absolute);
         }
-    } else if (file.Exists() && !questions_->MayReplaceFile(absolute, BotsChanging(file))) {
+        return !file.Exists() || questions_->MayReplaceFile(absolute, BotsChanging(file));
+    };
+    std::optional<BotTable> saved;
+    if (!SaveRosterTable(path, roster_.BotRoster, roster_, mayWrite, &saved)) {
         return false;
     }
-    WriteRoster(file, roster_.BotRoster, roster_);
-    file.Commit();
-    known = {absolute, BotsOnDisk(file, roster_)};
+    known = {absolute, std::move(saved)};
     if (kind == Kind::UserIni) {
         filePath_ = absolute;
         history_->setClean();

@@ -40,10 +40,15 @@ TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
     const std::string fresh = ReadBytes(target);
     ASSERT_NE(fresh, old);
 
+    // Kills land anywhere from the start to a little past the end of a save. The test goes
+    // on (within a bound) until it has seen kills on both sides of the swap: a run whose
+    // kills all landed before it, or all after, has not tested the swap at all.
     std::mt19937 random(42);
     const auto limit = std::chrono::duration_cast<std::chrono::microseconds>(fullRun).count();
-    int sawOld = 0, sawNew = 0;
-    for (int round = 0; round < 60; ++round) {
+    constexpr int kMinRounds = 60;
+    constexpr int kMaxRounds = 600;
+    int sawOld = 0, sawNew = 0, round = 0;
+    for (; round < kMaxRounds && (round < kMinRounds || sawOld == 0 || sawNew == 0); ++round) {
         WriteBytes(target, old);
         StartedProgram copy = StartCopy(dir / "source.ini", target);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % (limit + limit / 4 + 1)));
@@ -59,7 +64,8 @@ TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
             }
         }
     }
-    std::cout << "killed saves: " << sawOld << " left the old file, " << sawNew << " the new one\n";
+    EXPECT_GT(sawOld, 0) << "no kill landed before the swap in " << round << " rounds";
+    EXPECT_GT(sawNew, 0) << "no kill landed after the swap in " << round << " rounds";
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ABlankBeforeTheHeaderIsNoSection", " [S]\nk=old\n", "k", "v",
                   " [S]\nk=old\n[S]\nk=v\n"},
         WriteCase{"EmptyValue", "[S]\nk=v\n", "k", "", "[S]\nk=\n"},
+        WriteCase{"QuotedValueGetsOneMorePair", "[S]\nk=v\n", "k", "\"q\"", "[S]\nk=\"\"q\"\"\n"},
         WriteCase{"ValueWrittenAsGiven", "[S]\nk=v\n", "k", "a=b", "[S]\nk=a=b\n"},
         WriteCase{"AddedAfterTheLastEntry", "[S]\na=1\n; note\n\n[T]\n", "k", "v",
                   "[S]\na=1\nk=v\n; note\n\n[T]\n"},
