@@ -295,22 +295,22 @@ void MainWindow::LoadRoster(const QString& path, RosterDocument::Kind kind) {
     }
     // One notice, the first lines in full: a file with hundreds of them needs a text editor.
     constexpr std::size_t kShownNotes = 12;
-    QString text = notes.size() == 1 && notes.front().shape == ReadingNote::Shape::NoBotSection
-                       ? QString()
-                       : tr("The game reads %1 otherwise than it looks; Zandor shows what the "
-                            "game plays.")
-                                 .arg(QFileInfo(path).fileName()) +
-                             "\n";
+    QStringList lines;
+    if (notes.size() > 1 || notes.front().shape != ReadingNote::Shape::NoBotSection) {
+        lines << tr("The game reads %1 otherwise than it looks; Zandor shows what the game plays.")
+                     .arg(QFileInfo(path).fileName())
+              << QString();
+    }
     for (std::size_t i = 0; i < notes.size() && i < kShownNotes; ++i) {
-        text += "\n" +
-                WithFullStop(
-                    QString::fromStdString(ReadingNoteMessage(notes[i], [](const char* english) {
-                        return QCoreApplication::translate(kProblemContext, english).toStdString();
-                    })));
+        lines << WithFullStop(
+            QString::fromStdString(ReadingNoteMessage(notes[i], [](const char* english) {
+                return QCoreApplication::translate(kProblemContext, english).toStdString();
+            })));
     }
     if (notes.size() > kShownNotes) {
-        text += "\n" + tr("… and %n more.", nullptr, static_cast<int>(notes.size() - kShownNotes));
+        lines << tr("… and %n more.", nullptr, static_cast<int>(notes.size() - kShownNotes));
     }
+    const QString text = lines.join('\n');
     errorBox_->ShowNotice(text);
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "../roster/real6_hex.h"
@@ -518,6 +520,39 @@ private slots:
         QTimer::singleShot(0, window, &QWidget::close);
         QCOMPARE(QApplication::exec(), 0);
         delete window;
+    }
+
+    // File → Open recent lists the files used last and the game's own User.ini where one is
+    // found, so that a newcomer knows where to begin; each entry loads its file.
+    void openRecentOffersTheFilesUsedAndTheGamesUserIni() {
+        WindowFixture f;
+        const TestGameFolder game = UsualGameFolderForTest();
+        if (QDir(game.createdRoot).exists()) {
+            QSKIP("the game is installed here; its folder is left alone");
+        }
+        QVERIFY(QDir().mkpath(game.systemFolder));
+        const QString gameIni = game.systemFolder + "/User.ini";
+        WriteFile(gameIni.toStdString(), "[Botpack.ChallengeBotInfo]\nBotNames[0]=FromTheGame\n");
+        const std::string mine = f.PathOf("Mine.ini");
+        WriteFile(mine, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Mine\n");
+        f.Load(mine);
+        auto* recent = f.window.findChild<QMenu*>("RecentFiles1");
+        QVERIFY(recent != nullptr);
+        emit recent->aboutToShow();
+        const auto fileOf = [](const QAction* action) {
+            return QFileInfo(QDir::fromNativeSeparators(action->text()));
+        };
+        const QList<QAction*> entries = recent->actions();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(fileOf(entries.front()), QFileInfo(QString::fromStdString(mine)));
+        const auto gameEntry = std::find_if(entries.begin(), entries.end(), [&](QAction* action) {
+            return fileOf(action) == QFileInfo(gameIni);
+        });
+        QVERIFY(gameEntry != entries.end());
+        (*gameEntry)->trigger();
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("FromTheGame"));
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(QDir(game.createdRoot).removeRecursively());
     }
 };
 

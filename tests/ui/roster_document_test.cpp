@@ -361,6 +361,16 @@ private slots:
                                      "at a comma and plays 1."));
         QCOMPARE(f.ui.botList->item(2)->text(), QString("Bot #2: Second"));
 
+        // A User.ini without bots shows the game's own, and says so.
+        const std::string empty = f.PathOf("Empty.ini");
+        WriteFile(empty, "");
+        f.Load(empty);
+        QCOMPARE(notices.size(), 2);
+        QVERIFY(
+            notices.back().startsWith("The file holds no bot section: the game plays its own "
+                                      "bots"));
+        QCOMPARE(f.ui.botList->item(2)->text(), QString("Bot #2: Alarik"));
+
         const std::string junk = f.PathOf("junk.kbo");
         WriteFile(junk, "<html><body>404</body></html>\n");
         const BotTable before = f.roster.BotRoster;
@@ -369,7 +379,7 @@ private slots:
         QCOMPARE(f.errors.size(), 1);
         QVERIFY(f.errors.front().endsWith("junk.kbo holds no bot section: not a bot file"));
         QVERIFY(f.roster.BotRoster == before);
-        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.size(), 2);
     }
 };
 
