@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64, posix thread model (std::thread,
 # std::mutex). The plain x86_64-w64-mingw32-g++ may point to the win32 model: name the -posix
 # compilers.

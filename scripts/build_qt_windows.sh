@@ -26,6 +26,8 @@ options=(
   -no-feature-network -no-feature-printsupport -no-feature-concurrent -no-feature-xml
   -no-feature-tabletevent
 )
+# The exact bytes of the toolchain file and the patch name the cache: any change to them, a
+# comment too, builds Qt anew (so the toolchain file carries no licence line).
 hash=$(printf '%s\n' "$debian_version" "${options[@]}" \
   "$(cat cmake/mingw-w64-x86_64-posix.cmake packaging/windows/qt-directwrite-needs-direct2d.patch)" |
   sha256sum | cut -c1-12)
