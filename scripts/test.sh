@@ -43,7 +43,7 @@ scripts/check_qt_source.sh
 
 step "running the tests (build/)"
 echo "Running the tests"
-(cd build && ctest --output-on-failure --timeout 600)
+ctest --test-dir build --output-on-failure --timeout 600
 step "running the Windows tests under Wine (build-windows/)"
 echo "Running the Windows tests under Wine"
-(cd build-windows && ctest --output-on-failure --timeout 600)
+ctest --test-dir build-windows --output-on-failure --timeout 600

@@ -73,6 +73,10 @@ while IFS= read -r file; do
   echo "File \"$stage/$file\"" >>"$out/files.nsh"
   echo "Delete /REBOOTOK \"\$INSTDIR\\$windows_file\"" >>"$out/remove.nsh"
 done < <(cd "$stage" && find . -type f -printf '%P\n' | sort)
+# Then the stage's folders, the deepest first; one that holds a file of the player's stays.
+while IFS= read -r folder; do
+  echo "RMDir /REBOOTOK \"\$INSTDIR\\${folder//\//\\}\"" >>"$out/remove.nsh"
+done < <(cd "$stage" && find . -mindepth 1 -type d -printf '%P\n' | sort -r)
 echo "SetOutPath \"\$INSTDIR\"" >>"$out/files.nsh"
 step "making the installer"
 run_logged "$out/makensis.log" makensis -V2 -DVERSION="$version" \

@@ -97,9 +97,6 @@ Section "Uninstall"
   ; A file that another program holds is removed when Windows restarts.
   !include "${REMOVE}"
   Delete /REBOOTOK "$INSTDIR\Uninstall.exe"
-  RMDir /REBOOTOK "$INSTDIR\platforms"
-  RMDir /REBOOTOK "$INSTDIR\styles"
-  RMDir /REBOOTOK "$INSTDIR\translations"
   RMDir /REBOOTOK "$INSTDIR"
   Delete "$SMPROGRAMS\${APP}.lnk"
   IfRebootFlag 0 +2

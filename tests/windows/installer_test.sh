@@ -49,10 +49,10 @@ echo "installed: $version"
 /usr/lib/wine/wine64 "$installed/zandor.exe" >/dev/null 2>&1 </dev/null &
 editor=$!
 for _ in $(seq 150); do
-  xdotool search --onlyvisible --name '^Zandor$' >/dev/null 2>&1 && break
+  xdotool search --onlyvisible --name '^No file — Zandor$' >/dev/null 2>&1 && break
   sleep 0.2
 done
-xdotool search --onlyvisible --name '^Zandor$' >/dev/null 2>&1 || fail "the installed editor did not start"
+xdotool search --onlyvisible --name '^No file — Zandor$' >/dev/null 2>&1 || fail "the installed editor did not start"
 wine "$installed/Uninstall.exe" /S || true
 wait_for_uninstaller() {  # the uninstaller runs as a copy of itself in the temporary folder
   for _ in $(seq 100); do
@@ -63,7 +63,7 @@ wait_for_uninstaller() {  # the uninstaller runs as a copy of itself in the temp
 wait_for_uninstaller
 [[ -f $installed/zandor.exe && -f $installed/Qt6Core.dll ]] || fail "files removed while Zandor runs"
 wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "uninstall entry removed while Zandor runs"
-xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Zandor$' | head -n 1)" \
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^No file — Zandor$' | head -n 1)" \
   key ctrl+q
 for _ in $(seq 100); do
   kill -0 "$editor" 2>/dev/null || break

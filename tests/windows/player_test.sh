@@ -48,8 +48,8 @@ windows_path="Z:${scratch//\//\\}\\System\\User.ini"
 started=$(date +%s%N)
 /usr/lib/wine/wine64 "$bin/zandor.exe" >"$scratch/editor.log" 2>&1 </dev/null &
 editor=$!
-wait_for 60 xdotool search --onlyvisible --name '^Zandor$' || fail "no window"
-window=$(xdotool search --onlyvisible --name '^Zandor$' | head -n 1)
+wait_for 60 xdotool search --onlyvisible --name '^No file — Zandor$' || fail "no window"
+window=$(xdotool search --onlyvisible --name '^No file — Zandor$' | head -n 1)
 echo "window shown after $((($(date +%s%N) - started) / 1000000)) ms"
 wait_for 10 bash -c "xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED_VERT" ||
   fail "not maximised: $(xprop -id "$window" _NET_WM_STATE)"
