@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -43,18 +44,30 @@ std::vector<std::string> Lines(const std::string& bytes, const std::string& eol)
 TEST(SaveRoster, NewFileHoldsOnlyWhatDiffersFromTheGamesOwnBots) {
     TempDir dir;
     SaveRosterTo(Text(dir / "new.kbo"), StartedRoster());
-    std::string expected = "[Botpack.ChallengeBotInfo]\r\n";
-    for (const Field& row : kFields) {
-        for (int slot = 0; slot < BotCount; ++slot) {
-            if (!SameField(row, botdata{}, StockRoster()[slot])) {
-                expected += EntryKey(row, slot) + "=" + FileText(row, botdata{}) + "\r\n";
-            }
-        }
+    const std::string saved = ReadBytes(dir / "new.kbo");
+    EXPECT_TRUE(
+        saved.starts_with("[Botpack.ChallengeBotInfo]\r\nBotFaces[0]=\r\nBotFaces[1]=\r\n"));
+    EXPECT_NE(saved.find("BotAccuracy[18]=0\r\n"), std::string::npos);  // the game's is 0.9
+    EXPECT_EQ(saved.find("BotAccuracy[0]="), std::string::npos);        // the game's is 0
+
+    // The game reads every bot empty: no text, team 0, every number 0, not jumpy.
+    GameView empty;
+    for (auto& bot : empty) {
+        bot.fill("''");
+        bot[2] = "0i";
+        bot[13] = "0b";
+        std::fill(bot.begin() + 6, bot.begin() + 12, "0f");
     }
-    EXPECT_EQ(ReadBytes(dir / "new.kbo"), expected);
-    EXPECT_NE(expected.find("BotAccuracy[18]=0\r\n"), std::string::npos);
-    EXPECT_EQ(expected.find("BotAccuracy[0]="), std::string::npos);
-    EXPECT_EQ(GameReads(ReadBytes(dir / "new.kbo")), GameReads(expected));
+    EXPECT_EQ(GameReads(saved), empty);
+    // And no entry is there that the game would read the same without.
+    const std::vector<std::string> lines = Lines(saved, "\r\n");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string without;
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            without += j == i ? "" : lines[j] + "\r\n";
+        }
+        EXPECT_NE(GameReads(without), empty) << lines[i] << " is not needed";
+    }
 
     Roster loaded = StartedRoster();
     LoadRosterFrom(Text(dir / "new.kbo"), loaded);

@@ -76,6 +76,9 @@ private slots:
         QCOMPARE(ListTexts(ui.botList).front(), QString("Bot #0: Archon"));
         QCOMPARE(ListTexts(ui.botList).back(), QString("Bot #31: Kragoth"));
         QCOMPARE(w.SelectedSlot(), 0);
+        // The window's given layout, which players know from the screen: a 42-pixel tool bar
+        // of 36-pixel buttons, a 25-pixel status bar and a bot list 153 pixels wide. A style
+        // or a font that resized them would move every control a player looks for.
         QCOMPARE(ui.toolBar->height(), 42);
         QCOMPARE(ui.statusPanels->height(), 25);
         QCOMPARE(ui.botList->width(), 153);
