@@ -316,7 +316,13 @@ void MainWindow::LoadRoster(const QString& path, RosterDocument::Kind kind) {
 
 void MainWindow::FillRecentMenu() {
     recentMenu_->clear();
-    QStringList paths = recentFiles_.Paths();
+    // A file that is gone (moved, deleted, on a drive no longer there) is not offered.
+    QStringList paths;
+    for (const QString& path : recentFiles_.Paths()) {
+        if (QFileInfo(path).isFile()) {
+            paths << path;
+        }
+    }
     for (const QString& folder : UsualGameSystemFolders()) {
         const QString userIni = QDir(folder).filePath("User.ini");
         if (QFileInfo(userIni).isFile()) {

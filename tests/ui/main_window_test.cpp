@@ -552,7 +552,18 @@ private slots:
             return fileOf(action) == QFileInfo(gameIni);
         });
         QVERIFY(gameEntry != entries.end());
-        (*gameEntry)->trigger();
+        // A file that is gone is not offered.
+        QVERIFY(QFile::remove(QString::fromStdString(mine)));
+        emit recent->aboutToShow();
+        const QList<QAction*> again = recent->actions();
+        QVERIFY(std::none_of(again.begin(), again.end(), [&](QAction* action) {
+            return action->text() == QDir::toNativeSeparators(QString::fromStdString(mine));
+        }));
+        const auto gameAgain = std::find_if(again.begin(), again.end(), [&](QAction* action) {
+            return fileOf(action) == QFileInfo(gameIni);
+        });
+        QVERIFY(gameAgain != again.end());
+        (*gameAgain)->trigger();
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("FromTheGame"));
         QVERIFY(f.errors.isEmpty());
         QVERIFY(QDir(game.createdRoot).removeRecursively());
