@@ -10,14 +10,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zandor;
-    const botdata& base = StockRoster()[18];
-    botdata bot;
+    const BotData& base = StockRoster()[18];
+    BotData bot;
     try {
         bot = BotFromText(std::string_view(reinterpret_cast<const char*>(data), size), base);
     } catch (const ZandorError&) {
         return 0;
     }
-    if (!(BotFromText(BotToText(bot), botdata{}) == bot)) {
+    if (!(BotFromText(BotToText(bot), BotData{}) == bot)) {
         std::abort();
     }
     return 0;

@@ -20,7 +20,7 @@ using namespace zandor;
 BotTable SampleRoster() {
     BotTable table{};
     for (int slot = 0; slot < BotCount; ++slot) {
-        botdata& bot = table[slot];
+        BotData& bot = table[slot];
         bot.Face = "SoldierSkins.Face" + std::to_string(slot);
         bot.Name = slot % 3 == 0 ? "" : "Name=" + std::to_string(slot) + "\xE9";
         bot.Team = slot * 37 - 100;

@@ -31,7 +31,7 @@ void CheckRoundTrip(WideFloat value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        CheckRoundTrip(DisplayTextToFloat(text));
+        CheckRoundTrip(DisplayTextToFloat(text, ','));
     } catch (const ConversionError&) {
     }
     try {

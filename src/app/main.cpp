@@ -8,6 +8,7 @@
 #include "app/start_failure.h"
 #include "app/usage_error.h"
 #include "roster/roster.h"
+#include "ui/application_title.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
 #include "ui/translations.h"

@@ -69,7 +69,7 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
 
     std::string report;
     for (int slot = 0; slot < BotCount; ++slot) {
-        const botdata& bot = bots[slot];
+        const BotData& bot = bots[slot];
         // A face must belong to the bot's skin where that skin is installed.
         const bool skinKnown = installed.HasValue(ChoiceKind::Skin, bot.Skin);
         for (const Field& field : kFields) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/choice_commands.h"
-#include "cli/command_line.h"
+#include "cli/commands.h"
 #include "cli/set_command.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"

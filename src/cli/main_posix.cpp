@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/command_line.h"
+#include "cli/commands.h"
 
 int main(int argc, char** argv) {
     return zandor::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));

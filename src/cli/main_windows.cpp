@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "cli/command_line.h"
+#include "cli/commands.h"
 
 namespace {
 

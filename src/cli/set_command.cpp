@@ -125,16 +125,16 @@ Real6 NumberOf(std::string_view field, std::string_view value) {
 }
 
 // Stores the value into the row's field of the bot, or refuses it.
-void StoreValue(std::string_view field, const Field& row, std::string_view value, botdata& bot) {
+void StoreValue(std::string_view field, const Field& row, std::string_view value, BotData& bot) {
     if (row.text != nullptr) {
         bot.*row.text = FileTextOf(field, value);
-    } else if (row.whole == &botdata::Team) {
+    } else if (row.whole == &BotData::Team) {
         const std::optional<int> entry = EntryNamed(kTeamEntries, value);
         bot.Team =
             entry ? TeamOfEntry(*entry) : WholeOf(field, value, "Red, Blue, Green, Gold, None or ");
     } else if (row.byte != nullptr) {
         bot.*row.byte = ByteOf(field, value, "");
-    } else if (row.number == &botdata::CombatStyle &&
+    } else if (row.number == &BotData::CombatStyle &&
                EntryNamed(kCombatStyleEntries, value).has_value()) {
         bot.CombatStyle = CombatStyleOfEntry(*EntryNamed(kCombatStyleEntries, value));
     } else {
@@ -174,7 +174,7 @@ void SetFields(const std::string& path, std::string_view slotText,
     }
 
     // Every field is checked before the file is touched.
-    botdata bot;
+    BotData bot;
     std::vector<const Field*> rows;
     for (const std::string_view assignment : assignments) {
         const std::size_t equals = assignment.find('=');

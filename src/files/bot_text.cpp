@@ -31,7 +31,7 @@ std::optional<std::string_view> WithoutSlot(std::string_view key) {
 
 }  // namespace
 
-std::string BotToText(const botdata& bot) {
+std::string BotToText(const BotData& bot) {
     std::string text;
     for (const Field& row : kFields) {
         text += KeyName(row);
@@ -42,18 +42,18 @@ std::string BotToText(const botdata& bot) {
     return text;
 }
 
-botdata BotFromText(std::string_view text, const botdata& base) {
-    botdata bot = base;
+BotData BotFromText(std::string_view text, const BotData& base) {
+    BotData bot = base;
     std::bitset<kFields.size()> seen;
     for (std::string_view line : TextLines(text)) {
-        line = Trim(line);
+        line = Trim(line, kLineBlanks);
         if (line.empty()) {
             continue;
         }
         const std::size_t equals = line.find('=');
         const std::optional<std::string_view> key = equals == std::string_view::npos
                                                         ? std::nullopt
-                                                        : WithoutSlot(Trim(line.substr(0, equals)));
+                                                        : WithoutSlot(Trim(line.substr(0, equals), kLineBlanks));
         const Field* row = key ? FieldNamed(*key) : nullptr;
         if (row == nullptr) {
             throw BotTextError::NotAnEntry(line);
@@ -63,7 +63,7 @@ botdata BotFromText(std::string_view text, const botdata& base) {
             throw BotTextError::KeyTwice(KeyName(*row));
         }
         seen.set(index);
-        const std::string_view value = Trim(line.substr(equals + 1));
+        const std::string_view value = Trim(line.substr(equals + 1), kLineBlanks);
         try {
             StoreFileText(*row, std::string(value), bot);
         } catch (const ValueError& error) {
@@ -73,29 +73,29 @@ botdata BotFromText(std::string_view text, const botdata& base) {
     return bot;
 }
 
-BotTextError::BotTextError(Kind kind, std::string_view key, std::string_view text,
+BotTextError::BotTextError(Cause cause, std::string_view key, std::string_view text,
                            zandor::ValueProblem why)
     : ZandorError("zandor: not a bot's text"),
-      kind_(kind),
+      cause_(cause),
       key_(key),
       text_(text),
       valueProblem_(why) {}
 
 BotTextError BotTextError::NotAnEntry(std::string_view line) {
-    return BotTextError(Kind::NotAnEntry, {}, line, {});
+    return BotTextError(Cause::NotAnEntry, {}, line, {});
 }
 
 BotTextError BotTextError::KeyTwice(std::string_view key) {
-    return BotTextError(Kind::KeyTwice, key, {}, {});
+    return BotTextError(Cause::KeyTwice, key, {}, {});
 }
 
 BotTextError BotTextError::BadValue(std::string_view key, std::string_view text,
                                     zandor::ValueProblem why) {
-    return BotTextError(Kind::BadValue, key, text, why);
+    return BotTextError(Cause::BadValue, key, text, why);
 }
 
 BotTextError BotTextError::ForeignCharacters() {
-    return BotTextError(Kind::ForeignCharacters, {}, {}, {});
+    return BotTextError(Cause::ForeignCharacters, {}, {}, {});
 }
 
 }  // namespace zandor

@@ -4,25 +4,25 @@
 #include <string>
 #include <string_view>
 
-#include "roster/botdata.h"
+#include "roster/bot_data.h"
 #include "roster/errors.h"
 
 namespace zandor {
 
 // One bot as plain text, for the clipboard: its fourteen entries in the file's own form and
 // order, without the slot number ("BotNames=Malcom", "BotSkills=1.5", ...), one per line.
-std::string BotToText(const botdata& bot);
+std::string BotToText(const BotData& bot);
 
 // The bot that the text makes of `base`: each entry replaces its field, converted as a load
 // converts it, and a field without an entry keeps its value. Keys match in any letter case and
 // may carry a slot number ("BotNames[3]"), so that lines copied from a User.ini serve too;
 // blank lines are passed over, blanks around keys and values dropped. Throws BotTextError for
 // a line that is no entry of a bot, a key named twice or a value that does not convert.
-botdata BotFromText(std::string_view text, const botdata& base);
+BotData BotFromText(std::string_view text, const BotData& base);
 
 class BotTextError : public ZandorError {
 public:
-    enum class Kind {
+    enum class Cause {
         NotAnEntry,         // Text(): the line (8-bit)
         KeyTwice,           // Key(): the key as the file spells it
         BadValue,           // Key(), Text(): the value (8-bit), ValueProblem(): why
@@ -33,15 +33,15 @@ public:
     static BotTextError BadValue(std::string_view key, std::string_view text, ValueProblem why);
     static BotTextError ForeignCharacters();
 
-    Kind Problem() const { return kind_; }
+    Cause Problem() const { return cause_; }
     const std::string& Key() const { return key_; }
     const std::string& Text() const { return text_; }
     zandor::ValueProblem ValueProblem() const { return valueProblem_; }
 
 private:
-    BotTextError(Kind kind, std::string_view key, std::string_view text, zandor::ValueProblem why);
+    BotTextError(Cause cause, std::string_view key, std::string_view text, zandor::ValueProblem why);
 
-    Kind kind_;
+    Cause cause_;
     std::string key_;
     std::string text_;
     zandor::ValueProblem valueProblem_;

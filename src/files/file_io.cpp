@@ -81,13 +81,13 @@ FileContents ReadWholeFile(const std::string& path) {
     if (!opened.file.IsOpen()) {
         return Unreadable(opened.problem, opened.error);
     }
-    fsys::Kind kind = fsys::Kind::Other;
+    fsys::FileType kind = fsys::FileType::Other;
     std::uint64_t size = 0;
     if (const std::error_code error = fsys::Inspect(opened.file, kind, size)) {
         return Unreadable(ReadProblem::Failed, error);
     }
-    if (kind != fsys::Kind::Regular) {
-        return Unreadable(kind == fsys::Kind::Folder ? ReadProblem::Folder : ReadProblem::NotAFile);
+    if (kind != fsys::FileType::Regular) {
+        return Unreadable(kind == fsys::FileType::Folder ? ReadProblem::Folder : ReadProblem::NotAFile);
     }
     if (size > kMaxFileSize) {
         return Unreadable(ReadProblem::TooLarge);

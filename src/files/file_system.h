@@ -60,10 +60,10 @@ struct Opened {
 // refused as NotAFile.
 Opened OpenForReading(const std::string& path);
 
-enum class Kind { Regular, Folder, Other };
+enum class FileType { Regular, Folder, Other };
 
 // What the open file is, and its size as the system gives it.
-std::error_code Inspect(const File& file, Kind& kind, std::uint64_t& size);
+std::error_code Inspect(const File& file, FileType& kind, std::uint64_t& size);
 
 // Maps the pages of a fresh buffer in one step, where the system can, instead of one page
 // fault per page as the buffer is first written. Only a hint.

@@ -87,14 +87,14 @@ Opened OpenForReading(const std::string& path) {
     return opened;
 }
 
-std::error_code Inspect(const File& file, Kind& kind, std::uint64_t& size) {
+std::error_code Inspect(const File& file, FileType& kind, std::uint64_t& size) {
     struct stat info {};
     if (::fstat(Fd(file), &info) != 0) {
         return LastError();
     }
-    kind = S_ISREG(info.st_mode)   ? Kind::Regular
-           : S_ISDIR(info.st_mode) ? Kind::Folder
-                                   : Kind::Other;
+    kind = S_ISREG(info.st_mode)   ? FileType::Regular
+           : S_ISDIR(info.st_mode) ? FileType::Folder
+                                   : FileType::Other;
     size = static_cast<std::uint64_t>(info.st_size);
     return {};
 }

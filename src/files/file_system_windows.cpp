@@ -210,16 +210,16 @@ Opened OpenForReading(const std::string& path) {
     return opened;
 }
 
-std::error_code Inspect(const File& file, Kind& kind, std::uint64_t& size) {
+std::error_code Inspect(const File& file, FileType& kind, std::uint64_t& size) {
     if (::GetFileType(Handle(file)) != FILE_TYPE_DISK) {
-        kind = Kind::Other;
+        kind = FileType::Other;
         return {};
     }
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(Handle(file), &info)) {
         return LastError();
     }
-    kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Kind::Folder : Kind::Regular;
+    kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FileType::Folder : FileType::Regular;
     size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     return {};
 }

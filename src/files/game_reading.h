@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/ini_document.h"
-#include "roster/botdata.h"
+#include "roster/bot_data.h"
 
 namespace zandor {
 

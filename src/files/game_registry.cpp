@@ -53,16 +53,16 @@ struct ObjectEntry {
 std::optional<ObjectEntry> ParseObjectBody(std::string_view body) {
     ObjectEntry entry;
     while (true) {
-        body = Trim(body);
+        body = Trim(body, kLineBlanks);
         const std::size_t equals = body.find('=');
         if (equals == std::string_view::npos) {
             return std::nullopt;
         }
-        const std::string_view key = Trim(body.substr(0, equals));
+        const std::string_view key = Trim(body.substr(0, equals), kLineBlanks);
         if (key.empty() || key.find(',') != std::string_view::npos) {
             return std::nullopt;
         }
-        body = Trim(body.substr(equals + 1));
+        body = Trim(body.substr(equals + 1), kLineBlanks);
         std::string_view value;
         if (!body.empty() && body.front() == '"') {
             const std::size_t close = body.find('"', 1);
@@ -70,13 +70,13 @@ std::optional<ObjectEntry> ParseObjectBody(std::string_view body) {
                 return std::nullopt;
             }
             value = body.substr(1, close - 1);
-            body = Trim(body.substr(close + 1));
+            body = Trim(body.substr(close + 1), kLineBlanks);
             if (!body.empty() && body.front() != ',') {
                 return std::nullopt;
             }
         } else {
             const std::size_t comma = std::min(body.find(','), body.size());
-            value = Trim(body.substr(0, comma));
+            value = Trim(body.substr(0, comma), kLineBlanks);
             body = body.substr(comma);
         }
         const std::pair<std::string_view, std::string_view*> fields[] = {
@@ -142,20 +142,20 @@ void AddEntry(const ObjectEntry& entry, ChoiceList& into) {
 }
 
 void ReadLine(std::string_view line, bool& inPublic, ChoiceList& into) {
-    if (const std::optional<std::string_view> section = SectionHeaderName(line, " \t")) {
+    if (const std::optional<std::string_view> section = SectionHeaderName(line, kLineBlanks)) {
         inPublic = SameIgnoringCase(*section, "Public");
         return;
     }
-    line = Trim(line);
+    line = Trim(line, kLineBlanks);
     if (!inPublic || line.empty() || line.front() == ';') {
         return;
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos ||
-        !SameIgnoringCase(Trim(line.substr(0, equals)), "Object")) {
+        !SameIgnoringCase(Trim(line.substr(0, equals), kLineBlanks), "Object")) {
         return;
     }
-    const std::string_view rest = Trim(line.substr(equals + 1));
+    const std::string_view rest = Trim(line.substr(equals + 1), kLineBlanks);
     if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')') {
         return;
     }

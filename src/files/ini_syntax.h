@@ -8,12 +8,16 @@
 
 namespace zandor {
 
-// The blanks that the INI reader drops around names and values.
+// The blanks around a line that still looks like an entry or header to the player of an INI
+// file (the game itself trims nothing).
 inline constexpr std::string_view kIniBlanks = " \t\v\f\x1A";
 
-// The text without the blank characters at either end; INI values and registry lines are read
-// this way, each format with its own set of blanks.
-inline std::string_view Trim(std::string_view text, std::string_view blanks = " \t") {
+// The blanks around names and values of the game's registry files (.int) and of bot text
+// pasted by the player.
+inline constexpr std::string_view kLineBlanks = " \t";
+
+// The text without the blank characters at either end.
+inline std::string_view Trim(std::string_view text, std::string_view blanks) {
     const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) {
         return {};

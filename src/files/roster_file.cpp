@@ -12,8 +12,8 @@ namespace zandor {
 namespace {
 
 // Whether the entry's text, converted as a load converts it, gives the bot's value.
-bool HoldsValue(const Field& row, const std::string& text, const botdata& bot) {
-    botdata read = bot;
+bool HoldsValue(const Field& row, const std::string& text, const BotData& bot) {
+    BotData read = bot;
     try {
         StoreFileText(row, text, read);
     } catch (const ValueError&) {
@@ -62,7 +62,7 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
     return table;
 }
 
-void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const botdata& bot,
+void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const BotData& bot,
                       const Roster& roster) {
     const std::string key = EntryKey(row, slot);
     const std::optional<std::string> present = file.Entry(roster.BotSection, key);

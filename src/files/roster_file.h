@@ -38,7 +38,7 @@ SectionNeed SectionNeedOf(const std::string& path);
 void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster);
 
 // The same for one entry: the row's field of the bot in `slot`.
-void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const botdata& bot,
+void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const BotData& bot,
                       const Roster& roster);
 
 // The one load sequence, which the editor and the companion share: one read of the file, its

@@ -164,17 +164,17 @@ public:
 
     std::string BotText(const BotTextError& error) const {
         switch (error.Problem()) {
-            case BotTextError::Kind::NotAnEntry:
+            case BotTextError::Cause::NotAnEntry:
                 return FillPattern(
                     (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' is not an entry of a bot")),
                     {Cp1252ToUtf8(error.Text())});
-            case BotTextError::Kind::KeyTwice:
+            case BotTextError::Cause::KeyTwice:
                 return FillPattern(
                     (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' appears twice in the text")),
                     {error.Key()});
-            case BotTextError::Kind::BadValue:
+            case BotTextError::Cause::BadValue:
                 return ValueOf(error.Key(), error.ValueProblem(), error.Text());
-            case BotTextError::Kind::ForeignCharacters:
+            case BotTextError::Cause::ForeignCharacters:
                 break;
         }
         return (*this)(QT_TRANSLATE_NOOP("zandor::Problem",

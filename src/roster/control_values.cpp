@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "roster/control_values.h"
 
+#include <algorithm>
 #include <iterator>
+
+#include "roster/int_text.h"
 
 namespace zandor {
 
@@ -33,15 +36,19 @@ Real6 CombatStyleOfEntry(int entry) {
     return FloatToReal6(entry >= 0 && entry < 5 ? kCombatStyles[entry] : 0.0L);
 }
 
-Real6 SkillOfPosition(int position) {
-    return FloatToReal6(position);
-}
-
 // The position times the wide float nearest to 0.01, rounded into a Real6, is the Real6
 // nearest to position / 100 for every position from -100 to 100.
-Real6 HundredthsOfPosition(int position) {
+Real6 ValueOfPosition(const SliderRange& range, int position) {
+    if (range.stepsPerUnit == 1) {
+        return FloatToReal6(position);
+    }
     const WideFloat hundredth = 0.01L;
     return FloatToReal6(position * hundredth);
+}
+
+int PositionOfValue(const SliderRange& range, Real6 value) {
+    const WideFloat steps = range.stepsPerUnit * Real6ToFloat(value);
+    return RoundToInt(std::clamp<WideFloat>(steps, range.minimum, range.maximum));
 }
 
 }  // namespace zandor

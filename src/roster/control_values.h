@@ -21,13 +21,15 @@ inline constexpr std::int32_t kNoTeam = 255;
 inline constexpr std::array<std::string_view, 5> kCombatStyleEntries = {
     "Normal", "Aggressive", "Berserk", "Cautious", "Avoidant"};
 
+// A slider's positions and how many of them make one unit of the value.
 struct SliderRange {
     int minimum;
     int maximum;
+    int stepsPerUnit;  // 1 for whole numbers, 100 for hundredths
 };
-inline constexpr SliderRange kSkillRange{-3, 3};
-inline constexpr SliderRange kHundredthsRange{-100, 100};  // accuracy, alertness, strafing
-inline constexpr SliderRange kCampingRange{0, 100};
+inline constexpr SliderRange kSkillRange{-3, 3, 1};
+inline constexpr SliderRange kHundredthsRange{-100, 100, 100};  // accuracy, alertness, strafing
+inline constexpr SliderRange kCampingRange{0, 100, 100};
 
 // The team entry that shows a team: its own for 0 to 3, "None" for 255, -1 for a team that
 // no entry stands for.
@@ -40,9 +42,12 @@ int CombatStyleEntry(Real6 value);
 // The value an entry stores: 0, 0.5, 1, -0.5 or -1; 0 for no entry (-1).
 Real6 CombatStyleOfEntry(int entry);
 
-// The skill a slider position stores: the position itself.
-Real6 SkillOfPosition(int position);
-// The value a hundredths slider stores: the Real6 nearest to position / 100.
-Real6 HundredthsOfPosition(int position);
+// The value a slider position stores: the position itself on a slider of whole numbers, else
+// the Real6 nearest to position / 100.
+Real6 ValueOfPosition(const SliderRange& range, int position);
+
+// The position that shows a value: the nearest one, at the end for a value beyond either end
+// (a skill of 1E30 as much as 4).
+int PositionOfValue(const SliderRange& range, Real6 value);
 
 }  // namespace zandor

@@ -13,58 +13,74 @@
 
 namespace zandor {
 
+namespace {
+
+constexpr EntryList kTeamList{
+    .names = kTeamEntries,
+    .entryOf = [](const BotData& bot) { return TeamEntry(bot.Team); },
+    .store = [](int entry, BotData& bot) { bot.Team = TeamOfEntry(entry); }};
+
+constexpr EntryList kCombatStyleList{
+    .names = kCombatStyleEntries,
+    .entryOf = [](const BotData& bot) { return CombatStyleEntry(bot.CombatStyle); },
+    .store = [](int entry, BotData& bot) { bot.CombatStyle = CombatStyleOfEntry(entry); }};
+
+}  // namespace
+
 const std::array<Field, 14> kFields = {{
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Face"),
      .prefix = "BotFaces[",
-     .text = &botdata::Face,
+     .text = &BotData::Face,
      .choice = ChoiceKind::Face},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Name"),
      .prefix = "BotNames[",
-     .text = &botdata::Name},
+     .text = &BotData::Name},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Team"),
      .prefix = "BotTeams[",
-     .whole = &botdata::Team},
+     .whole = &BotData::Team,
+     .entries = kTeamList},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Class"),
      .prefix = "BotClasses[",
-     .text = &botdata::BotClass,
+     .text = &BotData::BotClass,
      .choice = ChoiceKind::Class},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Skin"),
      .prefix = "BotSkins[",
-     .text = &botdata::Skin,
+     .text = &BotData::Skin,
      .choice = ChoiceKind::Skin},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Voice"),
      .prefix = "VoiceType[",
-     .text = &botdata::Voice,
+     .text = &BotData::Voice,
      .choice = ChoiceKind::Voice},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Skills"),
      .prefix = "BotSkills[",
-     .number = &botdata::Skill,
+     .number = &BotData::Skill,
      .slider = kSkillRange},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Accuracy"),
      .prefix = "BotAccuracy[",
-     .number = &botdata::Accuracy,
+     .number = &BotData::Accuracy,
      .slider = kHundredthsRange},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "CombatStyle"),
      .prefix = "CombatStyle[",
-     .number = &botdata::CombatStyle},
+     .number = &BotData::CombatStyle,
+     .entries = kCombatStyleList},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Alertness"),
      .prefix = "Alertness[",
-     .number = &botdata::Alertness,
+     .number = &BotData::Alertness,
      .slider = kHundredthsRange},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Camping"),
      .prefix = "Camping[",
-     .number = &botdata::Camping,
+     .number = &BotData::Camping,
      .slider = kCampingRange},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Strafing"),
      .prefix = "StrafingAbility[",
-     .number = &botdata::Strafing,
+     .number = &BotData::Strafing,
      .slider = kHundredthsRange},
     {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "FavWeapon"),
      .prefix = "FavoriteWeapon[",
-     .text = &botdata::FavWeapon,
+     .text = &BotData::FavWeapon,
      .choice = ChoiceKind::Weapon},
     // The window shows no label but a check box, "Jumpy Bot".
-    {.label = "Jumpy", .prefix = "BotJumpy[", .byte = &botdata::Jumpy},
+    {.label = "Jumpy", .prefix = "BotJumpy[", .byte = &BotData::Jumpy},
 }};
 
 std::string SlotLabel(int slot) {
@@ -102,20 +118,20 @@ std::size_t IndexOf(Member Field::*kind, Member field) {
 
 }  // namespace
 
-std::size_t FieldIndex(std::string botdata::*field) {
+std::size_t FieldIndex(std::string BotData::*field) {
     return IndexOf(&Field::text, field);
 }
-std::size_t FieldIndex(std::int32_t botdata::*field) {
+std::size_t FieldIndex(std::int32_t BotData::*field) {
     return IndexOf(&Field::whole, field);
 }
-std::size_t FieldIndex(std::uint8_t botdata::*field) {
+std::size_t FieldIndex(std::uint8_t BotData::*field) {
     return IndexOf(&Field::byte, field);
 }
-std::size_t FieldIndex(Real6 botdata::*field) {
+std::size_t FieldIndex(Real6 BotData::*field) {
     return IndexOf(&Field::number, field);
 }
 
-bool SameField(const Field& row, const botdata& a, const botdata& b) {
+bool SameField(const Field& row, const BotData& a, const BotData& b) {
     if (row.text != nullptr) {
         return a.*row.text == b.*row.text;
     }
@@ -128,7 +144,7 @@ bool SameField(const Field& row, const botdata& a, const botdata& b) {
     return Real6ToFloat(a.*row.number) == Real6ToFloat(b.*row.number);
 }
 
-void CopyField(const Field& row, const botdata& from, botdata& to) {
+void CopyField(const Field& row, const BotData& from, BotData& to) {
     if (row.text != nullptr) {
         to.*row.text = from.*row.text;
     } else if (row.whole != nullptr) {
@@ -144,7 +160,7 @@ std::string EntryKey(const Field& row, int slot) {
     return row.prefix + IntToText(slot) + "]";
 }
 
-std::string FileText(const Field& row, const botdata& bot) {
+std::string FileText(const Field& row, const BotData& bot) {
     if (row.text != nullptr) {
         return bot.*row.text;
     }
@@ -157,7 +173,7 @@ std::string FileText(const Field& row, const botdata& bot) {
     return NumberToFileText(Real6ToFloat(bot.*row.number));
 }
 
-bool StoreFileText(const Field& row, std::string text, botdata& bot) {
+bool StoreFileText(const Field& row, std::string text, BotData& bot) {
     if (row.text != nullptr) {
         bot.*row.text = std::move(text);
         return false;

@@ -3,26 +3,37 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "roster/botdata.h"
+#include "roster/bot_data.h"
 #include "roster/choices.h"
 #include "roster/control_values.h"
 
 namespace zandor {
 
+// A field that the editor offers as a list of named entries ("Red", "Blue", ...) in place of
+// its number.
+struct EntryList {
+    std::span<const std::string_view> names;
+    int (*entryOf)(const BotData& bot);      // -1 for a value that no entry stands for
+    void (*store)(int entry, BotData& bot);  // the value the entry stands for
+};
+
 // One of a bot's fourteen fields: its label in the editor (which the companion takes too), the
-// key prefix of its entries, the member that holds it (exactly one of the three pointers is
-// set, by its kind), what the game offers for it and, for a slider, the slider's range.
+// key prefix of its entries, the member that holds it (exactly one of the four pointers is
+// set, by its kind), what the game offers for it and how the editor offers it: as named
+// entries, as a slider with its range, as a check box (a byte), else as a text box.
 struct Field {
     const char* label;
     const char* prefix;  // "BotTeams[": the entry's key without its slot number
-    std::string botdata::*text = nullptr;
-    std::int32_t botdata::*whole = nullptr;  // a 32-bit whole number
-    std::uint8_t botdata::*byte = nullptr;   // the low 8 bits of a whole number
-    Real6 botdata::*number = nullptr;
+    std::string BotData::*text = nullptr;
+    std::int32_t BotData::*whole = nullptr;  // a 32-bit whole number
+    std::uint8_t BotData::*byte = nullptr;   // the low 8 bits of a whole number
+    Real6 BotData::*number = nullptr;
     std::optional<ChoiceKind> choice = std::nullopt;  // the installed choices a text names
+    std::optional<EntryList> entries = std::nullopt;
     std::optional<SliderRange> slider = std::nullopt;
 };
 
@@ -42,26 +53,26 @@ std::string_view KeyName(const Field& row);
 const Field* FieldNamed(std::string_view keyName);
 
 // The index in kFields of the row that holds the field.
-std::size_t FieldIndex(std::string botdata::*field);
-std::size_t FieldIndex(std::int32_t botdata::*field);
-std::size_t FieldIndex(std::uint8_t botdata::*field);
-std::size_t FieldIndex(Real6 botdata::*field);
+std::size_t FieldIndex(std::string BotData::*field);
+std::size_t FieldIndex(std::int32_t BotData::*field);
+std::size_t FieldIndex(std::uint8_t BotData::*field);
+std::size_t FieldIndex(Real6 BotData::*field);
 
 // Whether two bots hold the same value in the row's field.
-bool SameField(const Field& row, const botdata& a, const botdata& b);
+bool SameField(const Field& row, const BotData& a, const BotData& b);
 
 // Gives `to` the value of `from` in the row's field.
-void CopyField(const Field& row, const botdata& from, botdata& to);
+void CopyField(const Field& row, const BotData& from, BotData& to);
 
 // "BotTeams[7]" for the row's prefix and slot 7.
 std::string EntryKey(const Field& row, int slot);
 
 // The text a save writes for the row's field of a bot.
-std::string FileText(const Field& row, const botdata& bot);
+std::string FileText(const Field& row, const BotData& bot);
 
 // Stores the text read for the row into the bot's field as the game reads it; throws
 // ConversionError or FloatOverflowError for a text that does not convert. Returns whether
 // the game reads the text otherwise than it looks ("1,5" plays 1, "$FF" plays 0).
-bool StoreFileText(const Field& row, std::string text, botdata& bot);
+bool StoreFileText(const Field& row, std::string text, BotData& bot);
 
 }  // namespace zandor

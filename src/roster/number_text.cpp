@@ -69,7 +69,7 @@ std::string ShownDigits(const std::string& digits, int& k, int count) {
 }
 
 // The display text with at most `digitCount` significant digits.
-std::string DisplayText(WideFloat value, int digitCount) {
+std::string DisplayText(WideFloat value, int digitCount, char separator) {
     if (std::isnan(value)) {
         return "NAN";
     }
@@ -89,14 +89,14 @@ std::string DisplayText(WideFloat value, int digitCount) {
     if (k > kShownDigits || k < -3) {
         text += shown[0];
         if (count > 1) {
-            text += kDisplaySeparator;
+            text += separator;
             text.append(shown, 1);
         }
         text += 'E';
         text += ToDecimal(k - 1);
     } else if (k <= 0) {
         text += '0';
-        text += kDisplaySeparator;
+        text += separator;
         text.append(static_cast<std::size_t>(-k), '0');
         text += shown;
     } else {
@@ -104,7 +104,7 @@ std::string DisplayText(WideFloat value, int digitCount) {
         if (count < k) {
             text.append(static_cast<std::size_t>(k - count), '0');
         } else if (count > k) {
-            text += kDisplaySeparator;
+            text += separator;
             text.append(shown, static_cast<std::size_t>(k));
         }
     }
@@ -113,11 +113,11 @@ std::string DisplayText(WideFloat value, int digitCount) {
 
 }  // namespace
 
-std::string FloatToDisplayText(WideFloat value) {
-    return DisplayText(value, kShownDigits);
+std::string FloatToDisplayText(WideFloat value, char separator) {
+    return DisplayText(value, kShownDigits, separator);
 }
 
-WideFloat DisplayTextToFloat(std::string_view text) {
+WideFloat DisplayTextToFloat(std::string_view text, char separator) {
     const std::size_t length = text.size();
     std::size_t i = 0;
     const auto skipBlanks = [&] {
@@ -139,7 +139,7 @@ WideFloat DisplayTextToFloat(std::string_view text) {
         digits += text[i++];
         consumed = true;
     }
-    if (i < length && text[i] == kDisplaySeparator) {
+    if (i < length && text[i] == separator) {
         ++i;
         consumed = true;
         while (i < length && IsDigit(text[i])) {
@@ -177,19 +177,6 @@ WideFloat DisplayTextToFloat(std::string_view text) {
         throw ConversionError::NotAFloat(text);  // beyond the wide float's range
     }
     return negative ? -value : value;
-}
-
-std::string ReplaceInnerChar(std::string_view text, char from, char to) {
-    std::string result(text);
-    if (result.size() < 3) {
-        return result;
-    }
-    for (std::size_t i = 1; i + 1 < result.size(); ++i) {
-        if (result[i] == from) {
-            result[i] = to;
-        }
-    }
-    return result;
 }
 
 namespace {
@@ -231,13 +218,8 @@ FileNumber ReadFileNumber(std::string_view text) {
     const std::size_t pointEnd = MantissaEnd(number, '.', digits);
     if (digits > 0 &&
         (pointEnd == number.size() || number[pointEnd] == 'E' || number[pointEnd] == 'e')) {
-        // The display grammar reads the same text with a comma in place of the point.
-        std::string display(number);
-        if (const std::size_t point = display.find('.'); point < pointEnd) {
-            display[point] = kDisplaySeparator;
-        }
         try {
-            return {DisplayTextToFloat(display)};
+            return {DisplayTextToFloat(number, kFileSeparator)};
         } catch (const ConversionError&) {
             throw ConversionError::NotAFloat(text);
         }
@@ -247,10 +229,10 @@ FileNumber ReadFileNumber(std::string_view text) {
         // A decimal comma: the game reads the number up to the comma.
         WideFloat whole = 0.0L;
         try {
-            DisplayTextToFloat(number);  // the rest must be a plain number too
+            DisplayTextToFloat(number, ',');  // the rest must be a plain number too
             whole = pointEnd > 0 && number.substr(0, pointEnd).find_first_of("0123456789") !=
                                         std::string_view::npos
-                        ? DisplayTextToFloat(number.substr(0, pointEnd))
+                        ? DisplayTextToFloat(number.substr(0, pointEnd), kFileSeparator)
                         : 0.0L;
         } catch (const ConversionError&) {
             throw ConversionError::NotAFloat(text);
@@ -258,7 +240,7 @@ FileNumber ReadFileNumber(std::string_view text) {
         if (number.starts_with('-')) {
             whole = -std::fabs(whole);
         }
-        return {whole, whole != DisplayTextToFloat(number)};
+        return {whole, whole != DisplayTextToFloat(number, ',')};
     }
     throw ConversionError::NotAFloat(text);
 }
@@ -268,22 +250,22 @@ WideFloat FileTextToNumber(std::string_view text) {
 }
 
 std::string NumberToFileText(WideFloat value) {
-    return ReplaceInnerChar(FloatToDisplayText(value), kDisplaySeparator, '.');
+    return FloatToDisplayText(value, kFileSeparator);
 }
 
-std::string ShortestFileText(Real6 value) {
+std::string ShortestDisplayText(Real6 value, char separator) {
     const WideFloat wide = Real6ToFloat(value);
     for (int count = 1; count < kShownDigits; ++count) {
-        std::string text = ReplaceInnerChar(DisplayText(wide, count), kDisplaySeparator, '.');
+        std::string text = DisplayText(wide, count, separator);
         try {
-            if (FloatToReal6(FileTextToNumber(text)) == value) {
+            if (FloatToReal6(DisplayTextToFloat(text, separator)) == value) {
                 return text;
             }
         } catch (const FloatOverflowError&) {
             // rounded up beyond the largest Real6: more digits are needed
         }
     }
-    return NumberToFileText(wide);
+    return FloatToDisplayText(wide, separator);
 }
 
 }  // namespace zandor

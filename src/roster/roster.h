@@ -3,13 +3,14 @@
 
 #include <string>
 
-#include "roster/botdata.h"
+#include "roster/bot_data.h"
 
 namespace zandor {
 
 // The program's whole working state: the table of bots, the values a load gives to missing
 // entries (slot by slot, the game's own roster) and the name of the file section that holds
-// the roster. There is one instance, owned by the main window's model and shared by reference.
+// the roster. The editor makes one at start-up (in main) and lends it to the window and its
+// document by reference.
 struct Roster {
     BotTable BotRoster{};  // all texts empty, all numbers and bytes zero
     BotTable DefaultBots{};

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "roster/botdata.h"
+#include "roster/bot_data.h"
 
 namespace zandor {
 

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "ui/bot_panel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "roster/control_values.h"
-#include "roster/int_text.h"
 #include "roster/number_text.h"
+#include "ui/choice_completer.h"
+#include "ui/portraits.h"
 #include "ui/single_line_edit.h"
+#include "ui/slot_text.h"
 #include "ui/text8.h"
 
 namespace zandor {
@@ -29,40 +38,60 @@ constexpr int kSliderValueWidth = 40;
 constexpr int kLabelLeft = 8;
 constexpr int kLabelHeight = 13;
 
-// The field's label in the player's language.
-QString FieldLabel(std::size_t field) {
-    return QCoreApplication::translate("zandor::BotPanel", kFields[field].label);
+// Where a field's control sits: text boxes, lists and the check box in the left column,
+// sliders in the right one, each at its top. The object names are how tools that drive the
+// window (and the tests) find a control and its label.
+struct Place {
+    std::string_view field;  // the field's label in kFields
+    const char* controlName;
+    const char* labelName;  // for a check box: its own text
+    int top;
+    int tabOrder;  // the keyboard walks the controls in this order
+};
+
+constexpr Place kPlaces[] = {
+    {"Jumpy", "CheckBox1", QT_TRANSLATE_NOOP("zandor::BotPanel", "Jumpy Bot"), 216, 0},
+    {"Face", "Edit1", "Label1", 24, 1},
+    {"Name", "Edit2", "Label2", 48, 2},
+    {"Team", "ComboBox1", "Label3", 72, 3},
+    {"Class", "Edit3", "Label4", 96, 4},
+    {"Skin", "Edit4", "Label5", 120, 5},
+    {"Voice", "Edit5", "Label6", 144, 6},
+    {"FavWeapon", "Edit6", "Label13", 168, 7},
+    {"Skills", "TrackBar1", "Label7", 16, 8},
+    {"Accuracy", "TrackBar2", "Label8", 64, 9},
+    {"Alertness", "TrackBar4", "Label10", 112, 10},
+    {"Camping", "TrackBar5", "Label11", 160, 11},
+    {"Strafing", "TrackBar6", "Label12", 208, 12},
+    {"CombatStyle", "ComboBox2", "Label9", 192, 13},
+};
+
+const Place& PlaceOf(std::size_t field) {
+    const auto found = std::find_if(std::begin(kPlaces), std::end(kPlaces), [&](const Place& p) {
+        return p.field == kFields[field].label;
+    });
+    Q_ASSERT_X(found != std::end(kPlaces), "BotPanel", "a field without a place in the panel");
+    return *found;
 }
 
-template <std::size_t N>
-QStringList Entries(const std::array<std::string_view, N>& names) {
-    QStringList entries;
-    for (const std::string_view name : names) {
-        entries << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+QString Translated(const char* text) {
+    return QCoreApplication::translate("zandor::BotPanel", text);
+}
+
+QStringList EntryNames(const EntryList& list) {
+    QStringList names;
+    for (const std::string_view name : list.names) {
+        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
-    return entries;
+    return names;
 }
 
-// Like the text boxes, a slider raises its change signal while a bot is shown (so its value
-// label follows); whoever shows a bot clears the mark afterwards.
-void SetSlider(QSlider* slider, int position) {
-    slider->setValue(std::clamp(position, slider->minimum(), slider->maximum()));
+int OwnEntries(const EntryList& list) {
+    return static_cast<int>(list.names.size());
 }
 
 // Selects the entry; for -1 (a value no entry stands for) an entry after the list's own ones
-// that shows the value's text. `ownEntries` is the number of the list's own entries.
-// The value a slider position stores.
-Real6 SliderPositionValue(int position, int stepsPerUnit) {
-    return stepsPerUnit == 1 ? SkillOfPosition(position) : HundredthsOfPosition(position);
-}
-
-// The value the position stands for ("0.47"; the file holds the six-byte real nearest to it,
-// which may print with more digits).
-QString PositionText(int position, int stepsPerUnit) {
-    return QString::fromStdString(
-        NumberToFileText(static_cast<WideFloat>(position) / stepsPerUnit));
-}
-
+// that shows the value's text.
 void SelectEntry(QComboBox* comboBox, int ownEntries, int entry, const QString& valueText) {
     const QSignalBlocker quiet(comboBox);
     while (comboBox->count() > ownEntries) {
@@ -75,10 +104,19 @@ void SelectEntry(QComboBox* comboBox, int ownEntries, int entry, const QString& 
     comboBox->setCurrentIndex(entry);
 }
 
-// The entry that the user chose, or -1 for the entry that shows the bot's own value.
-int ChosenEntry(const QComboBox* comboBox, int ownEntries) {
-    const int entry = comboBox->currentIndex();
-    return entry < ownEntries ? entry : -1;
+// The value of the field as a text: a whole number as it is, any other with the window's
+// decimal sign, as short as it can be while still standing for exactly the stored value.
+QString ValueText(const Field& row, const BotData& bot) {
+    return QString::fromStdString(row.number != nullptr
+                                      ? ShortestDisplayText(bot.*row.number, kFileSeparator)
+                                      : FileText(row, bot));
+}
+
+// The value the position stands for ("0.47"; the file holds the six-byte real nearest to it,
+// which may print with more digits).
+QString PositionText(const SliderRange& range, int position) {
+    return QString::fromStdString(
+        NumberToFileText(static_cast<WideFloat>(position) / range.stepsPerUnit));
 }
 
 }  // namespace
@@ -88,53 +126,49 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
 
-    titleLabel = AddLabel("Label0", tr("Bot"), kLabelLeft, 8);
-    faceEdit = AddEdit("Edit1", &botdata::Face, "Label1", 24);
-    nameEdit = AddEdit("Edit2", &botdata::Name, "Label2", 48);
-    teamList = AddComboBox("ComboBox1", FieldIndex(&botdata::Team), "Label3", 72,
-                           Entries(kTeamEntries), kNoTeamEntry);
-    classEdit = AddEdit("Edit3", &botdata::BotClass, "Label4", 96);
-    skinEdit = AddEdit("Edit4", &botdata::Skin, "Label5", 120);
-    voiceEdit = AddEdit("Edit5", &botdata::Voice, "Label6", 144);
-    weaponEdit = AddEdit("Edit6", &botdata::FavWeapon, "Label13", 168);
-    combatStyleList = AddComboBox("ComboBox2", FieldIndex(&botdata::CombatStyle), "Label9", 192,
-                                  Entries(kCombatStyleEntries), 0);
+    titleLabel_ = AddLabel("Label0", tr("Bot"), kLabelLeft, 8);
+    for (std::size_t field = 0; field < kFields.size(); ++field) {
+        AddControl(field);
+    }
 
-    jumpyBox = new QCheckBox(tr("Jumpy Bot"), this);
-    jumpyBox->setObjectName("CheckBox1");
-    jumpyBox->setGeometry(8, 216, 97, 17);
-    connect(jumpyBox, &QCheckBox::toggled, this, [this] { Edited(FieldIndex(&botdata::Jumpy)); });
+    acceptButton_ = new QPushButton(tr("Accept changes"), this);
+    acceptButton_->setObjectName("Button1");
+    acceptButton_->setGeometry(8, 248, 121, 25);
+    connect(acceptButton_, &QPushButton::clicked, this, &BotPanel::acceptClicked);
+    resetButton_ = new QPushButton(tr("Reset this bot"), this);
+    resetButton_->setObjectName("Button2");
+    resetButton_->setGeometry(136, 248, 121, 25);
+    connect(resetButton_, &QPushButton::clicked, this, &BotPanel::resetClicked);
 
-    acceptButton = new QPushButton(tr("Accept changes"), this);
-    acceptButton->setObjectName("Button1");
-    acceptButton->setGeometry(8, 248, 121, 25);
-    resetButton = new QPushButton(tr("Reset this bot"), this);
-    resetButton->setObjectName("Button2");
-    resetButton->setGeometry(136, 248, 121, 25);
+    portrait_ = new QLabel(this);
+    portrait_->setObjectName("Portrait1");
+    portrait_->setGeometry(kPortraitFrame);
+    portrait_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    portrait_->setLineWidth(1);
+    portrait_->setAlignment(Qt::AlignCenter);
 
-    skillSlider = AddSlider("TrackBar1", &botdata::Skill, "Label7", 16, 1, skillValue, 1);
-    accuracySlider =
-        AddSlider("TrackBar2", &botdata::Accuracy, "Label8", 64, 5, accuracyValue, 100);
-    alertnessSlider =
-        AddSlider("TrackBar4", &botdata::Alertness, "Label10", 112, 5, alertnessValue, 100);
-    campingSlider = AddSlider("TrackBar5", &botdata::Camping, "Label11", 160, 5, campingValue, 100);
-    strafingSlider =
-        AddSlider("TrackBar6", &botdata::Strafing, "Label12", 208, 5, strafingValue, 100);
-
-    portrait = new QLabel(this);
-    portrait->setObjectName("Portrait1");
-    portrait->setGeometry(kPortraitFrame);
-    portrait->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    portrait->setLineWidth(1);
-    portrait->setAlignment(Qt::AlignCenter);
-    connect(faceEdit, &QLineEdit::textChanged, this, &BotPanel::ShowPortrait);
-    connect(skinEdit, &QLineEdit::textChanged, this, &BotPanel::ShowPortrait);
-
-    completers_ = {new ChoiceCompleter(faceEdit, ChoiceKind::Face, skinEdit),
-                   new ChoiceCompleter(classEdit, ChoiceKind::Class),
-                   new ChoiceCompleter(skinEdit, ChoiceKind::Skin),
-                   new ChoiceCompleter(voiceEdit, ChoiceKind::Voice),
-                   new ChoiceCompleter(weaponEdit, ChoiceKind::Weapon)};
+    // The text boxes offer the game's choices; the Face box those of the skin in the Skin box,
+    // with their portraits.
+    const auto boxOf = [this](ChoiceKind kind) {
+        const auto found = std::find_if(kFields.begin(), kFields.end(),
+                                        [&](const Field& row) { return row.choice == kind; });
+        return static_cast<QLineEdit*>(controls_[static_cast<std::size_t>(found - kFields.begin())]);
+    };
+    faceBox_ = boxOf(ChoiceKind::Face);
+    skinBox_ = boxOf(ChoiceKind::Skin);
+    for (std::size_t field = 0; field < kFields.size(); ++field) {
+        if (const auto choice = kFields[field].choice) {
+            auto* completer = new ChoiceCompleter(static_cast<QLineEdit*>(controls_[field]),
+                                                  *choice,
+                                                  *choice == ChoiceKind::Face ? skinBox_ : nullptr);
+            completers_.append(completer);
+            if (*choice == ChoiceKind::Face) {
+                faceCompleter_ = completer;
+            }
+        }
+    }
+    connect(faceBox_, &QLineEdit::textChanged, this, &BotPanel::ShowPortrait);
+    connect(skinBox_, &QLineEdit::textChanged, this, &BotPanel::ShowPortrait);
 
     // The panel never shrinks below what it shows: a smaller window scrolls it instead.
     const QRect used = childrenRect();
@@ -146,34 +180,15 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     }
 }
 
-void BotPanel::SetChoices(const ChoiceList* choices) {
-    for (ChoiceCompleter* completer : completers_) {
-        completer->SetChoices(choices);
-    }
-}
-
-void BotPanel::SetPortraits(const Portraits* portraits) {
-    portraits_ = portraits;
-    completers_.front()->SetPortraits(portraits);
-    ShowPortrait();
-}
-
-// The texture's own pixels, scaled without smoothing to the frame, at the screen's own
-// resolution; an empty frame where the game shows no portrait.
-void BotPanel::ShowPortrait() {
-    const QImage image = portraits_ != nullptr
-                             ? portraits_->Portrait(QStringToText8(skinEdit->text()),
-                                                    QStringToText8(faceEdit->text()))
-                             : QImage();
-    portrait->setPixmap(image.isNull() ? QPixmap()
-                                       : PortraitPixmap(image, kPortraitSide, devicePixelRatioF()));
-}
-
-QList<QWidget*> BotPanel::FocusChain() const {
-    return {jumpyBox,       faceEdit,        nameEdit,        teamList,
-            classEdit,      skinEdit,        voiceEdit,       weaponEdit,
-            skillSlider,    accuracySlider,  alertnessSlider, campingSlider,
-            strafingSlider, combatStyleList, acceptButton,    resetButton};
+void BotPanel::AddControl(std::size_t field) {
+    const Field& row = kFields[field];
+    const Place& place = PlaceOf(field);
+    QWidget* control = row.entries  ? AddEntryList(field, place.top)
+                       : row.slider ? AddSlider(field, place.top)
+                       : row.byte   ? AddCheckBox(field, place.top)
+                                    : AddTextBox(field, place.top);
+    control->setObjectName(place.controlName);
+    controls_[field] = control;
 }
 
 QLabel* BotPanel::AddLabel(const char* name, const QString& text, int left, int top) {
@@ -185,135 +200,186 @@ QLabel* BotPanel::AddLabel(const char* name, const QString& text, int left, int 
     return label;
 }
 
-void BotPanel::Edited(std::size_t field) {
-    edited_.set(field);
-    SetMark(true);
-}
-
-QLineEdit* BotPanel::AddEdit(const char* name, std::string botdata::*field, const char* labelName,
-                             int top) {
-    AddLabel(labelName, FieldLabel(FieldIndex(field)), kLabelLeft, top + 8);
-    auto* edit = new SingleLineEdit(this);
-    edit->setObjectName(name);
-    edit->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
+QWidget* BotPanel::AddTextBox(std::size_t field, int top) {
+    AddLabel(PlaceOf(field).labelName, Translated(kFields[field].label), kLabelLeft, top + 8);
+    auto* box = new SingleLineEdit(this);
+    box->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
     // A key whose character the box leaves out reports its text as changed, unchanged: that
     // is no edit.
-    connect(edit, &QLineEdit::textChanged, this,
+    connect(box, &QLineEdit::textChanged, this,
             [this, field, last = QString()](const QString& text) mutable {
                 if (text != std::exchange(last, text)) {
-                    Edited(FieldIndex(field));
+                    Edited(field);
                 }
             });
-    return edit;
+    return box;
 }
 
-QComboBox* BotPanel::AddComboBox(const char* name, std::size_t field, const char* labelName,
-                                 int top, const QStringList& entries, int initialEntry) {
-    AddLabel(labelName, FieldLabel(field), kLabelLeft, top + 8);
+QWidget* BotPanel::AddEntryList(std::size_t field, int top) {
+    const EntryList& list = *kFields[field].entries;
+    AddLabel(PlaceOf(field).labelName, Translated(kFields[field].label), kLabelLeft, top + 8);
     // A plain drop-down list: it only ever shows one of its entries, the one that is stored.
     // The keyboard picks entries by their first letters and the arrow keys.
     auto* comboBox = new QComboBox(this);
-    comboBox->setObjectName(name);
     comboBox->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
     comboBox->setEditable(false);
-    comboBox->addItems(entries);
-    comboBox->setCurrentIndex(initialEntry);
+    comboBox->addItems(EntryNames(list));
     connect(comboBox, &QComboBox::activated, this, [this, field] { Edited(field); });
     return comboBox;
 }
 
-QSlider* BotPanel::AddSlider(const char* name, Real6 botdata::*field, const char* labelName,
-                             int top, int tickInterval, QLabel*& valueLabel, int stepsPerUnit) {
-    const SliderRange range = kFields[FieldIndex(field)].slider.value();
-    AddLabel(labelName, FieldLabel(FieldIndex(field)), kSliderLabelLeft, top + 8);
+QWidget* BotPanel::AddCheckBox(std::size_t field, int top) {
+    auto* box = new QCheckBox(Translated(PlaceOf(field).labelName), this);
+    box->setGeometry(kLabelLeft, top, 97, 17);
+    connect(box, &QCheckBox::toggled, this, [this, field] { Edited(field); });
+    return box;
+}
+
+QWidget* BotPanel::AddSlider(std::size_t field, int top) {
+    const SliderRange range = *kFields[field].slider;
+    const Place& place = PlaceOf(field);
+    AddLabel(place.labelName, Translated(kFields[field].label), kSliderLabelLeft, top + 8);
     auto* slider = new QSlider(Qt::Horizontal, this);
-    slider->setObjectName(name);
     slider->setGeometry(kSliderLeft, top, kSliderWidth, kSliderHeight);
     slider->setRange(range.minimum, range.maximum);
     slider->setTickPosition(QSlider::TicksBelow);
-    slider->setTickInterval(tickInterval);
+    // A tick for every whole number, or for every twentieth.
+    slider->setTickInterval(range.stepsPerUnit == 1 ? 1 : 5);
     slider->setSingleStep(1);
     slider->setPageStep(2);
 
-    valueLabel = new QLabel(this);
-    valueLabel->setObjectName(QString::fromLatin1(name) + "Value");
+    auto* valueLabel = new QLabel(this);
+    valueLabel->setObjectName(QString::fromLatin1(place.controlName) + "Value");
     valueLabel->setGeometry(kSliderLeft + kSliderWidth + 4, top + 8, kSliderValueWidth,
                             kLabelHeight);
-    const auto showValue = [valueLabel, stepsPerUnit](int position) {
-        valueLabel->setText(PositionText(position, stepsPerUnit));
+    const auto showValue = [valueLabel, range](int position) {
+        valueLabel->setText(PositionText(range, position));
     };
     showValue(0);
     slider->setValue(0);
     connect(slider, &QSlider::valueChanged, valueLabel, showValue);
-    connect(slider, &QSlider::valueChanged, this, [this, field] { Edited(FieldIndex(field)); });
-    sliders_.append({slider, valueLabel, field, stepsPerUnit});
+    connect(slider, &QSlider::valueChanged, this, [this, field] { Edited(field); });
+    sliderValues_[field] = valueLabel;
     return slider;
 }
 
-void BotPanel::SetMark(bool pending) {
-    QFont font = acceptButton->font();
-    if (font.bold() != pending) {
+void BotPanel::SetChoices(const ChoiceList* choices) {
+    for (ChoiceCompleter* completer : completers_) {
+        completer->SetChoices(choices);
+    }
+}
+
+void BotPanel::SetPortraits(const Portraits* portraits) {
+    portraits_ = portraits;
+    faceCompleter_->SetPortraits(portraits);
+    ShowPortrait();
+}
+
+// The texture's own pixels, scaled without smoothing to the frame, at the screen's own
+// resolution; an empty frame where the game shows no portrait.
+void BotPanel::ShowPortrait() {
+    const QImage image = portraits_ != nullptr
+                             ? portraits_->Portrait(QStringToText8(skinBox_->text()),
+                                                    QStringToText8(faceBox_->text()))
+                             : QImage();
+    portrait_->setPixmap(image.isNull()
+                             ? QPixmap()
+                             : PortraitPixmap(image, kPortraitSide, devicePixelRatioF()));
+}
+
+QList<QWidget*> BotPanel::FocusChain() const {
+    QList<QWidget*> chain(static_cast<qsizetype>(kFields.size()));
+    for (std::size_t field = 0; field < kFields.size(); ++field) {
+        chain[PlaceOf(field).tabOrder] = controls_[field];
+    }
+    return chain << acceptButton_ << resetButton_;
+}
+
+void BotPanel::SetButtonsEnabled(bool enabled) {
+    acceptButton_->setEnabled(enabled);
+    resetButton_->setEnabled(enabled);
+}
+
+void BotPanel::Edited(std::size_t field) {
+    edited_.set(field);
+    SetPendingEdits(true);
+}
+
+void BotPanel::SetPendingEdits(bool pending) {
+    if (std::exchange(pendingEdits_, pending) != pending) {
+        QFont font = acceptButton_->font();
         font.setBold(pending);
-        acceptButton->setFont(font);
-        emit markChanged(pending);
+        acceptButton_->setFont(font);
+        emit pendingEditsChanged(pending);
     }
 }
 
 // The label shows what the file holds: the position's own text where the position stores
 // exactly that value, else the shortest text of the stored value ("1.5" on a slider of whole
 // numbers).
-void BotPanel::ShowSliderValue(const SliderField& slider, Real6 stored) {
-    const int position = slider.slider->value();
-    slider.value->setText(SliderPositionValue(position, slider.stepsPerUnit) == stored
-                              ? PositionText(position, slider.stepsPerUnit)
-                              : QString::fromStdString(ShortestFileText(stored)));
+void BotPanel::ShowSliderValue(std::size_t field, Real6 stored) {
+    const SliderRange range = *kFields[field].slider;
+    const int position = static_cast<QSlider*>(controls_[field])->value();
+    sliderValues_[field]->setText(
+        ValueOfPosition(range, position) == stored
+            ? PositionText(range, position)
+            : QString::fromStdString(ShortestDisplayText(stored, kFileSeparator)));
 }
 
-void BotPanel::ShowBot(const botdata& bot, int slot) {
+void BotPanel::ShowBot(const BotData& bot, int slot) {
     shownSlot_ = slot;
-    titleLabel->setText(SlotText(slot));
-    titleLabel->adjustSize();
-    faceEdit->setText(Text8ToQString(bot.Face));
-    nameEdit->setText(Text8ToQString(bot.Name));
-    classEdit->setText(Text8ToQString(bot.BotClass));
-    skinEdit->setText(Text8ToQString(bot.Skin));
-    voiceEdit->setText(Text8ToQString(bot.Voice));
-    weaponEdit->setText(Text8ToQString(bot.FavWeapon));
-    SelectEntry(teamList, kTeamEntries.size(), TeamEntry(bot.Team),
-                QString::fromStdString(IntToText(bot.Team)));
-    SelectEntry(combatStyleList, kCombatStyleEntries.size(), CombatStyleEntry(bot.CombatStyle),
-                QString::fromStdString(ShortestFileText(bot.CombatStyle)));
-    jumpyBox->setChecked(bot.Jumpy != 0);  // the game plays every value but 0 as jumpy
-    for (const SliderField& slider : sliders_) {
-        const WideFloat value = Real6ToFloat(bot.*slider.field);
-        SetSlider(slider.slider, RoundToInt(slider.stepsPerUnit * value));
-        ShowSliderValue(slider, bot.*slider.field);
+    titleLabel_->setText(SlotText(slot));
+    titleLabel_->adjustSize();
+    for (std::size_t field = 0; field < kFields.size(); ++field) {
+        ShowField(field, bot);
     }
     edited_.reset();
+    ClearPendingEdits();
 }
 
-void BotPanel::StoreBot(botdata& bot) const {
-    const auto store = [&](auto botdata::*field, auto value) {
-        if (edited_.test(FieldIndex(field))) {
-            bot.*field = value;
+// Filling a control raises its change signal like an edit (so a slider's value label
+// follows); ShowBot forgets those edits afterwards.
+void BotPanel::ShowField(std::size_t field, const BotData& bot) {
+    const Field& row = kFields[field];
+    QWidget* control = controls_[field];
+    if (row.entries) {
+        SelectEntry(static_cast<QComboBox*>(control), OwnEntries(*row.entries),
+                    row.entries->entryOf(bot), ValueText(row, bot));
+    } else if (row.slider) {
+        static_cast<QSlider*>(control)->setValue(PositionOfValue(*row.slider, bot.*row.number));
+        ShowSliderValue(field, bot.*row.number);
+    } else if (row.byte != nullptr) {
+        // The game plays every value but 0 as checked.
+        static_cast<QCheckBox*>(control)->setChecked(bot.*row.byte != 0);
+    } else {
+        static_cast<QLineEdit*>(control)->setText(Text8ToQString(bot.*row.text));
+    }
+}
+
+void BotPanel::StoreBot(BotData& bot) const {
+    for (std::size_t field = 0; field < kFields.size(); ++field) {
+        if (edited_.test(field)) {
+            StoreField(field, bot);
         }
-    };
-    store(&botdata::Face, QStringToText8(faceEdit->text()));
-    store(&botdata::Name, QStringToText8(nameEdit->text()));
-    store(&botdata::BotClass, QStringToText8(classEdit->text()));
-    store(&botdata::Skin, QStringToText8(skinEdit->text()));
-    store(&botdata::Voice, QStringToText8(voiceEdit->text()));
-    store(&botdata::FavWeapon, QStringToText8(weaponEdit->text()));
-    // The entry that shows the bot's own value keeps it.
-    if (const int team = ChosenEntry(teamList, kTeamEntries.size()); team >= 0) {
-        store(&botdata::Team, TeamOfEntry(team));
     }
-    if (const int style = ChosenEntry(combatStyleList, kCombatStyleEntries.size()); style >= 0) {
-        store(&botdata::CombatStyle, CombatStyleOfEntry(style));
-    }
-    store(&botdata::Jumpy, static_cast<std::uint8_t>(jumpyBox->isChecked() ? 1 : 0));
-    for (const SliderField& slider : sliders_) {
-        store(slider.field, SliderPositionValue(slider.slider->value(), slider.stepsPerUnit));
+}
+
+void BotPanel::StoreField(std::size_t field, BotData& bot) const {
+    const Field& row = kFields[field];
+    const QWidget* control = controls_[field];
+    if (row.entries) {
+        // The entry that shows the bot's own value keeps it.
+        const int entry = static_cast<const QComboBox*>(control)->currentIndex();
+        if (entry < OwnEntries(*row.entries)) {
+            row.entries->store(entry, bot);
+        }
+    } else if (row.slider) {
+        bot.*row.number =
+            ValueOfPosition(*row.slider, static_cast<const QSlider*>(control)->value());
+    } else if (row.byte != nullptr) {
+        bot.*row.byte = static_cast<const QCheckBox*>(control)->isChecked() ? 1 : 0;
+    } else {
+        bot.*row.text = QStringToText8(static_cast<const QLineEdit*>(control)->text());
     }
 }
 

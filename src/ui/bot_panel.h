@@ -1,52 +1,56 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSlider>
+#include <QList>
 
+#include <array>
 #include <bitset>
 
-#include "roster/botdata.h"
+#include "roster/bot_data.h"
 #include "roster/choices.h"
-#include "roster/control_values.h"
 #include "roster/fields.h"
-#include "ui/choice_completer.h"
-#include "ui/portraits.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace zandor {
 
-// The editor panel: shows one bot in a column of text boxes, two drop-down lists, a check box and
-// five sliders. Edits stay in the controls until StoreBot copies them into a bot; any change the
-// user makes sets the pending mark (the bold caption of "Accept changes"). Only the fields whose
-// control was changed since the bot was shown are stored: a value that no control can show
-// exactly (a skill of 1.5, team 5) stays as it is until the player changes its control.
+class ChoiceCompleter;
+class Portraits;
+
+// The editor panel: shows one bot, a control for each of the bot's fields (kFields): text
+// boxes, drop-down lists, a check box and sliders. Edits stay in the controls until StoreBot
+// copies them into a bot; any change the player makes is a pending edit (shown by the bold
+// caption of "Accept changes"). Only the fields whose control was changed since the bot was
+// shown are stored: a value that no control can show exactly (a skill of 1.5, team 5) stays
+// as it is until the player changes its control.
 class BotPanel : public QFrame {
     Q_OBJECT
 
 public:
     explicit BotPanel(QWidget* parent = nullptr);
 
-    // Sets the controls from the bot, in a fixed order. A value whose integer form does not
-    // fit throws FloatOperationError and leaves the later controls as they were. A slider's
-    // value label shows the stored value where the slider cannot; a team or combat style that
-    // is no entry of its list shows as its number.
-    void ShowBot(const botdata& bot, int slot);
+    // Sets every control from the bot. A slider's value label shows the stored value where the
+    // slider cannot; a team or combat style that is no entry of its list shows as its number.
+    // Clears the pending edits.
+    void ShowBot(const BotData& bot, int slot);
 
     // The slot last shown, -1 before any.
     int ShownSlot() const { return shownSlot_; }
 
-    // Overwrites the fields whose control the user changed since the bot was shown.
-    void StoreBot(botdata& bot) const;
+    // Overwrites the fields whose control the player changed since the bot was shown.
+    void StoreBot(BotData& bot) const;
 
-    bool IsMarked() const { return acceptButton->font().bold(); }
-    void SetMark(bool pending);
+    bool HasPendingEdits() const { return pendingEdits_; }
+    void ClearPendingEdits() { SetPendingEdits(false); }
 
-    // The game's choices that the text boxes offer while the user types; the stock choices
+    // Whether "Accept changes" and "Reset this bot" can be pressed: they act on the selected
+    // slot only.
+    void SetButtonsEnabled(bool enabled);
+
+    // The game's choices that the text boxes offer while the player types; the stock choices
     // until this is called. The list must outlive the panel or the next call.
     void SetChoices(const ChoiceList* choices);
 
@@ -57,64 +61,43 @@ public:
     // The widgets that take focus, in the order the keyboard walks them.
     QList<QWidget*> FocusChain() const;
 
-    QLabel* titleLabel;
-    QLineEdit* faceEdit;
-    QLineEdit* nameEdit;
-    QComboBox* teamList;
-    QLineEdit* classEdit;
-    QLineEdit* skinEdit;
-    QLineEdit* voiceEdit;
-    QLineEdit* weaponEdit;
-    QComboBox* combatStyleList;
-    QCheckBox* jumpyBox;
-    QSlider* skillSlider;
-    QSlider* accuracySlider;
-    QSlider* alertnessSlider;
-    QSlider* campingSlider;
-    QSlider* strafingSlider;
-    QPushButton* acceptButton;
-    QPushButton* resetButton;
-    // Beside each slider, the value it stands for.
-    QLabel* skillValue;
-    QLabel* accuracyValue;
-    QLabel* alertnessValue;
-    QLabel* campingValue;
-    QLabel* strafingValue;
-    // Beside the Face box, the bot's portrait; empty where the game shows none.
-    QLabel* portrait;
-
 signals:
-    void markChanged(bool pending);
+    void pendingEditsChanged(bool pending);
+    void acceptClicked();
+    void resetClicked();
 
 private:
-    // A slider, the label of its value and the field it stands for.
-    struct SliderField {
-        QSlider* slider;
-        QLabel* value;
-        Real6 botdata::*field;
-        int stepsPerUnit;  // 1 for whole numbers, 100 for hundredths
-    };
+    void AddControl(std::size_t field);
+    QWidget* AddTextBox(std::size_t field, int top);
+    QWidget* AddEntryList(std::size_t field, int top);
+    QWidget* AddCheckBox(std::size_t field, int top);
+    QWidget* AddSlider(std::size_t field, int top);
+    QLabel* AddLabel(const char* name, const QString& text, int left, int top);
 
+    void ShowField(std::size_t field, const BotData& bot);
+    void StoreField(std::size_t field, BotData& bot) const;
+    void ShowSliderValue(std::size_t field, Real6 stored);
     void ShowPortrait();
+    void Edited(std::size_t field);
+    void SetPendingEdits(bool pending);
+
+    // Each field's control, in kFields' order, and beside each slider the value it stands for.
+    std::array<QWidget*, kFields.size()> controls_{};
+    std::array<QLabel*, kFields.size()> sliderValues_{};
+    QLabel* titleLabel_;
+    QPushButton* acceptButton_;
+    QPushButton* resetButton_;
+    QLabel* portrait_;
+    QLineEdit* faceBox_ = nullptr;
+    QLineEdit* skinBox_ = nullptr;
 
     QList<ChoiceCompleter*> completers_;
+    ChoiceCompleter* faceCompleter_ = nullptr;
     const Portraits* portraits_ = nullptr;
-    QList<SliderField> sliders_;
-    // Which of the bot's fields (in kFields' order) the user changed since ShowBot.
+    // Which of the bot's fields (in kFields' order) the player changed since ShowBot.
     std::bitset<kFields.size()> edited_;
+    bool pendingEdits_ = false;
     int shownSlot_ = -1;
-
-    void Edited(std::size_t field);
-    void ShowSliderValue(const SliderField& slider, Real6 stored);
-
-    // A control of a field, with the field's label.
-    QLineEdit* AddEdit(const char* name, std::string botdata::*field, const char* labelName,
-                       int top);
-    QComboBox* AddComboBox(const char* name, std::size_t field, const char* labelName, int top,
-                           const QStringList& entries, int initialEntry);
-    QSlider* AddSlider(const char* name, Real6 botdata::*field, const char* labelName, int top,
-                       int tickInterval, QLabel*& valueLabel, int stepsPerUnit);
-    QLabel* AddLabel(const char* name, const QString& text, int left, int top);
 };
 
 }  // namespace zandor

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "messages/problem_message.h"
+#include "ui/application_title.h"
 
 namespace zandor {
 

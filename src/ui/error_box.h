@@ -8,8 +8,6 @@
 
 namespace zandor {
 
-inline constexpr const char* kApplicationTitle = "Zandor Alpha";
-
 // The message as the error box shows it: a full stop is added when the last character sorts
 // after "." (a letter, a digit, ":", "?" ...), none after ".", "!", ")" or a blank.
 QString WithFullStop(const QString& message);

@@ -7,7 +7,7 @@
 
 namespace zandor {
 
-FileDialog::FileDialog(QWidget* parent, Kind kind, QString filter, QString defaultSuffix)
+FileDialog::FileDialog(QWidget* parent, Purpose kind, QString filter, QString defaultSuffix)
     : parent_(parent),
       kind_(kind),
       filter_(std::move(filter)),
@@ -15,7 +15,7 @@ FileDialog::FileDialog(QWidget* parent, Kind kind, QString filter, QString defau
 
 std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
     QFileDialog dialog(parent_);
-    dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setAcceptMode(kind_ == Purpose::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::HideNameFilterDetails);  // "User.ini", not "User.ini (User.ini)"

@@ -23,9 +23,9 @@ public:
 // leave the question whether to replace an existing file to the window.
 class FileDialog : public PathDialog {
 public:
-    enum class Kind { Open, Save };
+    enum class Purpose { Open, Save };
 
-    FileDialog(QWidget* parent, Kind kind, QString filter, QString defaultSuffix);
+    FileDialog(QWidget* parent, Purpose kind, QString filter, QString defaultSuffix);
     std::optional<std::string> Run(const std::string& proposedPath) override;
 
     void SetStartFolder(std::function<QString()> startFolder) {
@@ -34,7 +34,7 @@ public:
 
 private:
     QWidget* parent_;
-    Kind kind_;
+    Purpose kind_;
     QString filter_;
     QString defaultSuffix_;
     QString lastPath_;

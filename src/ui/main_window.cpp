@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -8,12 +9,22 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "messages/problem_message.h"
 #include "messages/reading_note_message.h"
+#include "roster/roster.h"
+#include "ui/bot_list.h"
+#include "ui/bot_panel.h"
+#include "ui/file_dialogs.h"
 #include "ui/game_folders.h"
 #include "ui/pictures.h"
+#include "ui/questions.h"
+#include "ui/roster_view.h"
+#include "ui/status_panels.h"
 
 namespace zandor {
 
@@ -44,15 +55,15 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     setAcceptDrops(true);  // a roster file dropped on the window is opened
     setFont(WindowFont());
 
-    const auto makeDialog = [this](FileDialog::Kind kind, const char* filter, const char* suffix) {
+    const auto makeDialog = [this](FileDialog::Purpose kind, const char* filter, const char* suffix) {
         auto dialog = std::make_unique<FileDialog>(this, kind, filter, suffix);
         dialog->SetStartFolder([this] { return DialogStartFolder(); });
         return dialog;
     };
-    openIniDialog_ = makeDialog(FileDialog::Kind::Open, kUserIniFilter, "ini");
-    saveIniDialog_ = makeDialog(FileDialog::Kind::Save, kUserIniFilter, "ini");
-    openBotDialog_ = makeDialog(FileDialog::Kind::Open, kBotFileFilter, "kbo");
-    saveBotDialog_ = makeDialog(FileDialog::Kind::Save, kBotFileFilter, "kbo");
+    openIniDialog_ = makeDialog(FileDialog::Purpose::Open, kUserIniFilter, "ini");
+    saveIniDialog_ = makeDialog(FileDialog::Purpose::Save, kUserIniFilter, "ini");
+    openBotDialog_ = makeDialog(FileDialog::Purpose::Open, kBotFileFilter, "kbo");
+    saveBotDialog_ = makeDialog(FileDialog::Purpose::Save, kBotFileFilter, "kbo");
 
     BuildMenu();
     BuildToolBar();
@@ -60,7 +71,7 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     BuildEditMenu();
     BuildHelpMenu();
     connect(document_, &RosterDocument::fileStateChanged, this, &MainWindow::UpdateTitle);
-    connect(botPanel_, &BotPanel::markChanged, this, &MainWindow::UpdateTitle);
+    connect(botPanel_, &BotPanel::pendingEditsChanged, this, &MainWindow::UpdateTitle);
     UpdateTitle();
     move(kNormalBounds.topLeft());
     resize(kNormalBounds.width(), kNormalBounds.height() + mainMenu_->sizeHint().height());
@@ -152,14 +163,14 @@ void MainWindow::BuildToolBar() {
                                             tr("Open bot preselection"), openBotFileAction_);
     QToolButton* writeBotsButton = addButton("WriteBots", ButtonPicture(Picture::WriteBots),
                                              tr("Write bot preselection"), writeBotFileAction_);
-    using Kind = RosterDocument::Kind;
+    using FileKind = RosterDocument::FileKind;
     Bind(loadIniButton, &QToolButton::clicked,
-         [this] { LoadFrom(*openIniDialog_, Kind::UserIni); });
-    Bind(writeIniButton, &QToolButton::clicked, [this] { SaveTo(*saveIniDialog_, Kind::UserIni); });
+         [this] { LoadFrom(*openIniDialog_, FileKind::UserIni); });
+    Bind(writeIniButton, &QToolButton::clicked, [this] { SaveTo(*saveIniDialog_, FileKind::UserIni); });
     Bind(loadBotsButton, &QToolButton::clicked,
-         [this] { LoadFrom(*openBotDialog_, Kind::BotFile); });
+         [this] { LoadFrom(*openBotDialog_, FileKind::BotFile); });
     Bind(writeBotsButton, &QToolButton::clicked,
-         [this] { SaveTo(*saveBotDialog_, Kind::BotFile); });
+         [this] { SaveTo(*saveBotDialog_, FileKind::BotFile); });
 
     // Each item of the "Bots" menu clicks its button, so the button's own handler runs.
     connect(importUserIniAction_, &QAction::triggered, loadIniButton, &QToolButton::click);
@@ -225,8 +236,8 @@ void MainWindow::BuildClientArea() {
     view_ = new RosterView(*document_, *botList_, *botPanel_, this);
     view_->SetErrorBox(errorBox_.get());
     view_->SetQuestions(questions_.get());
-    Bind(botPanel_->acceptButton, &QPushButton::clicked, [this] { view_->AcceptSelected(); });
-    Bind(botPanel_->resetButton, &QPushButton::clicked, [this] { view_->ResetSelected(); });
+    Bind(botPanel_, &BotPanel::acceptClicked, [this] { view_->AcceptSelected(); });
+    Bind(botPanel_, &BotPanel::resetClicked, [this] { view_->ResetSelected(); });
 }
 
 void MainWindow::SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog) {
@@ -269,16 +280,20 @@ QString MainWindow::DialogStartFolder() const {
     return QDir::homePath();
 }
 
+int MainWindow::SelectedSlot() const {
+    return view_->SelectedSlot();
+}
+
 bool MainWindow::HasUnsavedChanges() const {
     return !document_->IsSaved() || view_->HasPendingEdits();
 }
 
-bool MainWindow::MayDiscardChanges() {
+bool MainWindow::MayLeaveRoster() {
     return !HasUnsavedChanges() || questions_->MayDiscardChanges();
 }
 
-void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::Kind kind) {
-    if (!MayDiscardChanges()) {
+void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind) {
+    if (!MayLeaveRoster()) {
         return;
     }
     if (const std::optional<std::string> path = dialog.Run({})) {
@@ -286,7 +301,7 @@ void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::Kind kind) {
     }
 }
 
-void MainWindow::LoadRoster(const QString& path, RosterDocument::Kind kind) {
+void MainWindow::LoadRoster(const QString& path, RosterDocument::FileKind kind) {
     document_->Load(path.toStdString(), kind);
     recentFiles_.Add(path);
     const std::vector<ReadingNote>& notes = document_->ReadingNotes();
@@ -335,7 +350,7 @@ void MainWindow::FillRecentMenu() {
     for (const QString& path : paths) {
         QAction* action = recentMenu_->addAction(QDir::toNativeSeparators(path));
         Bind(action, &QAction::triggered, [this, path] {
-            if (MayDiscardChanges()) {
+            if (MayLeaveRoster()) {
                 LoadRoster(path, RosterDocument::KindOfFile(path));
             }
         });
@@ -345,7 +360,7 @@ void MainWindow::FillRecentMenu() {
     }
 }
 
-void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::Kind kind) {
+void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::FileKind kind) {
     if (!view_->SettlePendingEdits()) {
         return;
     }
@@ -356,14 +371,14 @@ void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::Kind kind) {
 
 void MainWindow::OpenFile(const QString& path) {
     RunHandler(*errorBox_, [&] {
-        if (MayDiscardChanges()) {
+        if (MayLeaveRoster()) {
             LoadRoster(path, RosterDocument::KindOfFile(path));
         }
     });
 }
 
 void MainWindow::onQuitTriggered() {
-    if (MayDiscardChanges()) {
+    if (MayLeaveRoster()) {
         QCoreApplication::exit(0);
     }
 }
@@ -404,12 +419,20 @@ void MainWindow::dropEvent(QDropEvent* event) {
 // The close box, Alt+F4 and the window manager's close all arrive here.
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool close = false;
-    RunHandler(*errorBox_, [&] { close = MayDiscardChanges(); });
+    RunHandler(*errorBox_, [&] { close = MayLeaveRoster(); });
     if (close) {
         event->accept();
     } else {
         event->ignore();
     }
+}
+
+void MainWindow::UpdateTitle() {
+    const QString name = document_->FilePath().isEmpty()
+                             ? tr("No file")
+                             : QFileInfo(document_->FilePath()).fileName();
+    setWindowTitle("[*]" + name + QString::fromUtf8(" \u2014 Zandor"));
+    setWindowModified(HasUnsavedChanges());
 }
 
 }  // namespace zandor

@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAction>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
-#include <QScrollArea>
-#include <QToolBar>
-#include <QToolButton>
 #include <memory>
 
-#include "roster/roster.h"
-#include "ui/bot_list.h"
-#include "ui/bot_panel.h"
 #include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/questions.h"
 #include "ui/recent_files.h"
 #include "ui/roster_document.h"
-#include "ui/roster_view.h"
-#include "ui/status_panels.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolBar;
 
 namespace zandor {
+
+class BotList;
+class BotPanel;
+class PathDialog;
+class Questions;
+class RosterView;
+struct Roster;
 
 // The program's one window: menu, toolbar with its warning banner, status bar, the bot list
 // on the right and the editor panel filling the rest. It lays them out and wires them to the
@@ -54,7 +53,7 @@ public:
     bool HasUnsavedChanges() const;
 
     // The selected list entry, or -1 when none is selected.
-    int SelectedSlot() const { return view_->SelectedSlot(); }
+    int SelectedSlot() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,17 +68,18 @@ private:
     void BuildClientArea();
 
     // Opens the file the dialog gives, after the discard question.
-    void LoadFrom(PathDialog& dialog, RosterDocument::Kind kind);
+    void LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind);
     // Loads the file, remembers it among the recent files and tells, once, where it reads
     // otherwise for the game than it looks.
-    void LoadRoster(const QString& path, RosterDocument::Kind kind);
+    void LoadRoster(const QString& path, RosterDocument::FileKind kind);
     // The File menu's recent files, and the game's own User.ini where one is found.
     void FillRecentMenu();
     // Saves into the file the dialog gives (offering the kind's own), once the shown bot's
     // edits are settled.
-    void SaveTo(PathDialog& dialog, RosterDocument::Kind kind);
-    // Asks the discard question when there is something to discard; true to go ahead.
-    bool MayDiscardChanges();
+    void SaveTo(PathDialog& dialog, RosterDocument::FileKind kind);
+    // Whether the roster may be left (by a load or quit): true where nothing is unsaved or the
+    // player agrees to discard it.
+    bool MayLeaveRoster();
     void onQuitTriggered();
     void onAboutTriggered();
     // "User.ini — Zandor", with a "*" in front while there are unsaved changes; "No file —

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The Edit and Help menus (bots copied, pasted and moved as units, undo and redo of every
-// roster change), and the window title that names the file and marks unsaved changes.
-#include <QApplication>
-#include <QFileInfo>
+// The Edit menu: bots copied, pasted and moved as units, undo and redo of every roster change.
+#include <QAction>
 #include <QMenuBar>
-#include <QMessageBox>
 
+#include "ui/bot_list.h"
 #include "ui/main_window.h"
+#include "ui/roster_view.h"
 
 namespace zandor {
 
@@ -45,33 +44,6 @@ void MainWindow::BuildEditMenu() {
     addListAction("MoveDown1", tr("Move bot &down"), QKeySequence(Qt::CTRL | Qt::Key_Down),
                   [this] { view_->MoveSelected(view_->SelectedSlot() + 1); });
     botList_->setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-void MainWindow::BuildHelpMenu() {
-    QMenu* helpMenu = mainMenu_->addMenu(tr("&Help"));
-    helpMenu->setObjectName("Help1");
-    QAction* aboutAction = helpMenu->addAction(tr("&About Zandor"));
-    aboutAction->setObjectName("About1");
-    Bind(aboutAction, &QAction::triggered, [this] { onAboutTriggered(); });
-}
-
-void MainWindow::UpdateTitle() {
-    const QString name = document_->FilePath().isEmpty()
-                             ? tr("No file")
-                             : QFileInfo(document_->FilePath()).fileName();
-    setWindowTitle("[*]" + name + QString::fromUtf8(" \u2014 Zandor"));
-    setWindowModified(HasUnsavedChanges());
-}
-
-void MainWindow::onAboutTriggered() {
-    QMessageBox box(QMessageBox::Information, tr("About Zandor"),
-                    tr("Zandor %1\nAn editor for the bot roster of the game UT.\n\nQt %2\n\n"
-                       "Copyright 2026 the Zandor developers. Zandor is free software under "
-                       "the MIT licence; Qt is used under the LGPL-3.0.")
-                        .arg(QApplication::applicationVersion(), QString::fromLatin1(qVersion())),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 }  // namespace zandor

@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/application_title.h"
 #include "ui/error_box.h"
+#include "ui/slot_text.h"
 #include "ui/text8.h"
 
 namespace zandor {

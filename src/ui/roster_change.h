@@ -3,7 +3,7 @@
 
 #include <QUndoCommand>
 
-#include "roster/botdata.h"
+#include "roster/bot_data.h"
 
 namespace zandor {
 

@@ -9,6 +9,7 @@
 #include "files/utf8_path.h"
 #include "roster/errors.h"
 #include "ui/roster_change.h"
+#include "ui/slot_text.h"
 #include "ui/text8.h"
 
 namespace zandor {
@@ -54,8 +55,8 @@ int RosterDocument::BotsChanging(const ProfileFile& file) const {
     return changing;
 }
 
-RosterDocument::Kind RosterDocument::KindOfFile(const QString& path) {
-    return path.endsWith(".kbo", Qt::CaseInsensitive) ? Kind::BotFile : Kind::UserIni;
+RosterDocument::FileKind RosterDocument::KindOfFile(const QString& path) {
+    return path.endsWith(".kbo", Qt::CaseInsensitive) ? FileKind::BotFile : FileKind::UserIni;
 }
 
 RosterDocument::RosterDocument(Roster& roster, Questions* questions, QObject* parent)
@@ -66,10 +67,10 @@ RosterDocument::RosterDocument(Roster& roster, Questions* questions, QObject* pa
     connect(history_, &QUndoStack::cleanChanged, this, &RosterDocument::fileStateChanged);
 }
 
-void RosterDocument::Load(const std::string& path, Kind kind) {
+void RosterDocument::Load(const std::string& path, FileKind kind) {
     std::vector<ReadingNote> notes;
     roster_.BotRoster = LoadRosterTable(
-        path, roster_, kind == Kind::BotFile ? SectionNeed::Required : SectionNeed::Optional,
+        path, roster_, kind == FileKind::BotFile ? SectionNeed::Required : SectionNeed::Optional,
         &notes);
     readingNotes_ = std::move(notes);
     FileOf(kind) = {AbsolutePath(path), roster_.BotRoster};
@@ -83,7 +84,7 @@ void RosterDocument::Load(const std::string& path, Kind kind) {
     emit fileStateChanged();
 }
 
-bool RosterDocument::Save(const std::string& path, Kind kind) {
+bool RosterDocument::Save(const std::string& path, FileKind kind) {
     RosterFile& known = FileOf(kind);
     const QString absolute = AbsolutePath(path);
     // Before anything is written: the roster's own file changed elsewhere, or another file's
@@ -100,7 +101,7 @@ bool RosterDocument::Save(const std::string& path, Kind kind) {
         return false;
     }
     known = {absolute, std::move(saved)};
-    if (kind == Kind::UserIni) {
+    if (kind == FileKind::UserIni) {
         filePath_ = absolute;
         history_->setClean();
         emit fileStateChanged();
@@ -108,7 +109,7 @@ bool RosterDocument::Save(const std::string& path, Kind kind) {
     return true;
 }
 
-void RosterDocument::Accept(int slot, const botdata& bot) {
+void RosterDocument::Accept(int slot, const BotData& bot) {
     BotTable bots = roster_.BotRoster;
     bots[slot] = bot;
     Change(tr("Accept changes for %1").arg(SlotText(slot)), bots, slot, slot);

@@ -27,8 +27,8 @@ class RosterDocument : public QObject {
 
 public:
     // What a roster file holds: a whole User.ini, or a bot preselection (.kbo) only.
-    enum class Kind { UserIni, BotFile };
-    static Kind KindOfFile(const QString& path);
+    enum class FileKind { UserIni, BotFile };
+    static FileKind KindOfFile(const QString& path);
 
     // The roster outlives the document, which gives it its section name and default bots and
     // starts it as the game's own roster, what a file without bots loads. The questions are
@@ -37,7 +37,7 @@ public:
 
     void SetQuestions(Questions* questions) { questions_ = questions; }
 
-    const botdata& Bot(int slot) const { return roster_.BotRoster[slot]; }
+    const BotData& Bot(int slot) const { return roster_.BotRoster[slot]; }
     QUndoStack* History() const { return history_; }
     bool IsSaved() const { return history_->isClean(); }
     const ChoiceList& Choices() const { return choices_; }
@@ -46,11 +46,11 @@ public:
     // The file the roster was last loaded from or saved to as a User.ini (absolute; empty
     // before any), and where a save of the kind goes unless the player names another file.
     const QString& FilePath() const { return filePath_; }
-    std::string SavePathOf(Kind kind) const { return FileOf(kind).path.toStdString(); }
+    std::string SavePathOf(FileKind kind) const { return FileOf(kind).path.toStdString(); }
 
     // Replaces the roster by the file's as a new, saved history. A bot file must hold a bot
     // section. On any error (ReadError, EntryError) everything stays as it was.
-    void Load(const std::string& path, Kind kind);
+    void Load(const std::string& path, FileKind kind);
 
     // Where the file last loaded reads, for the game, otherwise than it looks.
     const std::vector<ReadingNote>& ReadingNotes() const { return readingNotes_; }
@@ -59,10 +59,10 @@ public:
     // another file or changes another program made since the roster was loaded or saved
     // there; false when the player declines. Only a User.ini save makes the roster count as
     // saved; a preselection is an export. Throws WriteError, leaving the file as it was.
-    bool Save(const std::string& path, Kind kind);
+    bool Save(const std::string& path, FileKind kind);
 
     // Changes that can be undone; each selects the slot it changed.
-    void Accept(int slot, const botdata& bot);
+    void Accept(int slot, const BotData& bot);
     void Paste(int slot, const QString& text);  // throws BotTextError
     void Move(int from, int to);
 
@@ -88,9 +88,9 @@ private:
         std::optional<BotTable> botsOnDisk;
     };
 
-    RosterFile& FileOf(Kind kind) { return kind == Kind::UserIni ? userIni_ : botFile_; }
-    const RosterFile& FileOf(Kind kind) const {
-        return kind == Kind::UserIni ? userIni_ : botFile_;
+    RosterFile& FileOf(FileKind kind) { return kind == FileKind::UserIni ? userIni_ : botFile_; }
+    const RosterFile& FileOf(FileKind kind) const {
+        return kind == FileKind::UserIni ? userIni_ : botFile_;
     }
     void Change(const QString& step, const BotTable& bots, int slotBefore, int slotAfter);
     int BotsChanging(const ProfileFile& file) const;

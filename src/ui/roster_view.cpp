@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
+#include "ui/slot_text.h"
 #include "ui/text8.h"
 
 namespace zandor {
@@ -72,14 +73,11 @@ void RosterView::onChanged(int selectedSlot) {
 // "Accept changes" and "Reset this bot" act on the selected slot only.
 void RosterView::UpdatePanelButtons() {
     const bool hasSlot = SelectedSlot() >= 0;
-    panel_.acceptButton->setEnabled(hasSlot);
-    panel_.resetButton->setEnabled(hasSlot);
+    panel_.SetButtonsEnabled(hasSlot);
 }
 
-// Shows the slot and clears the mark afterwards, since filling the controls may set it.
 void RosterView::ShowSlot(int slot) {
     panel_.ShowBot(document_.Bot(slot), slot);
-    panel_.SetMark(false);
 }
 
 void RosterView::SelectQuietly(int slot) {
@@ -97,11 +95,11 @@ void RosterView::SelectQuietly(int slot) {
 void RosterView::onBotChosen() {
     const int chosen = SelectedSlot();
     const int shown = panel_.ShownSlot();
-    if (chosen >= 0 && chosen == shown && panel_.IsMarked()) {
+    if (chosen >= 0 && chosen == shown && panel_.HasPendingEdits()) {
         UpdatePanelButtons();
         return;
     }
-    if (chosen >= 0 && shown >= 0 && chosen != shown && panel_.IsMarked()) {
+    if (chosen >= 0 && shown >= 0 && chosen != shown && panel_.HasPendingEdits()) {
         SelectQuietly(shown);
         // One question, for the last choice, however often the list reports it.
         const bool asking = chosenAfterQuestion_ >= 0;
@@ -133,7 +131,7 @@ void RosterView::ChooseAfterQuestion(int chosen) {
 
 bool RosterView::SettlePendingEdits() {
     const int shown = panel_.ShownSlot();
-    if (shown < 0 || !panel_.IsMarked()) {
+    if (shown < 0 || !panel_.HasPendingEdits()) {
         return true;
     }
     switch (questions_->AskAboutPendingEdits(shown)) {
@@ -150,9 +148,9 @@ bool RosterView::SettlePendingEdits() {
 }
 
 void RosterView::AcceptInto(int slot) {
-    botdata bot = document_.Bot(slot);
+    BotData bot = document_.Bot(slot);
     panel_.StoreBot(bot);
-    panel_.SetMark(false);
+    panel_.ClearPendingEdits();
     document_.Accept(slot, bot);
 }
 

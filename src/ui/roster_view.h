@@ -27,7 +27,7 @@ public:
     int SelectedSlot() const;
 
     // Whether the panel holds edits that were not accepted.
-    bool HasPendingEdits() const { return panel_.IsMarked(); }
+    bool HasPendingEdits() const { return panel_.HasPendingEdits(); }
 
     // Before the roster is changed or written: the shown bot's edits that were not accepted
     // are accepted or dropped as the player answers. False when the player cancels.

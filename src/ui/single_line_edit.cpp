@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <QValidator>
 
-#include "roster/charset.h"
+#include "ui/text8.h"
 
 namespace zandor {
 
@@ -44,8 +44,7 @@ QString RemoveUnstorable(QString& text, int& cursor) {
         const char32_t character =
             pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
         // A lone surrogate has no byte either.
-        const bool storable = character != 0 && UnicodeToCp1252(character) >= 0;
-        if (storable) {
+        if (Text8CanHold(character)) {
             kept += text.mid(i, length);
         } else {
             refused += text.mid(i, length);

@@ -4,7 +4,6 @@
 #include <QList>
 
 #include "roster/charset.h"
-#include "roster/fields.h"
 
 namespace zandor {
 
@@ -27,21 +26,20 @@ std::string QStringToText8(const QString& text) {
     return bytes;
 }
 
+bool Text8CanHold(char32_t character) {
+    return character != 0 && UnicodeToCp1252(character) >= 0;
+}
+
 std::optional<std::string> QStringToText8Exactly(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const char32_t character : text.toUcs4()) {
-        const int byte = UnicodeToCp1252(character);
-        if (byte <= 0) {
+        if (!Text8CanHold(character)) {
             return std::nullopt;
         }
-        bytes += static_cast<char>(byte);
+        bytes += static_cast<char>(UnicodeToCp1252(character));
     }
     return bytes;
-}
-
-QString SlotText(int slot) {
-    return QString::fromStdString(SlotLabel(slot));
 }
 
 }  // namespace zandor

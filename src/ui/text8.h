@@ -13,10 +13,11 @@ namespace zandor {
 QString Text8ToQString(std::string_view text8bit);
 std::string QStringToText8(const QString& text);
 
+// Whether the 8-bit text can hold the character: it has a byte for it, and it is no NUL, which
+// would end the text where the file holds it.
+bool Text8CanHold(char32_t character);
+
 // The bytes of a text whose every character has its byte (NUL excepted); nothing otherwise.
 std::optional<std::string> QStringToText8Exactly(const QString& text);
-
-// "Bot #7": the slot's label (roster/fields.h) for the window.
-QString SlotText(int slot);
 
 }  // namespace zandor

@@ -8,8 +8,8 @@
 namespace zandor {
 namespace {
 
-botdata Malcom() {
-    botdata bot;
+BotData Malcom() {
+    BotData bot;
     bot.BotClass = "BotPack.TMale2Bot";
     bot.Skin = "SoldierSkins.hkil";
     bot.Face = "SoldierSkins.Malcom";
@@ -30,12 +30,12 @@ TEST(BotText, IsTheFourteenEntriesInTheFilesFormAndComesBackExactly) {
         "BotClasses=BotPack.TMale2Bot\nBotSkins=SoldierSkins.hkil\nVoiceType=\n"
         "BotSkills=1.5\nBotAccuracy=0.472999999999956\nCombatStyle=-0.5\nAlertness=0\nCamping=0\n"
         "StrafingAbility=0\nFavoriteWeapon=\nBotJumpy=1\n");
-    EXPECT_EQ(BotFromText(text, botdata{}), Malcom());
+    EXPECT_EQ(BotFromText(text, BotData{}), Malcom());
 }
 
 TEST(BotText, MissingKeysKeepTheirFieldAndLinesFromAUserIniServe) {
-    const botdata base = Malcom();
-    botdata expected = base;
+    const BotData base = Malcom();
+    BotData expected = base;
     expected.Name = "Gorn";
     expected.Team = 255;
     expected.Camping = FloatToReal6(FileTextToNumber("0.25"));
@@ -45,7 +45,7 @@ TEST(BotText, MissingKeysKeepTheirFieldAndLinesFromAUserIniServe) {
 }
 
 TEST(BotText, RefusesWhatIsNoEntryOfABot) {
-    using Kind = BotTextError::Kind;
+    using Kind = BotTextError::Cause;
     const struct {
         const char* text;
         Kind kind;
@@ -61,7 +61,7 @@ TEST(BotText, RefusesWhatIsNoEntryOfABot) {
     };
     for (const auto& c : cases) {
         try {
-            BotFromText(c.text, botdata{});
+            BotFromText(c.text, BotData{});
             ADD_FAILURE() << c.text;
         } catch (const BotTextError& error) {
             EXPECT_EQ(error.Problem(), c.kind) << c.text;

@@ -67,7 +67,7 @@ GameView ViewOfBots(const BotTable& bots) {
     for (int slot = 0; slot < BotCount; ++slot) {
         for (std::size_t row = 0; row < kFields.size(); ++row) {
             const Field& field = kFields[row];
-            const botdata& bot = bots[slot];
+            const BotData& bot = bots[slot];
             std::string& cell = view[slot][row];
             if (field.text != nullptr) {
                 cell = "'" + bot.*field.text + "'";

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game_view.h"
-#include "roster/botdata.h"
+#include "roster/bot_data.h"
 
 namespace zandor::testing_support {
 

@@ -60,7 +60,7 @@ private:
 }  // namespace
 
 std::string WritePackage(const std::vector<PackageObject>& objects, PackageFaults faults) {
-    using Kind = PackageObject::Kind;
+    using ObjectType = PackageObject::ObjectType;
     Names names;
     for (const char* fixed : {"None", "Core", "Engine", "Class", "Package", "Texture", "Palette",
                               "Format", "bMasked", "USize", "VSize", "MipZero", "Color", "Rand"}) {
@@ -83,7 +83,7 @@ std::string WritePackage(const std::vector<PackageObject>& objects, PackageFault
     for (const PackageObject& object : objects) {
         const std::size_t start = kHeaderSize + data.size();
         std::string body;
-        if (object.kind == Kind::Texture) {
+        if (object.kind == ObjectType::Texture) {
             if (object.format) {
                 Compact(body, names["Format"]);
                 U8(body, 0x01);  // a byte property, 1 byte
@@ -132,7 +132,7 @@ std::string WritePackage(const std::vector<PackageObject>& objects, PackageFault
             U32(body, static_cast<std::uint32_t>(object.width));
             U32(body, static_cast<std::uint32_t>(object.height));
             U16(body, 0);
-        } else if (object.kind == Kind::Palette) {
+        } else if (object.kind == ObjectType::Palette) {
             Compact(body, names["None"]);
             Compact(body, static_cast<std::int32_t>(object.colours.size()));
             for (const std::uint32_t colour : object.colours) {
@@ -178,8 +178,8 @@ std::string WritePackage(const std::vector<PackageObject>& objects, PackageFault
     std::string exportTable;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const PackageObject& object = objects[i];
-        const std::int32_t classRef = object.kind == Kind::Texture   ? textureClass
-                                      : object.kind == Kind::Palette ? paletteClass
+        const std::int32_t classRef = object.kind == ObjectType::Texture   ? textureClass
+                                      : object.kind == ObjectType::Palette ? paletteClass
                                                                      : groupClass;
         if (faults.sixByteCompact && i == 0) {
             exportTable += std::string("\xC2\x80\x80\x80\x80\x01", 6);

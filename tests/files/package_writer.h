@@ -11,8 +11,8 @@
 namespace zandor::testing_support {
 
 struct PackageObject {
-    enum class Kind { Texture, Palette, Group };
-    Kind kind = Kind::Texture;
+    enum class ObjectType { Texture, Palette, Group };
+    ObjectType kind = ObjectType::Texture;
     std::string name;
 
     // A texture: its Format property (nothing: none, which means P8), masked or not, and the

@@ -94,7 +94,7 @@ TEST(LoadRoster, AFileWithoutBotSectionGivesTheGamesOwnBots) {
 TEST(LoadRoster, TheGamesUserIniGivesTheGamesOwnPersonalities) {
     Roster roster = StartedRoster();
     LoadRosterFrom(Text(FixturePath("User.ini")), roster);
-    const botdata& tamerlane = roster.BotRoster[18];
+    const BotData& tamerlane = roster.BotRoster[18];
     EXPECT_EQ(tamerlane.Name, "Tamerlane");
     EXPECT_EQ(NumberToFileText(Real6ToFloat(tamerlane.Accuracy)), "0.899999999999636");
     EXPECT_EQ(Real6ToFloat(tamerlane.CombatStyle), -0.5L);
@@ -309,7 +309,7 @@ Roster RandomRoster(std::mt19937& random) {
         }
         return value;
     };
-    for (botdata& bot : roster.BotRoster) {
+    for (BotData& bot : roster.BotRoster) {
         for (const Field& row : kFields) {
             if (row.text != nullptr) {
                 bot.*row.text = text();

@@ -11,14 +11,14 @@ namespace zandor {
 namespace {
 
 using namespace testing_support;
-using Kind = PackageObject::Kind;
+using ObjectType = PackageObject::ObjectType;
 
 constexpr std::uint32_t kRed = 0xFF000000, kGreen = 0x00FF0000, kBlue = 0x0000FF00,
                         kWhite = 0xFFFFFF00;
 
 PackageObject Palette(const std::string& name) {
     PackageObject palette;
-    palette.kind = Kind::Palette;
+    palette.kind = ObjectType::Palette;
     palette.name = name;
     palette.colours = {kRed, kGreen, kBlue, kWhite};
     palette.colours.resize(256, 0x10203000);
@@ -90,7 +90,7 @@ TEST(TexturePackage, ReadsEveryFormAPortraitTakes) {
         {"in a group",
          [] {
              PackageObject group;
-             group.kind = Kind::Group;
+             group.kind = ObjectType::Group;
              group.name = "Skins";
              PackageObject texture = P8Texture("t", "Pal");
              texture.group = "Skins";

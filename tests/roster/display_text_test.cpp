@@ -19,7 +19,7 @@ struct Shown {
 class DisplayText : public testing::TestWithParam<Shown> {};
 
 TEST_P(DisplayText, ShowsAtMostFifteenDigits) {
-    EXPECT_EQ(FloatToDisplayText(GetParam().value), GetParam().text);
+    EXPECT_EQ(FloatToDisplayText(GetParam().value, ','), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
 // 1.000000000000004|5 (18 digits: ...0045) and its neighbours.
 TEST(DisplayText, RoundsToEighteenDigitsBeforeFifteen) {
     // 0.1000000000000004999... lies below 0.10000000000000050 but rounds to it at 18 digits.
-    EXPECT_EQ(FloatToDisplayText(0.10000000000000049999999L), "0,100000000000001");
-    EXPECT_EQ(FloatToDisplayText(0.10000000000000049L), "0,1");
+    EXPECT_EQ(FloatToDisplayText(0.10000000000000049999999L, ','), "0,100000000000001");
+    EXPECT_EQ(FloatToDisplayText(0.10000000000000049L, ','), "0,1");
 }
 
 TEST(FileText, OfExtremeReal6Values) {
@@ -47,14 +47,6 @@ TEST(FileText, OfExtremeReal6Values) {
     EXPECT_EQ(NumberToFileText(Real6ToFloat(Hex6("7E CD CC CC CC 4C"))), "0.200000000000045");
     EXPECT_EQ(NumberToFileText(0.000015L), "1.5E-5");
     EXPECT_EQ(NumberToFileText(0.5L), "0.5");
-}
-
-TEST(ReplaceInnerChar, NeverTouchesTheFirstOrLastCharacter) {
-    EXPECT_EQ(ReplaceInnerChar(".5.", '.', ','), ".5.");
-    EXPECT_EQ(ReplaceInnerChar("1.5.2", '.', ','), "1,5,2");
-    EXPECT_EQ(ReplaceInnerChar("..", '.', ','), "..");
-    EXPECT_EQ(ReplaceInnerChar("...", '.', ','), ".,.");
-    EXPECT_EQ(ReplaceInnerChar("", '.', ','), "");
 }
 
 // The editor stores slider position p as FloatToReal6(p * c), c the wide float nearest 0.01.

@@ -20,7 +20,7 @@ struct Accepted {
 class DisplayTextAccepted : public testing::TestWithParam<Accepted> {};
 
 TEST_P(DisplayTextAccepted, GivesTheNearestWideFloat) {
-    EXPECT_EQ(DisplayTextToFloat(GetParam().text), GetParam().value) << GetParam().text;
+    EXPECT_EQ(DisplayTextToFloat(GetParam().text, ','), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DisplayTextAccepted,
@@ -42,7 +42,7 @@ class DisplayTextRejected : public testing::TestWithParam<const char*> {};
 TEST_P(DisplayTextRejected, RaisesConversionErrorNamingTheText) {
     const std::string text = GetParam();
     try {
-        DisplayTextToFloat(text);
+        DisplayTextToFloat(text, ',');
         ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.Problem(), ValueProblem::NotAFloat);
@@ -59,17 +59,17 @@ INSTANTIATE_TEST_SUITE_P(Table, DisplayTextRejected,
 // Beyond the wide float's range the text is rejected; below it, the value simply fades.
 TEST(DisplayTextToFloat, UnderflowIsNoError) {
     const std::string tiny = "," + std::string(4600, '0') + "1e-400";
-    EXPECT_EQ(DisplayTextToFloat(tiny), 0.0L);
-    EXPECT_EQ(DisplayTextToFloat("-" + tiny), 0.0L);
-    const WideFloat subnormal = DisplayTextToFloat("1e-4945");
+    EXPECT_EQ(DisplayTextToFloat(tiny, ','), 0.0L);
+    EXPECT_EQ(DisplayTextToFloat("-" + tiny, ','), 0.0L);
+    const WideFloat subnormal = DisplayTextToFloat("1e-4945", ',');
     EXPECT_GT(subnormal, 0.0L);
     EXPECT_LT(subnormal, std::numeric_limits<WideFloat>::min());
-    EXPECT_EQ(DisplayTextToFloat("1,18973149535723176503e4932"),
+    EXPECT_EQ(DisplayTextToFloat("1,18973149535723176503e4932", ','),
               std::numeric_limits<WideFloat>::max());  // rounds down to the largest
 }
 
 TEST(DisplayTextToFloat, NegativeZeroKeepsItsSign) {
-    EXPECT_TRUE(std::signbit(DisplayTextToFloat("-0")));
+    EXPECT_TRUE(std::signbit(DisplayTextToFloat("-0", ',')));
 }
 
 // A file's number loads as the game reads it. A dot may stand first or last; a comma ends

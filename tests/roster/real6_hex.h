@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "roster/botdata.h"
+#include "roster/bot_data.h"
 #include "roster/real6.h"
 
 namespace zandor {
@@ -33,7 +33,7 @@ inline void PrintTo(const Real6& value, std::ostream* out) {
 }
 
 // Keeps failure messages readable: a bot by its name and numbers rather than raw memory.
-inline void PrintTo(const botdata& bot, std::ostream* out) {
+inline void PrintTo(const BotData& bot, std::ostream* out) {
     *out << "{" << bot.Name << ", team " << int{bot.Team} << ", jumpy " << int{bot.Jumpy}
          << ", skill ";
     PrintTo(bot.Skill, out);

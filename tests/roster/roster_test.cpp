@@ -20,13 +20,13 @@ Real6 Loaded(const char* text) {
 TEST(Roster, StartsEmptyWithTheGamesOwnBotsAsDefaults) {
     Roster roster;
     InitialiseRoster(roster);
-    for (const botdata& bot : roster.BotRoster) {
-        EXPECT_EQ(bot, botdata{});
+    for (const BotData& bot : roster.BotRoster) {
+        EXPECT_EQ(bot, BotData{});
     }
     EXPECT_EQ(roster.BotSection, "Botpack.ChallengeBotInfo");
     EXPECT_EQ(roster.DefaultBots, StockRoster());
 
-    const botdata& archon = roster.DefaultBots[0];
+    const BotData& archon = roster.DefaultBots[0];
     EXPECT_EQ(archon.Face, "CommandoSkins.Blake");
     EXPECT_EQ(archon.Name, "Archon");
     EXPECT_EQ(archon.Team, 255);
@@ -40,7 +40,7 @@ TEST(Roster, StartsEmptyWithTheGamesOwnBotsAsDefaults) {
     }
 
     // The game's own personalities, each number as a load reads its text.
-    const botdata& tamerlane = roster.DefaultBots[18];
+    const BotData& tamerlane = roster.DefaultBots[18];
     EXPECT_EQ(tamerlane.Name, "Tamerlane");
     EXPECT_EQ(tamerlane.Accuracy, Loaded("0.9"));
     EXPECT_EQ(tamerlane.CombatStyle, Loaded("-0.5"));
@@ -81,9 +81,9 @@ TEST(Locale, GermanLocaleIsInEffectWhenAskedFor) {
         GTEST_SKIP() << "only in the German-locale run";
     }
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-    EXPECT_EQ(FloatToDisplayText(1.5L), "1,5");
+    EXPECT_EQ(FloatToDisplayText(1.5L, ','), "1,5");
     EXPECT_EQ(NumberToFileText(1.5L), "1.5");
-    EXPECT_EQ(DisplayTextToFloat("1,5"), 1.5L);
+    EXPECT_EQ(DisplayTextToFloat("1,5", ','), 1.5L);
 }
 
 // Dragging a bot to another slot: the bots between shift by one, the rest stay.

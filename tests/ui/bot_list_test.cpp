@@ -53,19 +53,19 @@ private slots:
         const QRect last = list->visualItemRect(list->item(31));
 
         f.ClickEntry(3);
-        QTest::keyClicks(f.ui.botPanel->nameEdit, "x");
+        QTest::keyClicks(f.ui.panel.nameEdit, "x");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           QPoint(20, last.bottom() + 10));  // the empty area
         QCOMPARE(f.window.SelectedSlot(), 3);
-        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Desslochx"));  // nothing shown anew
+        QCOMPARE(f.ui.panel.nameEdit->text(), QString("Desslochx"));  // nothing shown anew
         const QRect third = list->visualItemRect(list->item(3));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
         QCOMPARE(f.window.SelectedSlot(), 3);
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(f.window.SelectedSlot(), 3);
-        QTest::keyClicks(f.ui.botPanel->nameEdit, "y");
-        QVERIFY(f.ui.botPanel->acceptButton->isEnabled());
-        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+        QTest::keyClicks(f.ui.panel.nameEdit, "y");
+        QVERIFY(f.ui.panel.acceptButton->isEnabled());
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
         QCOMPARE(QString::fromStdString(f.roster.BotRoster[3].Name), QString("Desslochxy"));
     }
 
@@ -74,12 +74,12 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[3].Name = "Dessloch";
         f.ClickEntry(3);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QTest::keyClicks(p.nameEdit, "!!");
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
         f.ClickEntry(3);
         QCOMPARE(p.nameEdit->text(), QString("Dessloch!!"));
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
         QCOMPARE(f.questions->pendingAsked, 0);
         QTest::mouseClick(p.resetButton, Qt::LeftButton);
         QCOMPARE(p.nameEdit->text(), QString("Dessloch"));
@@ -89,7 +89,7 @@ private slots:
         QTest::keyClick(f.ui.botList, Qt::Key_Down);
         QTRY_COMPARE(p.titleLabel->text(), QString("Bot #4"));
         QCOMPARE(f.questions->pendingAsked, 1);
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
     }
 
     void dropPlaces_data() {

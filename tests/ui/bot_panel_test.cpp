@@ -68,7 +68,7 @@ private slots:
     // Before any file the panel shows the game's own first bot, Archon.
     void startsWithTheGamesFirstBot() {
         WindowFixture f;
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QCOMPARE(p.titleLabel->text(), QString("Bot #0"));
         QCOMPARE(p.nameEdit->text(), QString("Archon"));
         QCOMPARE(p.teamList->currentText(), QString("None"));
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(p.combatStyleList->currentText(), QString("Normal"));
         QCOMPARE(p.combatStyleList->currentIndex(), 0);
         QVERIFY(!p.combatStyleList->isEditable());
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
         QVERIFY(p.acceptButton->isEnabled());
         QVERIFY(p.resetButton->isEnabled());
         QCOMPARE(p.campingSlider->minimum(), 0);
@@ -90,7 +90,7 @@ private slots:
 
     void focusMovesThroughThePanelThenTheList() {
         WindowFixture f;
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         const QList<QWidget*> expected = {p.jumpyBox,       p.faceEdit,        p.nameEdit,
                                           p.teamList,       p.classEdit,       p.skinEdit,
                                           p.voiceEdit,      p.weaponEdit,      p.skillSlider,
@@ -108,7 +108,7 @@ private slots:
     }
 
     void showsEachValueAndAcceptKeepsWhatWasNotChanged_data() {
-        QTest::addColumn<botdata>("bot");
+        QTest::addColumn<BotData>("bot");
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("jumpy");
@@ -118,50 +118,50 @@ private slots:
         QTest::addColumn<QStringList>("sliderLabels");
 
         const auto row = [](const char* name, auto change, PanelState shown) {
-            botdata bot;
+            BotData bot;
             change(bot);
             QTest::newRow(name) << bot << shown.team << shown.style << shown.jumpy << shown.skill
                                 << shown.accuracy << shown.camping << shown.sliderLabels;
         };
-        row("initial slot", [](botdata&) {}, {"Red", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
-        row("the game's Tamerlane", [](botdata& b) { b = StockRoster()[18]; },
+        row("initial slot", [](BotData&) {}, {"Red", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
+        row("the game's Tamerlane", [](BotData& b) { b = StockRoster()[18]; },
             {"None", "Cautious", false, 0, 90, 100, {"0", "0.9", "1"}});
-        row("team 7", [](botdata& b) { b.Team = 7; },
+        row("team 7", [](BotData& b) { b.Team = 7; },
             {"7", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
-        row("jumpy 2 plays as jumpy", [](botdata& b) { b.Jumpy = 2; },
+        row("jumpy 2 plays as jumpy", [](BotData& b) { b.Jumpy = 2; },
             {"Red", "Normal", true, 0, 0, 0, {"0", "0", "0"}});
-        row("team 300", [](botdata& b) { b.Team = 300; },
+        row("team 300", [](BotData& b) { b.Team = 300; },
             {"300", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
-        row("team -1", [](botdata& b) { b.Team = -1; },
+        row("team -1", [](BotData& b) { b.Team = -1; },
             {"-1", "Normal", false, 0, 0, 0, {"0", "0", "0"}});
-        row("jumpy 1", [](botdata& b) { b.Jumpy = 1; },
+        row("jumpy 1", [](BotData& b) { b.Jumpy = 1; },
             {"Red", "Normal", true, 0, 0, 0, {"0", "0", "0"}});
-        row("style 0.3", [](botdata& b) { b.CombatStyle = Loaded("0.3"); },
+        row("style 0.3", [](BotData& b) { b.CombatStyle = Loaded("0.3"); },
             {"Red", "0.3", false, 0, 0, 0, {"0", "0", "0"}});
-        row("style 0.75", [](botdata& b) { b.CombatStyle = R(0.75L); },
+        row("style 0.75", [](BotData& b) { b.CombatStyle = R(0.75L); },
             {"Red", "0.75", false, 0, 0, 0, {"0", "0", "0"}});
-        row("style -1", [](botdata& b) { b.CombatStyle = R(-1.0L); },
+        row("style -1", [](BotData& b) { b.CombatStyle = R(-1.0L); },
             {"Red", "Avoidant", false, 0, 0, 0, {"0", "0", "0"}});
-        row("skill 2.5", [](botdata& b) { b.Skill = R(2.5L); },
+        row("skill 2.5", [](BotData& b) { b.Skill = R(2.5L); },
             {"Red", "Normal", false, 2, 0, 0, {"2.5", "0", "0"}});
-        row("skill 1.5", [](botdata& b) { b.Skill = R(1.5L); },
+        row("skill 1.5", [](BotData& b) { b.Skill = R(1.5L); },
             {"Red", "Normal", false, 2, 0, 0, {"1.5", "0", "0"}});
-        row("skill 5", [](botdata& b) { b.Skill = R(5); },
+        row("skill 5", [](BotData& b) { b.Skill = R(5); },
             {"Red", "Normal", false, 3, 0, 0, {"5", "0", "0"}});
-        row("accuracy 0.125", [](botdata& b) { b.Accuracy = R(0.125L); },
+        row("accuracy 0.125", [](BotData& b) { b.Accuracy = R(0.125L); },
             {"Red", "Normal", false, 0, 12, 0, {"0", "0.125", "0"}});
-        row("accuracy 0.333333", [](botdata& b) { b.Accuracy = Loaded("0.333333"); },
+        row("accuracy 0.333333", [](BotData& b) { b.Accuracy = Loaded("0.333333"); },
             {"Red", "Normal", false, 0, 33, 0, {"0", "0.333333", "0"}});
-        row("camping -0.5", [](botdata& b) { b.Camping = R(-0.5L); },
+        row("camping -0.5", [](BotData& b) { b.Camping = R(-0.5L); },
             {"Red", "Normal", false, 0, 0, 0, {"0", "0", "-0.5"}});
-        row("camping 0.37", [](botdata& b) { b.Camping = Loaded("0.37"); },
+        row("camping 0.37", [](BotData& b) { b.Camping = Loaded("0.37"); },
             {"Red", "Normal", false, 0, 0, 37, {"0", "0", "0.37"}});
     }
 
     // Showing a bot sets each control and tells the stored value where a control cannot show
     // it; accepting without touching a control stores every value exactly as it was.
     void showsEachValueAndAcceptKeepsWhatWasNotChanged() {
-        QFETCH(botdata, bot);
+        QFETCH(BotData, bot);
         QFETCH(QString, team);
         QFETCH(QString, style);
         QFETCH(bool, jumpy);
@@ -172,7 +172,7 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[5] = bot;
         f.ClickEntry(5);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QCOMPARE(p.titleLabel->text(), QString("Bot #5"));
         QCOMPARE(p.teamList->currentText(), team);
         QCOMPARE(p.combatStyleList->currentText(), style);
@@ -183,12 +183,12 @@ private slots:
         QCOMPARE(
             (QStringList{p.skillValue->text(), p.accuracyValue->text(), p.campingValue->text()}),
             sliderLabels);
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
         QVERIFY(f.roster.BotRoster[5] == bot);  // showing changes nothing
 
         p.nameEdit->setText("Renamed");
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
-        botdata renamed = bot;
+        BotData renamed = bot;
         renamed.Name = "Renamed";
         QVERIFY(f.roster.BotRoster[5] == renamed);
         QVERIFY(f.errors.isEmpty());
@@ -200,7 +200,7 @@ private slots:
         f.roster.BotRoster[1].Skill = R(1.5L);
         f.roster.BotRoster[2].Skill = R(2);
         f.roster.BotRoster[3].Skill = R(2.25L);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         for (const auto& [slot, label] :
              {std::pair{1, "1.5"}, std::pair{2, "2"}, std::pair{3, "2.25"}, std::pair{2, "2"}}) {
             f.ClickEntry(slot);
@@ -213,13 +213,13 @@ private slots:
     // bot's own value keeps it, and moving a slider makes its label follow the position.
     void changedControlsStoreTheirValues() {
         WindowFixture f;
-        botdata& bot = f.roster.BotRoster[3];
+        BotData& bot = f.roster.BotRoster[3];
         bot.Team = 5;
         bot.CombatStyle = Loaded("0.3");
         bot.Skill = R(1.5L);
         bot.Camping = Loaded("0.125");
         f.ClickEntry(3);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         p.skillSlider->setValue(-1);
         QCOMPARE(p.skillValue->text(), QString("-1"));
         p.teamList->setCurrentIndex(2);
@@ -242,23 +242,23 @@ private slots:
     void everySliderPositionComesBack() {
         WindowFixture f;
         f.ClickEntry(0);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         const std::pair<int, const char*> nearest[] = {
             {-100, "81 00 00 00 00 80"}, {-1, "7A 71 3D 0A D7 A3"}, {1, "7A 71 3D 0A D7 23"},
             {33, "7F 5C 8F C2 F5 28"},   {47, "7F 3D 0A D7 A3 70"}, {50, "80 00 00 00 00 00"},
             {100, "81 00 00 00 00 00"}};
         for (const auto& [position, bytes] : nearest) {
             p.accuracySlider->setValue(position);
-            botdata bot;
-            p.StoreBot(bot);
+            BotData bot;
+            p.panel.StoreBot(bot);
             QCOMPARE(bot.Accuracy, Hex6(bytes));
         }
         for (int position = -100; position <= 100; ++position) {
             p.accuracySlider->setValue(position);
             p.campingSlider->setValue(position);
-            botdata bot;
-            p.StoreBot(bot);
-            p.ShowBot(bot, 0);
+            BotData bot;
+            p.panel.StoreBot(bot);
+            p.panel.ShowBot(bot, 0);
             QCOMPARE(p.accuracySlider->value(), position);
             QCOMPARE(p.campingSlider->value(), std::max(position, 0));
         }
@@ -270,19 +270,19 @@ private slots:
         f.roster.BotRoster[2].Name = "Two";
         f.roster.BotRoster[2].Jumpy = 1;
         f.ClickEntry(1);
-        BotPanel& p = *f.ui.botPanel;
-        QVERIFY(!p.IsMarked());
+        const PanelWidgets p(*f.ui.botPanel);
+        QVERIFY(!p.panel.HasPendingEdits());
 
         QTest::keyClick(p.nameEdit, Qt::Key_X);
         QTest::keyClick(p.nameEdit, Qt::Key_Backspace);
         QCOMPARE(p.nameEdit->text(), QString("One"));
-        QVERIFY(p.IsMarked());  // activity, not difference
+        QVERIFY(p.panel.HasPendingEdits());  // activity, not difference
         QVERIFY(p.acceptButton->font().bold());
 
         f.questions->pendingAnswer = PendingEditsAnswer::Discard;
         f.ClickEntry(2);  // another bot: edits dropped when the user says so, mark cleared
         QCOMPARE(f.questions->pendingAsked, 1);
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
         QCOMPARE(p.nameEdit->text(), QString("Two"));
 
         p.accuracySlider->setFocus();
@@ -290,14 +290,14 @@ private slots:
         QCOMPARE(p.accuracySlider->value(), 1);
         QTest::keyClick(p.accuracySlider, Qt::Key_PageUp);
         QCOMPARE(p.accuracySlider->value(), 3);
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
 
         QTest::mouseClick(p.resetButton, Qt::LeftButton);  // reset
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
         QCOMPARE(p.accuracySlider->value(), 0);
 
         QTest::mouseClick(p.jumpyBox, Qt::LeftButton);
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
     }
 
     // The drop-down lists show only entries, and what they show is what is stored: typed
@@ -306,11 +306,11 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[0].Team = 1;
         f.ClickEntry(0);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QCOMPARE(p.teamList->currentText(), QString("Blue"));
         QTest::keyClicks(p.teamList, "Gold");
         QCOMPARE(p.teamList->currentText(), QString("Gold"));
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
         QTest::keyClicks(p.combatStyleList, "Be");
         QCOMPARE(p.combatStyleList->currentText(), QString("Berserk"));
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
@@ -323,7 +323,7 @@ private slots:
     void acceptUpdatesTheListAndKeepsTheBotSelected() {
         WindowFixture f;
         f.ClickEntry(7);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QVERIFY(p.acceptButton->isEnabled());
         p.nameEdit->setText("Renamed");
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
@@ -331,13 +331,13 @@ private slots:
         QCOMPARE(f.ui.botList->item(7)->text(), QString("Bot #7: Renamed"));
         QCOMPARE(f.window.SelectedSlot(), 7);
         QCOMPARE(f.ui.botList->currentRow(), 7);
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
         QCOMPARE(p.titleLabel->text(), QString("Bot #7"));
         QVERIFY(p.acceptButton->isEnabled());
         QVERIFY(p.resetButton->isEnabled());
 
         p.nameEdit->setText("Again");
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[7].Name, std::string("Again"));
 
@@ -347,33 +347,34 @@ private slots:
     }
 
     // A value whose hundredfold does not fit an integer stops the showing at that slider.
-    void hugeAccuracyStopsTheShowingAtItsSlider() {
+    // A value beyond a slider's end (the game plays it as it is) puts the slider at that end
+    // and shows the value in full beside it: the whole bot is shown, nothing is pending, and
+    // accepting another edit keeps the value.
+    void valueBeyondTheSliderShowsAtItsEnd() {
         WindowFixture f;
-        f.roster.BotRoster[1].Accuracy = R(0.5L);
-        f.roster.BotRoster[1].Camping = R(0.25L);
-        f.ClickEntry(1);
-        BotPanel& p = *f.ui.botPanel;
-        QCOMPARE(p.accuracySlider->value(), 50);
-
-        botdata& huge = f.roster.BotRoster[2];
+        BotData& huge = f.roster.BotRoster[2];
         huge.Name = "Huge";
         huge.Team = 3;
-        huge.CombatStyle = R(1.0L);
-        huge.Jumpy = 1;
-        huge.Skill = R(-2);
+        huge.Skill = R(-1e30L);
         huge.Accuracy = R(30000000.0L);
+        huge.Camping = R(0.25L);
         f.ClickEntry(2);
 
-        QCOMPARE(f.errors, QStringList{"A number is too large for a whole number"});
-        QCOMPARE(p.titleLabel->text(), QString("Bot #2"));
-        QCOMPARE(p.nameEdit->text(), QString("Huge"));
+        const PanelWidgets p(*f.ui.botPanel);
+        QCOMPARE(f.errors, QStringList());
         QCOMPARE(p.teamList->currentText(), QString("Gold"));
-        QCOMPARE(p.combatStyleList->currentText(), QString("Berserk"));
-        QVERIFY(p.jumpyBox->isChecked());
-        QCOMPARE(p.skillSlider->value(), -2);
-        QCOMPARE(p.accuracySlider->value(), 50);
+        QCOMPARE(p.skillSlider->value(), -3);
+        QCOMPARE(p.skillValue->text(), QString("-1E30"));
+        QCOMPARE(p.accuracySlider->value(), 100);
+        QCOMPARE(p.accuracyValue->text(), QString("30000000"));
         QCOMPARE(p.campingSlider->value(), 25);
-        QVERIFY(p.IsMarked());  // the step that clears the mark did not run
+        QVERIFY(!p.panel.HasPendingEdits());
+
+        QTest::keyClicks(p.nameEdit, "!");
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[2].Name, std::string("Huge!"));
+        QCOMPARE(f.roster.BotRoster[2].Skill, R(-1e30L));
+        QCOMPARE(f.roster.BotRoster[2].Accuracy, R(30000000.0L));
     }
 
     // After a load the panel shows the loaded slot 0, so accepting cannot store an older bot.
@@ -381,18 +382,18 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[9].Name = "Before";
         f.ClickEntry(9);
-        QTest::keyClicks(f.ui.botPanel->nameEdit, " edited");
-        QVERIFY(f.ui.botPanel->IsMarked());
+        QTest::keyClicks(f.ui.panel.nameEdit, " edited");
+        QVERIFY(f.ui.botPanel->HasPendingEdits());
 
         const std::string path = f.PathOf("User.ini");
         WriteFile(path, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Loaded\n");
         f.Load(path);
 
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QCOMPARE(f.window.SelectedSlot(), 0);
         QCOMPARE(p.titleLabel->text(), QString("Bot #0"));
         QCOMPARE(p.nameEdit->text(), QString("Loaded"));
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Loaded"));
     }
@@ -409,9 +410,9 @@ private slots:
         f.roster.BotRoster[0].Face = "a" + all + "z";
         f.roster.BotRoster[0].Voice = "\xC4\x80\x9D\xFF";
         f.ClickEntry(0);
-        QCOMPARE(f.ui.botPanel->voiceEdit->text(), QString::fromUtf8("Ä€\u009Dÿ"));
-        f.ui.botPanel->nameEdit->setText(QString::fromUtf8("Zoë €"));
-        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+        QCOMPARE(f.ui.panel.voiceEdit->text(), QString::fromUtf8("Ä€\u009Dÿ"));
+        f.ui.panel.nameEdit->setText(QString::fromUtf8("Zoë €"));
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[0].Face, "a" + all + "z");
         QCOMPARE(f.roster.BotRoster[0].Voice, std::string("\xC4\x80\x9D\xFF"));
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Zo\xEB \x80"));
@@ -459,7 +460,7 @@ private slots:
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         f.roster.BotRoster[0].Team = 1;
         f.ClickEntry(0);
         ClickIntoField(p.nameEdit);
@@ -468,7 +469,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(p.classEdit->hasFocus());
         QCOMPARE(p.teamList->currentText(), QString("Blue"));
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QTRY_VERIFY(p.teamList->hasFocus());
@@ -476,7 +477,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(p.classEdit->hasFocus());
         QCOMPARE(p.teamList->currentText(), QString("Gold"));
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[0].Team, 3);
 
@@ -497,7 +498,7 @@ private slots:
         f.roster.BotRoster[1].Accuracy = FloatToReal6(FileTextToNumber("0.47"));
         f.roster.BotRoster[1].Skill = FloatToReal6(2);
         f.ClickEntry(1);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QCOMPARE(p.accuracyValue->text(), QString("0.47"));
         QCOMPARE(p.skillValue->text(), QString("2"));
         QCOMPARE(p.campingValue->text(), QString("0"));
@@ -516,7 +517,7 @@ private slots:
         f.Load(WriteGameWithPortraits(f.dir.path()));
         QVERIFY(f.errors.isEmpty());
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QVERIFY(p.portrait->geometry().left() > p.faceEdit->geometry().right());
         QCOMPARE(p.portrait->contentsRect().size(), QSize(64, 64));
         const auto colourAt = [&](int x, int y) {

@@ -53,7 +53,7 @@ private slots:
         f.Load(f.PathOf("User.ini"));
         QVERIFY(f.errors.isEmpty());
         QVERIFY(ActivateWindow(f));
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         const auto popupOf = [](QLineEdit* edit) {
             return edit->findChild<ChoiceCompleter*>()->Popup();
         };
@@ -72,13 +72,13 @@ private slots:
         QCOMPARE(rows(popupOf(p.skinEdit)),
                  QStringList{QString::fromUtf8("CommandoSkins.daco  \u2014  Mercenary")});
         QCOMPARE(p.skinEdit->text(), QString("MERC"));
-        p.SetMark(false);
+        p.panel.ClearPendingEdits();
         QTest::keyClick(popupOf(p.skinEdit), Qt::Key_Down);
         QCOMPARE(p.skinEdit->text(), QString("MERC"));  // moving is no choice
         QTest::keyClick(popupOf(p.skinEdit), Qt::Key_Return);
         QTRY_VERIFY(!popupOf(p.skinEdit)->isVisible());
         QCOMPARE(p.skinEdit->text(), QString("CommandoSkins.daco"));
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
 
         // Faces of the skin in the Skin box only.
         ClickIntoField(p.faceEdit);
@@ -132,7 +132,7 @@ private slots:
         WindowFixture f;
         f.Load(WriteGameWithPortraits(f.dir.path()));
         QVERIFY(f.errors.isEmpty());
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         p.faceEdit->clear();
         QTest::keyClick(p.faceEdit, Qt::Key_Down);
         QAbstractItemView* popup = p.faceEdit->findChild<ChoiceCompleter*>()->Popup();

@@ -45,7 +45,7 @@ private slots:
     void fileDialogsFilterAndRememberTheirPath() {
         QTemporaryDir dir;
         const QString first = dir.filePath("User.ini");
-        FileDialog open(nullptr, FileDialog::Kind::Open, kUserIniFilter, "ini");
+        FileDialog open(nullptr, FileDialog::Purpose::Open, kUserIniFilter, "ini");
         QStringList filters;
         QString suffix;
         bool confirmsOverwrite = true;
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(open.Run({}), std::nullopt);
         QCOMPARE(offered, QStringList{first});
 
-        FileDialog save(nullptr, FileDialog::Kind::Save, kBotFileFilter, "kbo");
+        FileDialog save(nullptr, FileDialog::Purpose::Save, kBotFileFilter, "kbo");
         WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
             offered = dialog->selectedFiles();
             filters = dialog->nameFilters();
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(f.window.DialogStartFolder(), QFileInfo(f.dir.path()).absoluteFilePath());
         QVERIFY(QDir(game.createdRoot).removeRecursively());
 
-        FileDialog open(nullptr, FileDialog::Kind::Open, kBotFileFilter, "kbo");
+        FileDialog open(nullptr, FileDialog::Purpose::Open, kBotFileFilter, "kbo");
         open.SetStartFolder([&] { return f.dir.path(); });
         QString shown;
         WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {

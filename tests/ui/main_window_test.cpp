@@ -124,7 +124,7 @@ private slots:
         w.resize(1000, 700);
         QApplication::processEvents();
         QCOMPARE(ui.botList->width(), 153);
-        QCOMPARE(ui.botPanel->acceptButton->pos(), QPoint(8, 248));
+        QCOMPARE(ui.panel.acceptButton->pos(), QPoint(8, 248));
     }
 
     void menuItemsClickTheirButtons_data() {
@@ -215,7 +215,7 @@ private slots:
                  QStringList{"bad.ini, line 3: BotTeams[3] is empty, not a whole number"});
         QVERIFY(f.roster.BotRoster == before);
         QCOMPARE(ListTexts(f.ui.botList), listBefore);
-        QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #0"));
+        QCOMPARE(f.ui.panel.titleLabel->text(), QString("Bot #0"));
 
         // A mistyped path or a folder is no roster of default bots.
         for (const std::string& unreadable : {f.PathOf("Usr.ini"), f.dir.path().toStdString()}) {
@@ -244,18 +244,18 @@ private slots:
 
         // Pending edits: Cancel leaves everything as it was, the dialog is never shown.
         f.ClickEntry(0);
-        ui.botPanel->nameEdit->setText("Pending");
+        ui.panel.nameEdit->setText("Pending");
         f.questions->discard = false;
         f.Load(path);
         QCOMPARE(f.questions->discardAsked, 1);
         QCOMPARE(f.openIniRuns, 1);
-        QCOMPARE(ui.botPanel->nameEdit->text(), QString("Pending"));
-        QVERIFY(ui.botPanel->IsMarked());
+        QCOMPARE(ui.panel.nameEdit->text(), QString("Pending"));
+        QVERIFY(ui.botPanel->HasPendingEdits());
         QVERIFY(!w.close());
         QCOMPARE(f.questions->discardAsked, 2);
 
         // Accepted but not saved: quitting asks; Cancel keeps the program running.
-        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        QTest::mouseClick(ui.panel.acceptButton, Qt::LeftButton);
         QVERIFY(w.HasUnsavedChanges());
         QTimer::singleShot(0, ui.quitAction, &QAction::trigger);
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
@@ -270,8 +270,8 @@ private slots:
         QVERIFY(!w.HasUnsavedChanges());
 
         // A save makes the roster unchanged again; a failed save does not.
-        ui.botPanel->nameEdit->setText("Changed");
-        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        ui.panel.nameEdit->setText("Changed");
+        QTest::mouseClick(ui.panel.acceptButton, Qt::LeftButton);
         f.Save(f.PathOf("missing-folder/User.ini"));
         QCOMPARE(f.errors.size(), 1);
         QVERIFY(w.HasUnsavedChanges());
@@ -322,11 +322,11 @@ private slots:
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
         QVERIFY(area->verticalScrollBar()->isVisible());
         BotPanel* panel = f.ui.botPanel;
-        QVERIFY(panel->width() >= panel->strafingSlider->geometry().right());
-        QVERIFY(panel->height() >= panel->acceptButton->geometry().bottom());
-        area->ensureWidgetVisible(panel->strafingSlider);
+        QVERIFY(panel->width() >= PanelWidgets(*panel).strafingSlider->geometry().right());
+        QVERIFY(panel->height() >= PanelWidgets(*panel).acceptButton->geometry().bottom());
+        area->ensureWidgetVisible(PanelWidgets(*panel).strafingSlider);
         const QRect shown(panel->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
-        QVERIFY(shown.contains(panel->strafingSlider->geometry()));
+        QVERIFY(shown.contains(PanelWidgets(*panel).strafingSlider->geometry()));
         f.window.resize(1000, 700);
         QTRY_COMPARE(f.window.size(), QSize(1000, 700));  // as the window manager grants it
         QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
@@ -350,8 +350,8 @@ private slots:
         f.Save(f.PathOf("User.ini"));
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
 
-        ui.botPanel->nameEdit->setText("Exported");
-        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        ui.panel.nameEdit->setText("Exported");
+        QTest::mouseClick(ui.panel.acceptButton, Qt::LeftButton);
         f.saveBot->Answer(f.PathOf("bots.kbo"));
         QTest::mouseClick(ui.writeBotsButton, Qt::LeftButton);
         QVERIFY(f.errors.isEmpty());
@@ -371,7 +371,7 @@ private slots:
         const std::string path = f.PathOf("Bots.KBO");
         LoadNamedBots(f, path);
         f.ClickEntry(4);
-        ui.botPanel->nameEdit->setText("Pending");
+        ui.panel.nameEdit->setText("Pending");
 
         const auto drop = [&](const QString& file) {
             QMimeData data;
@@ -390,7 +390,7 @@ private slots:
         f.questions->discard = false;
         QVERIFY(drop(QString::fromStdString(path)));
         QCOMPARE(f.questions->discardAsked, 1);
-        QVERIFY(ui.botPanel->IsMarked());  // cancelled: nothing changed
+        QVERIFY(ui.botPanel->HasPendingEdits());  // cancelled: nothing changed
         f.questions->discard = true;
         QVERIFY(drop(QString::fromStdString(path)));
         QCOMPARE(f.questions->discardAsked, 2);
@@ -439,7 +439,7 @@ private slots:
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         f.ClickEntry(2);
         ClickIntoField(p.nameEdit);
         for (const auto& [key, menu] :
@@ -452,7 +452,7 @@ private slots:
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         }
         QCOMPARE(p.nameEdit->text(), QString("Alarik"));
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(f.ui.fileMenu));
@@ -470,7 +470,7 @@ private slots:
         f.Load(path.toStdString());
         QVERIFY(f.errors.isEmpty());
         f.ClickEntry(3);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QCOMPARE(p.nameEdit->text(), QString("Dessloch"));
 
         p.nameEdit->selectAll();
@@ -483,7 +483,7 @@ private slots:
         QTest::keyClick(p.alertnessSlider, Qt::Key_PageUp);
         p.combatStyleList->setFocus();
         QTest::keyClick(p.combatStyleList, Qt::Key_Down);  // Normal -> Aggressive
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
         QCOMPARE(f.ui.botList->item(3)->text(), QString::fromUtf8("Bot #3: Zoë"));
 

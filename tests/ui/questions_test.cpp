@@ -61,12 +61,12 @@ private slots:
         QTest::mouseClick(f.ui.loadIniButton, Qt::LeftButton);  // nothing to lose yet
         QCOMPARE(shown, 0);
         QCOMPARE(f.openIniRuns, 1);
-        f.ui.botPanel->nameEdit->setText("Pending");
+        f.ui.panel.nameEdit->setText("Pending");
         QVERIFY(!f.window.close());
         QCOMPARE(shown, 1);
         QCOMPARE(text, QString("The roster has changes that have not been saved. Discard them?"));
         QVERIFY(f.window.isVisible());
-        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Pending"));
+        QCOMPARE(f.ui.panel.nameEdit->text(), QString("Pending"));
     }
 
     // A click on another bot while the shown one has edits: the real question appears after
@@ -78,8 +78,8 @@ private slots:
         QVERIFY(ActivateWindow(f));
         f.roster.BotRoster[3].Name = "Dessloch";
         f.ClickEntry(3);
-        ClickIntoField(f.ui.botPanel->nameEdit);
-        QTest::keyClicks(f.ui.botPanel->nameEdit, " Jr");
+        ClickIntoField(f.ui.panel.nameEdit);
+        QTest::keyClicks(f.ui.panel.nameEdit, " Jr");
         QString text;
         QStringList buttons;
         WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
@@ -95,9 +95,9 @@ private slots:
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Accept", "Cancel", "Discard"}));
         QTRY_COMPARE(f.window.SelectedSlot(), 3);
-        QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #3"));
-        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Dessloch Jr"));
-        QVERIFY(f.ui.botPanel->IsMarked());
+        QCOMPARE(f.ui.panel.titleLabel->text(), QString("Bot #3"));
+        QCOMPARE(f.ui.panel.nameEdit->text(), QString("Dessloch Jr"));
+        QVERIFY(f.ui.botPanel->HasPendingEdits());
         QCOMPARE(f.roster.BotRoster[3].Name, std::string("Dessloch"));
     }
 };

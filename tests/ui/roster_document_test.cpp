@@ -61,7 +61,7 @@ private slots:
         WriteFile(path, kOddBot3);
         f.Load(path);
         f.ClickEntry(3);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QCOMPARE(p.skillValue->text(), QString("1.5"));
         QCOMPARE(p.teamList->currentText(), QString("5"));
         p.nameEdit->setText("Renamed");
@@ -83,7 +83,7 @@ private slots:
         WriteFile(path, original);
         f.Load(path);
         f.ClickEntry(18);
-        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
         f.Save(path);
         QVERIFY(f.errors.isEmpty());
         QCOMPARE(ReadFile(path), original);
@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(ReadFile(a), QByteArray("[Botpack.ChallengeBotInfo]\nBotNames[0]=A\n"));
 
         // Choosing the other file: asked; Cancel writes nothing and keeps the unsaved state.
-        f.ui.botPanel->nameEdit->setText("Changed");
-        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+        f.ui.panel.nameEdit->setText("Changed");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
         f.questions->replace = false;
         f.Save(a);
         QCOMPARE(f.questions->replaceAsked, 1);
@@ -135,8 +135,8 @@ private slots:
         WriteFile(path, "[Engine]\r\nx=1\r\n[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Mine\r\n");
         f.Load(path);
         f.ClickEntry(1);
-        f.ui.botPanel->nameEdit->setText("Edited");
-        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+        f.ui.panel.nameEdit->setText("Edited");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
 
         WriteFile(path, "[Engine]\r\nx=2\r\n[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Mine\r\n");
         f.Save(path);
@@ -148,8 +148,8 @@ private slots:
             "[Engine]\r\nx=2\r\n[Botpack.ChallengeBotInfo]\r\n"
             "BotNames[0]=Theirs\r\nBotNames[1]=Edited\r\n";
         WriteFile(path, byTheGame);
-        f.ui.botPanel->nameEdit->setText("Again");
-        QTest::mouseClick(f.ui.botPanel->acceptButton, Qt::LeftButton);
+        f.ui.panel.nameEdit->setText("Again");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
         f.questions->saveOverOtherChanges = false;
         f.Save(path);
         QCOMPARE(f.questions->otherChangesAsked, 1);
@@ -214,14 +214,14 @@ private slots:
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
 
         f.ClickEntry(2);
-        ui.botPanel->nameEdit->setText("Renamed");
+        ui.panel.nameEdit->setText("Renamed");
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("*User.ini \u2014 Zandor"));
-        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        QTest::mouseClick(ui.panel.acceptButton, Qt::LeftButton);
         QCOMPARE(ui.undoAction->text(), QString("Undo Accept changes for Bot #2"));
         QVERIFY(w.HasUnsavedChanges());
         ui.undoAction->trigger();
         QCOMPARE(f.roster.BotRoster[2].Name, std::string("B2"));
-        QCOMPARE(ui.botPanel->nameEdit->text(), QString("B2"));
+        QCOMPARE(ui.panel.nameEdit->text(), QString("B2"));
         QCOMPARE(w.SelectedSlot(), 2);
         QVERIFY(!w.HasUnsavedChanges());
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("User.ini \u2014 Zandor"));
@@ -244,7 +244,7 @@ private slots:
 
         // An accept that changes nothing is no step.
         f.ClickEntry(4);
-        QTest::mouseClick(ui.botPanel->acceptButton, Qt::LeftButton);
+        QTest::mouseClick(ui.panel.acceptButton, Qt::LeftButton);
         QVERIFY(!ui.undoAction->isEnabled());
         QVERIFY(!w.HasUnsavedChanges());
     }
@@ -267,8 +267,8 @@ private slots:
         QVERIFY(f.roster.BotRoster[9] == f.roster.BotRoster[3]);
         QCOMPARE(ui.botList->item(9)->text(), QString("Bot #9: B3"));
         QCOMPARE(w.SelectedSlot(), 9);
-        QCOMPARE(ui.botPanel->nameEdit->text(), QString("B3"));
-        QVERIFY(!ui.botPanel->IsMarked());
+        QCOMPARE(ui.panel.nameEdit->text(), QString("B3"));
+        QVERIFY(!ui.botPanel->HasPendingEdits());
         QVERIFY(w.HasUnsavedChanges());
         QCOMPARE(ui.undoAction->text(), QString("Undo Paste bot into Bot #9"));
 

@@ -58,7 +58,7 @@ private slots:
 
         const Trigger clickOther = [](WindowFixture& f) { f.ClickEntry(5); };
         const Trigger showsOther = [](WindowFixture& f) {
-            QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #5"));
+            QCOMPARE(f.ui.panel.titleLabel->text(), QString("Bot #5"));
         };
         const Trigger keyDown = [](WindowFixture& f) {
             QTest::keyClick(f.ui.botList, Qt::Key_Down);
@@ -66,7 +66,7 @@ private slots:
         };
         const Trigger showsNext = [](WindowFixture& f) {
             QCOMPARE(f.window.SelectedSlot(), 4);
-            QCOMPARE(f.ui.botPanel->titleLabel->text(), QString("Bot #4"));
+            QCOMPARE(f.ui.panel.titleLabel->text(), QString("Bot #4"));
         };
         const Trigger moveUp = [](WindowFixture& f) { f.ui.moveUpAction->trigger(); };
         const Trigger moved = [](WindowFixture& f) { QCOMPARE(f.window.SelectedSlot(), 2); };
@@ -121,7 +121,7 @@ private slots:
         f.roster.BotRoster[3].Name = "Three";
         f.ClickEntry(3);
         f.ui.botList->setFocus();
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         p.nameEdit->setText("Typed");
         f.questions->pendingAnswer = static_cast<PendingEditsAnswer>(answer);
 
@@ -134,22 +134,22 @@ private slots:
                 QCOMPARE(f.window.SelectedSlot(), 3);
                 QCOMPARE(p.titleLabel->text(), QString("Bot #3"));
                 QCOMPARE(p.nameEdit->text(), QString("Typed"));
-                QVERIFY(p.IsMarked());
+                QVERIFY(p.panel.HasPendingEdits());
                 QCOMPARE(f.roster.BotRoster[3].Name, std::string("Three"));
                 QCOMPARE(f.saveIniRuns + f.saveBotRuns, 0);
                 break;
             case PendingEditsAnswer::Accept:
                 wentAhead(f);
                 QCOMPARE(f.ui.undoStack->text(0), QString("Accept changes for Bot #3"));
-                QVERIFY(!p.IsMarked());
+                QVERIFY(!p.panel.HasPendingEdits());
                 break;
             case PendingEditsAnswer::Discard:
                 wentAhead(f);
                 QVERIFY(f.ui.undoStack->count() == 0 ||
                         f.ui.undoStack->text(0) != QString("Accept changes for Bot #3"));
                 QVERIFY(std::none_of(f.roster.BotRoster.begin(), f.roster.BotRoster.end(),
-                                     [](const botdata& bot) { return bot.Name == "Typed"; }));
-                QVERIFY(!p.IsMarked());
+                                     [](const BotData& bot) { return bot.Name == "Typed"; }));
+                QVERIFY(!p.panel.HasPendingEdits());
                 break;
         }
     }
@@ -159,11 +159,11 @@ private slots:
     void resetAndTheShownBotAgainAskNothing() {
         WindowFixture f;
         f.ClickEntry(3);
-        f.ui.botPanel->nameEdit->setText("Typed");
+        f.ui.panel.nameEdit->setText("Typed");
         f.ClickEntry(3);
-        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Typed"));
-        QTest::mouseClick(f.ui.botPanel->resetButton, Qt::LeftButton);
-        QCOMPARE(f.ui.botPanel->nameEdit->text(), QString("Dessloch"));
+        QCOMPARE(f.ui.panel.nameEdit->text(), QString("Typed"));
+        QTest::mouseClick(f.ui.panel.resetButton, Qt::LeftButton);
+        QCOMPARE(f.ui.panel.nameEdit->text(), QString("Dessloch"));
         QCOMPARE(f.questions->pendingAsked, 0);
     }
 
@@ -191,10 +191,10 @@ private slots:
         QCOMPARE(f.roster.BotRoster[4].Name, std::string("B2"));
         QCOMPARE(f.roster.BotRoster[3].Name, std::string("B4"));
 
-        ui.botPanel->nameEdit->setFocus();
-        QTRY_VERIFY(ui.botPanel->nameEdit->hasFocus());
-        ui.botPanel->nameEdit->selectAll();
-        QTest::keyClick(ui.botPanel->nameEdit, Qt::Key_C, Qt::ControlModifier);
+        ui.panel.nameEdit->setFocus();
+        QTRY_VERIFY(ui.panel.nameEdit->hasFocus());
+        ui.panel.nameEdit->selectAll();
+        QTest::keyClick(ui.panel.nameEdit, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("B2"));
 
         // Ctrl+Z undoes the move, Ctrl+Y and Ctrl+Shift+Z redo it; Ctrl+S saves.

@@ -47,13 +47,13 @@ private slots:
     void pasteKeepsTheFirstLineOnly() {
         WindowFixture f;
         f.ClickEntry(4);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         QGuiApplication::clipboard()->setText("Pasted\r\nBotTeams[1]=xyz\nrest");
         p.nameEdit->clear();
         p.nameEdit->setFocus();
         QTest::keyClick(p.nameEdit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(p.nameEdit->text(), QString("Pasted"));
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
 
         // Into the middle of a text: the text around the cursor stays.
         p.faceEdit->setText("ab");
@@ -81,7 +81,7 @@ private slots:
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
         f.ClickEntry(2);
-        BotPanel& p = *f.ui.botPanel;
+        const PanelWidgets p(*f.ui.botPanel);
         auto* name = qobject_cast<SingleLineEdit*>(p.nameEdit);
         QVERIFY(name != nullptr);
         QSignalSpy refused(name, &SingleLineEdit::charactersRefused);
@@ -114,16 +114,16 @@ private slots:
         WindowFixture f;
         f.roster.BotRoster[3].Name = "Nikita";
         f.ClickEntry(3);
-        BotPanel& p = *f.ui.botPanel;
-        QVERIFY(!p.IsMarked());
+        const PanelWidgets p(*f.ui.botPanel);
+        QVERIFY(!p.panel.HasPendingEdits());
         p.nameEdit->end(false);
         QKeyEvent cyrillicHa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
                              QString::fromUtf8("\u0445"));
         QApplication::sendEvent(p.nameEdit, &cyrillicHa);
         QCOMPARE(p.nameEdit->text(), QString("Nikita"));
-        QVERIFY(!p.IsMarked());
+        QVERIFY(!p.panel.HasPendingEdits());
         QTest::keyClicks(p.nameEdit, "x");
-        QVERIFY(p.IsMarked());
+        QVERIFY(p.panel.HasPendingEdits());
     }
 };
 

@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(ui.importUserIniAction->text(), german
                                                      ? QString("&Ini importieren, Bots importieren")
                                                      : QString("&Import ini, import bots"));
-        QCOMPARE(ui.botPanel->acceptButton->text(),
+        QCOMPARE(ui.panel.acceptButton->text(),
                  german ? QString("Übernehmen") : QString("Accept changes"));
         QCOMPARE(ui.loadIniButton->toolTip(),
                  german ? QString("User.ini öffnen (Strg+O)") : QString("Open User.ini (Ctrl+O)"));

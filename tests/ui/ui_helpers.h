@@ -44,7 +44,7 @@ inline QStringList ListTexts(const QListWidget* list) {
 
 inline QStringList Names(const Roster& roster) {
     QStringList names;
-    for (const botdata& bot : roster.BotRoster) {
+    for (const BotData& bot : roster.BotRoster) {
         names << QString::fromLatin1(bot.Name.c_str());
     }
     return names;
@@ -91,7 +91,7 @@ inline std::string WriteGameWithPortraits(const QString& root) {
         QFile::copy(system.filePath(name), root + "/Game/System/" + name);
     }
     PackageObject palette;
-    palette.kind = PackageObject::Kind::Palette;
+    palette.kind = PackageObject::ObjectType::Palette;
     palette.name = "blktPal";
     palette.colours = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFFFFFFu};
     palette.colours.resize(256, 0);

@@ -13,6 +13,7 @@
 #include "ui/bot_list.h"
 #include "ui/bot_panel.h"
 #include "ui/status_panels.h"
+#include "panel_widgets.h"
 
 namespace zandor {
 
@@ -48,7 +49,8 @@ struct WindowWidgets {
           statusPanels(Find<StatusPanels>(window, "StatusBar1")),
           botList(Find<BotList>(window, "ListBox1")),
           panelScrollArea(Find<QScrollArea>(window, "PanelScrollArea")),
-          botPanel(Find<BotPanel>(window, "Panel1")) {}
+          botPanel(Find<BotPanel>(window, "Panel1")),
+          panel(*botPanel) {}
 
     QMenuBar* mainMenu;
     QMenu* fileMenu;
@@ -79,6 +81,7 @@ struct WindowWidgets {
     BotList* botList;
     QScrollArea* panelScrollArea;
     BotPanel* botPanel;
+    PanelWidgets panel;
 
 private:
     template <typename T>

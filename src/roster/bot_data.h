@@ -10,7 +10,7 @@
 namespace zandor {
 
 // One bot of the game's roster. Texts are 8-bit, held exactly as read or typed.
-struct botdata {
+struct BotData {
     std::string Face;
     std::string Name;
     std::int32_t Team = 0;  // the game reads a 32-bit whole number; 255 is no team
@@ -26,11 +26,11 @@ struct botdata {
     std::string FavWeapon;
     std::uint8_t Jumpy = 0;  // every value but 0 plays as jumpy
 
-    friend bool operator==(const botdata&, const botdata&) = default;
+    friend bool operator==(const BotData&, const BotData&) = default;
 };
 
 inline constexpr int BotCount = 32;
 
-using BotTable = std::array<botdata, BotCount>;
+using BotTable = std::array<BotData, BotCount>;
 
 }  // namespace zandor
