@@ -51,9 +51,10 @@ BotData BotFromText(std::string_view text, const BotData& base) {
             continue;
         }
         const std::size_t equals = line.find('=');
-        const std::optional<std::string_view> key = equals == std::string_view::npos
-                                                        ? std::nullopt
-                                                        : WithoutSlot(Trim(line.substr(0, equals), kLineBlanks));
+        const std::optional<std::string_view> key =
+            equals == std::string_view::npos
+                ? std::nullopt
+                : WithoutSlot(Trim(line.substr(0, equals), kLineBlanks));
         const Field* row = key ? FieldNamed(*key) : nullptr;
         if (row == nullptr) {
             throw BotTextError::NotAnEntry(line);

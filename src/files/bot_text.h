@@ -39,7 +39,8 @@ public:
     zandor::ValueProblem ValueProblem() const { return valueProblem_; }
 
 private:
-    BotTextError(Cause cause, std::string_view key, std::string_view text, zandor::ValueProblem why);
+    BotTextError(Cause cause, std::string_view key, std::string_view text,
+                 zandor::ValueProblem why);
 
     Cause cause_;
     std::string key_;

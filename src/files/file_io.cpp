@@ -87,7 +87,8 @@ FileContents ReadWholeFile(const std::string& path) {
         return Unreadable(ReadProblem::Failed, error);
     }
     if (kind != fsys::FileType::Regular) {
-        return Unreadable(kind == fsys::FileType::Folder ? ReadProblem::Folder : ReadProblem::NotAFile);
+        return Unreadable(kind == fsys::FileType::Folder ? ReadProblem::Folder
+                                                         : ReadProblem::NotAFile);
     }
     if (size > kMaxFileSize) {
         return Unreadable(ReadProblem::TooLarge);

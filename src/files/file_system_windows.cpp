@@ -219,7 +219,8 @@ std::error_code Inspect(const File& file, FileType& kind, std::uint64_t& size) {
     if (!::GetFileInformationByHandle(Handle(file), &info)) {
         return LastError();
     }
-    kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FileType::Folder : FileType::Regular;
+    kind =
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FileType::Folder : FileType::Regular;
     size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     return {};
 }

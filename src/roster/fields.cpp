@@ -8,7 +8,8 @@
 #include "roster/number_text.h"
 
 // Marks a label for Qt's translation tools (lupdate), which read this file; the window shows
-// each label translated in its panel's context.
+// each label translated in its panel's context. lupdate takes the context only as a literal
+// in each mark, so it is spelled out every time.
 #define QT_TRANSLATE_NOOP(context, text) text
 
 namespace zandor {

@@ -3,9 +3,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
@@ -152,15 +152,16 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     const auto boxOf = [this](ChoiceKind kind) {
         const auto found = std::find_if(kFields.begin(), kFields.end(),
                                         [&](const Field& row) { return row.choice == kind; });
-        return static_cast<QLineEdit*>(controls_[static_cast<std::size_t>(found - kFields.begin())]);
+        return static_cast<QLineEdit*>(
+            controls_[static_cast<std::size_t>(found - kFields.begin())]);
     };
     faceBox_ = boxOf(ChoiceKind::Face);
     skinBox_ = boxOf(ChoiceKind::Skin);
     for (std::size_t field = 0; field < kFields.size(); ++field) {
         if (const auto choice = kFields[field].choice) {
-            auto* completer = new ChoiceCompleter(static_cast<QLineEdit*>(controls_[field]),
-                                                  *choice,
-                                                  *choice == ChoiceKind::Face ? skinBox_ : nullptr);
+            auto* completer =
+                new ChoiceCompleter(static_cast<QLineEdit*>(controls_[field]), *choice,
+                                    *choice == ChoiceKind::Face ? skinBox_ : nullptr);
             completers_.append(completer);
             if (*choice == ChoiceKind::Face) {
                 faceCompleter_ = completer;
@@ -282,9 +283,8 @@ void BotPanel::ShowPortrait() {
                              ? portraits_->Portrait(QStringToText8(skinBox_->text()),
                                                     QStringToText8(faceBox_->text()))
                              : QImage();
-    portrait_->setPixmap(image.isNull()
-                             ? QPixmap()
-                             : PortraitPixmap(image, kPortraitSide, devicePixelRatioF()));
+    portrait_->setPixmap(
+        image.isNull() ? QPixmap() : PortraitPixmap(image, kPortraitSide, devicePixelRatioF()));
 }
 
 QList<QWidget*> BotPanel::FocusChain() const {

@@ -15,7 +15,8 @@ FileDialog::FileDialog(QWidget* parent, Purpose kind, QString filter, QString de
 
 std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
     QFileDialog dialog(parent_);
-    dialog.setAcceptMode(kind_ == Purpose::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setAcceptMode(kind_ == Purpose::Open ? QFileDialog::AcceptOpen
+                                                : QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::HideNameFilterDetails);  // "User.ini", not "User.ini (User.ini)"

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
@@ -55,7 +56,8 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     setAcceptDrops(true);  // a roster file dropped on the window is opened
     setFont(WindowFont());
 
-    const auto makeDialog = [this](FileDialog::Purpose kind, const char* filter, const char* suffix) {
+    const auto makeDialog = [this](FileDialog::Purpose kind, const char* filter,
+                                   const char* suffix) {
         auto dialog = std::make_unique<FileDialog>(this, kind, filter, suffix);
         dialog->SetStartFolder([this] { return DialogStartFolder(); });
         return dialog;
@@ -65,6 +67,8 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     openBotDialog_ = makeDialog(FileDialog::Purpose::Open, kBotFileFilter, "kbo");
     saveBotDialog_ = makeDialog(FileDialog::Purpose::Save, kBotFileFilter, "kbo");
 
+    // The Edit menu's actions live on the bot list, which the client area makes, and the Help
+    // menu comes last on the menu bar: hence this order.
     BuildMenu();
     BuildToolBar();
     BuildClientArea();
@@ -166,7 +170,8 @@ void MainWindow::BuildToolBar() {
     using FileKind = RosterDocument::FileKind;
     Bind(loadIniButton, &QToolButton::clicked,
          [this] { LoadFrom(*openIniDialog_, FileKind::UserIni); });
-    Bind(writeIniButton, &QToolButton::clicked, [this] { SaveTo(*saveIniDialog_, FileKind::UserIni); });
+    Bind(writeIniButton, &QToolButton::clicked,
+         [this] { SaveTo(*saveIniDialog_, FileKind::UserIni); });
     Bind(loadBotsButton, &QToolButton::clicked,
          [this] { LoadFrom(*openBotDialog_, FileKind::BotFile); });
     Bind(writeBotsButton, &QToolButton::clicked,

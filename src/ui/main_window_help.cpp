@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Help menu and its About box.
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 

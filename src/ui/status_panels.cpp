@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <QLabel>
+
 #include "ui/installed_files.h"
 
 namespace zandor {

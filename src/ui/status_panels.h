@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
+
+class QLabel;
 
 namespace zandor {
 
@@ -17,8 +18,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-    QLabel* Panel(int index) const { return panels_[index]; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -180,7 +180,7 @@ std::string WritePackage(const std::vector<PackageObject>& objects, PackageFault
         const PackageObject& object = objects[i];
         const std::int32_t classRef = object.kind == ObjectType::Texture   ? textureClass
                                       : object.kind == ObjectType::Palette ? paletteClass
-                                                                     : groupClass;
+                                                                           : groupClass;
         if (faults.sixByteCompact && i == 0) {
             exportTable += std::string("\xC2\x80\x80\x80\x80\x01", 6);
         } else {

@@ -1,40 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The editor panel: what each control shows of a bot and what it stores back.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPointer>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSignalSpy>
-#include <QStatusBar>
-#include <QTimer>
-#include <QToolTip>
 #include <QtTest>
 #include <functional>
+#include <utility>
 
 #include "../roster/real6_hex.h"
-#include "files/bot_text.h"
-#include "files/file_errors.h"
-#include "files/roster_file.h"
-#include "roster/errors.h"
-#include "roster/fields.h"
 #include "roster/number_text.h"
 #include "roster/stock_roster.h"
-#include "ui/choice_completer.h"
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/single_line_edit.h"
 #include "ui_helpers.h"
 
 namespace zandor {
@@ -240,9 +215,9 @@ private slots:
     // A fine slider's position stores the Real6 nearest to position / 100, and every position
     // shows itself again.
     void everySliderPositionComesBack() {
-        WindowFixture f;
-        f.ClickEntry(0);
-        const PanelWidgets p(*f.ui.botPanel);
+        BotPanel panel;
+        panel.ShowBot(BotData{}, 0);
+        const PanelWidgets p(panel);
         const std::pair<int, const char*> nearest[] = {
             {-100, "81 00 00 00 00 80"}, {-1, "7A 71 3D 0A D7 A3"}, {1, "7A 71 3D 0A D7 23"},
             {33, "7F 5C 8F C2 F5 28"},   {47, "7F 3D 0A D7 A3 70"}, {50, "80 00 00 00 00 00"},
@@ -261,6 +236,56 @@ private slots:
             p.panel.ShowBot(bot, 0);
             QCOMPARE(p.accuracySlider->value(), position);
             QCOMPARE(p.campingSlider->value(), std::max(position, 0));
+        }
+    }
+
+    // Each control stores its own field and no other, whatever else the bot holds.
+    void eachControlStoresOnlyItsField() {
+        using Edit = std::function<void(const PanelWidgets&)>;
+        using Expect = std::function<void(BotData&)>;
+        const std::pair<Edit, Expect> cases[] = {
+            {[](auto& p) { p.faceEdit->setText("F"); }, [](BotData& b) { b.Face = "F"; }},
+            {[](auto& p) { p.nameEdit->setText("N"); }, [](BotData& b) { b.Name = "N"; }},
+            {[](auto& p) { p.classEdit->setText("C"); }, [](BotData& b) { b.BotClass = "C"; }},
+            {[](auto& p) { p.skinEdit->setText("S"); }, [](BotData& b) { b.Skin = "S"; }},
+            {[](auto& p) { p.voiceEdit->setText("V"); }, [](BotData& b) { b.Voice = "V"; }},
+            {[](auto& p) { p.weaponEdit->setText("W"); }, [](BotData& b) { b.FavWeapon = "W"; }},
+            {[](auto& p) { p.teamList->setCurrentIndex(1), emit p.teamList->activated(1); },
+             [](BotData& b) { b.Team = 1; }},
+            {[](auto& p) {
+                 p.combatStyleList->setCurrentIndex(3), emit p.combatStyleList->activated(3);
+             },
+             [](BotData& b) { b.CombatStyle = R(-0.5L); }},
+            {[](auto& p) { p.jumpyBox->setChecked(false); }, [](BotData& b) { b.Jumpy = 0; }},
+            {[](auto& p) { p.skillSlider->setValue(-2); }, [](BotData& b) { b.Skill = R(-2); }},
+            {[](auto& p) { p.accuracySlider->setValue(50); },
+             [](BotData& b) { b.Accuracy = R(0.5L); }},
+            {[](auto& p) { p.alertnessSlider->setValue(-25); },
+             [](BotData& b) { b.Alertness = R(-0.25L); }},
+            {[](auto& p) { p.campingSlider->setValue(75); },
+             [](BotData& b) { b.Camping = R(0.75L); }},
+            {[](auto& p) { p.strafingSlider->setValue(100); },
+             [](BotData& b) { b.Strafing = R(1); }},
+        };
+        BotData shown;
+        shown.Name = "Shown";
+        shown.Face = "Face";
+        shown.Team = 7;
+        shown.Skill = R(1.5L);
+        shown.CombatStyle = R(0.3L);
+        shown.Jumpy = 2;
+        for (const auto& [edit, expect] : cases) {
+            BotPanel panel;
+            const PanelWidgets p(panel);
+            panel.ShowBot(shown, 4);
+            QVERIFY(!panel.HasPendingEdits());
+            edit(p);
+            QVERIFY(panel.HasPendingEdits());
+            BotData stored = shown;
+            panel.StoreBot(stored);
+            BotData expected = shown;
+            expect(expected);
+            QVERIFY(stored == expected);
         }
     }
 

@@ -2,43 +2,23 @@
 // The window as a whole: its layout, menus and title, loads and saves through it, quitting.
 // Tests that need focus or activation run only on a real display (the offscreen platform
 // never activates a window); the rest run on both.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTimer>
-#include <QToolTip>
 #include <QtTest>
 #include <algorithm>
-#include <functional>
 
-#include "../roster/real6_hex.h"
-#include "files/bot_text.h"
-#include "files/file_errors.h"
 #include "files/roster_file.h"
-#include "roster/errors.h"
 #include "roster/fields.h"
 #include "roster/number_text.h"
-#include "roster/stock_roster.h"
-#include "ui/choice_completer.h"
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
 #include "ui/installed_files.h"
-#include "ui/single_line_edit.h"
 #include "ui_helpers.h"
 
 namespace zandor {

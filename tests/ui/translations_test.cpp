@@ -1,40 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The window speaks the system's language: German where the system asks for it (with Qt's own
 // words in German too), English everywhere else. Run by the test command under both.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPointer>
-#include <QScrollBar>
 #include <QSignalSpy>
-#include <QStatusBar>
-#include <QTimer>
-#include <QToolTip>
 #include <QtTest>
 #include <functional>
 
-#include "../roster/real6_hex.h"
 #include "files/bot_text.h"
 #include "files/file_errors.h"
-#include "files/roster_file.h"
 #include "roster/errors.h"
-#include "roster/fields.h"
-#include "roster/number_text.h"
-#include "roster/stock_roster.h"
-#include "ui/choice_completer.h"
 #include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/single_line_edit.h"
 #include "ui_helpers.h"
 
 namespace zandor {

@@ -10,10 +10,10 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "panel_widgets.h"
 #include "ui/bot_list.h"
 #include "ui/bot_panel.h"
 #include "ui/status_panels.h"
-#include "panel_widgets.h"
 
 namespace zandor {
 
