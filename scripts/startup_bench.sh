@@ -46,7 +46,7 @@ measure() {
 declare -a editor_ms bare_ms editor_kb bare_kb editor_quit_ms
 for ((i = 0; i < rounds; i++)); do
   read -r ms kb _ < <(measure build/bench/bare_window Bare); bare_ms+=("$ms"); bare_kb+=("$kb")
-  read -r ms kb quit < <(measure build/src/zandor Zandor ctrl+q)
+  read -r ms kb quit < <(measure build/src/zandor "No file — Zandor" ctrl+q)
   editor_ms+=("$ms"); editor_kb+=("$kb"); editor_quit_ms+=("$quit")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }

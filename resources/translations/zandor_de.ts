@@ -230,24 +230,12 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <translation>Die Bot-Liste hat Änderungen, die nicht gespeichert wurden.</translation>
     </message>
     <message>
-        <source>Discard them?</source>
-        <translation>Verwerfen?</translation>
-    </message>
-    <message>
         <source>Accept them first, or discard them?</source>
         <translation>Zuerst übernehmen oder verwerfen?</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
         <source>Replace the bots in %1?</source>
         <translation>Die Bots in %1 ersetzen?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was loaded (the game rewrites it when it quits).</source>
@@ -256,10 +244,6 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>Saving replaces those bot changes with the roster shown here.</source>
         <translation>Speichern ersetzt diese Bot-Änderungen durch die hier gezeigte Bot-Liste.</translation>
-    </message>
-    <message>
-        <source>Save anyway</source>
-        <translation>Trotzdem speichern</translation>
     </message>
     <message>
         <source>%1 has changes that were not accepted.</source>
@@ -283,6 +267,34 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>Its other settings stay as they are.</source>
         <translation>Ihre anderen Einstellungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save them first, or discard them?</source>
+        <translation>Zuerst speichern oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Trotzdem speichern</translation>
     </message>
 </context>
 <context>

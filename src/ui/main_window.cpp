@@ -294,7 +294,24 @@ bool MainWindow::HasUnsavedChanges() const {
 }
 
 bool MainWindow::MayLeaveRoster() {
-    return !HasUnsavedChanges() || questions_->MayDiscardChanges();
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    switch (questions_->AskAboutUnsavedChanges()) {
+        case UnsavedChangesAnswer::Save: {
+            // The usual save of the file's kind; a failed save throws and ends the handler,
+            // a cancelled one leaves the changes unsaved: either way the roster stays.
+            const auto kind = RosterDocument::KindOfFile(document_->FilePath());
+            SaveTo(kind == RosterDocument::FileKind::UserIni ? *saveIniDialog_ : *saveBotDialog_,
+                   kind);
+            return !HasUnsavedChanges();
+        }
+        case UnsavedChangesAnswer::Discard:
+            return true;
+        case UnsavedChangesAnswer::Cancel:
+            break;
+    }
+    return false;
 }
 
 void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind) {

@@ -77,8 +77,8 @@ private:
     // Saves into the file the dialog gives (offering the kind's own), once the shown bot's
     // edits are settled.
     void SaveTo(PathDialog& dialog, RosterDocument::FileKind kind);
-    // Whether the roster may be left (by a load or quit): true where nothing is unsaved or the
-    // player agrees to discard it.
+    // Whether the roster may be left (by a load or quit): true where nothing is unsaved, or
+    // the player saves it or agrees to discard it.
     bool MayLeaveRoster();
     void onQuitTriggered();
     void onAboutTriggered();

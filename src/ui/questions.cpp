@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 #include "ui/application_title.h"
 #include "ui/error_box.h"
@@ -16,23 +17,25 @@ namespace zandor {
 
 namespace {
 
-// A warning box with Cancel as the default and Escape's button and the given others; returns
-// the button chosen.
-QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, const QString& details,
-                                QMessageBox::StandardButtons others,
-                                const QString& firstButtonText = {}) {
+// A warning box with the given buttons and a Cancel button, which is the default and Escape's;
+// returns the index of the button chosen among `buttons`, -1 for Cancel.
+int Ask(QWidget* parent, const QString& text, const QString& details,
+        const QList<std::pair<QString, QMessageBox::ButtonRole>>& buttons) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle), text,
-                    others | QMessageBox::Cancel, parent);
+                    QMessageBox::NoButton, parent);
     box.setInformativeText(details);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    if (!firstButtonText.isEmpty()) {
-        const QMessageBox::StandardButton first =
-            (others & QMessageBox::Save) ? QMessageBox::Save : QMessageBox::Ok;
-        box.button(first)->setText(firstButtonText);
+    QList<QAbstractButton*> added;
+    for (const auto& [buttonText, role] : buttons) {
+        added << box.addButton(buttonText, role);
     }
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("zandor::MessageQuestions", "&Cancel"),
+                      QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return static_cast<int>(added.indexOf(box.clickedButton()));
 }
 
 QString Shown(const QString& path) {
@@ -41,18 +44,28 @@ QString Shown(const QString& path) {
 
 }  // namespace
 
-bool MessageQuestions::MayDiscardChanges() {
-    return Ask(parent_, tr("The roster has changes that have not been saved."), tr("Discard them?"),
-               QMessageBox::Discard) == QMessageBox::Discard;
+UnsavedChangesAnswer MessageQuestions::AskAboutUnsavedChanges() {
+    switch (Ask(
+        parent_, tr("The roster has changes that have not been saved."),
+        tr("Save them first, or discard them?"),
+        {{tr("&Save"), QMessageBox::AcceptRole}, {tr("&Discard"), QMessageBox::DestructiveRole}})) {
+        case 0:
+            return UnsavedChangesAnswer::Save;
+        case 1:
+            return UnsavedChangesAnswer::Discard;
+        default:
+            return UnsavedChangesAnswer::Cancel;
+    }
 }
 
 PendingEditsAnswer MessageQuestions::AskAboutPendingEdits(int slot) {
     switch (Ask(parent_, tr("%1 has changes that were not accepted.").arg(SlotText(slot)),
-                tr("Accept them first, or discard them?"), QMessageBox::Ok | QMessageBox::Discard,
-                tr("Accept"))) {
-        case QMessageBox::Ok:
+                tr("Accept them first, or discard them?"),
+                {{tr("&Accept"), QMessageBox::AcceptRole},
+                 {tr("&Discard"), QMessageBox::DestructiveRole}})) {
+        case 0:
             return PendingEditsAnswer::Accept;
-        case QMessageBox::Discard:
+        case 1:
             return PendingEditsAnswer::Discard;
         default:
             return PendingEditsAnswer::Cancel;
@@ -68,8 +81,8 @@ bool MessageQuestions::MayReplaceFile(const QString& path, int botsChanging) {
                  "otherwise.",
                  nullptr, botsChanging);
     return Ask(parent_, tr("Replace the bots in %1?").arg(Shown(path)),
-               changing + " " + tr("Its other settings stay as they are."), QMessageBox::Ok,
-               tr("Replace")) == QMessageBox::Ok;
+               changing + " " + tr("Its other settings stay as they are."),
+               {{tr("&Replace"), QMessageBox::AcceptRole}}) == 0;
 }
 
 bool MessageQuestions::MaySaveOverOtherChanges(const QString& path) {
@@ -78,7 +91,7 @@ bool MessageQuestions::MaySaveOverOtherChanges(const QString& path) {
                   "when it quits).")
                    .arg(QFileInfo(path).fileName()),
                tr("Saving replaces those bot changes with the roster shown here."),
-               QMessageBox::Save, tr("Save anyway")) == QMessageBox::Save;
+               {{tr("&Save anyway"), QMessageBox::AcceptRole}}) == 0;
 }
 
 }  // namespace zandor

@@ -8,6 +8,7 @@
 namespace zandor {
 
 enum class PendingEditsAnswer { Accept, Discard, Cancel };
+enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 
 // The questions the window asks before it would lose or overwrite something. Tests answer
 // them in place of the modal boxes.
@@ -15,8 +16,9 @@ class Questions {
 public:
     virtual ~Questions() = default;
 
-    // Whether changes that were never saved may be thrown away.
-    virtual bool MayDiscardChanges() = 0;
+    // What to do with changes that were never saved, before they would be lost: save them
+    // first, throw them away, or stay.
+    virtual UnsavedChangesAnswer AskAboutUnsavedChanges() = 0;
 
     // What to do with edits of the shown bot that were not accepted, before another bot is
     // shown or the roster changes or is written.
@@ -31,13 +33,14 @@ public:
     virtual bool MaySaveOverOtherChanges(const QString& path) = 0;
 };
 
-// The modal question boxes; in each, Cancel is the default button and Escape's.
+// The modal question boxes; in each, Cancel is the default button and Escape's. Every button
+// text is Zandor's own, with its mnemonic, so that no platform theme renames one.
 class MessageQuestions : public Questions {
     Q_DECLARE_TR_FUNCTIONS(zandor::MessageQuestions)
 
 public:
     explicit MessageQuestions(QWidget* parent) : parent_(parent) {}
-    bool MayDiscardChanges() override;
+    UnsavedChangesAnswer AskAboutUnsavedChanges() override;
     PendingEditsAnswer AskAboutPendingEdits(int slot) override;
     bool MayReplaceFile(const QString& path, int botsChanging) override;
     bool MaySaveOverOtherChanges(const QString& path) override;

@@ -219,20 +219,20 @@ private slots:
         const std::string path = f.PathOf("User.ini");
         WriteFile(path, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Saved\n");
         f.Load(path);
-        QCOMPARE(f.questions->discardAsked, 0);
+        QCOMPARE(f.questions->unsavedAsked, 0);
         QVERIFY(!w.HasUnsavedChanges());
 
         // Pending edits: Cancel leaves everything as it was, the dialog is never shown.
         f.ClickEntry(0);
         ui.panel.nameEdit->setText("Pending");
-        f.questions->discard = false;
+        f.questions->unsavedAnswer = UnsavedChangesAnswer::Cancel;
         f.Load(path);
-        QCOMPARE(f.questions->discardAsked, 1);
+        QCOMPARE(f.questions->unsavedAsked, 1);
         QCOMPARE(f.openIniRuns, 1);
         QCOMPARE(ui.panel.nameEdit->text(), QString("Pending"));
         QVERIFY(ui.botPanel->HasPendingEdits());
         QVERIFY(!w.close());
-        QCOMPARE(f.questions->discardAsked, 2);
+        QCOMPARE(f.questions->unsavedAsked, 2);
 
         // Accepted but not saved: quitting asks; Cancel keeps the program running.
         QTest::mouseClick(ui.panel.acceptButton, Qt::LeftButton);
@@ -240,12 +240,12 @@ private slots:
         QTimer::singleShot(0, ui.quitAction, &QAction::trigger);
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 7);
-        QCOMPARE(f.questions->discardAsked, 3);
+        QCOMPARE(f.questions->unsavedAsked, 3);
 
         // Discard goes ahead: the file's roster replaces the accepted change.
-        f.questions->discard = true;
+        f.questions->unsavedAnswer = UnsavedChangesAnswer::Discard;
         f.Load(path);
-        QCOMPARE(f.questions->discardAsked, 4);
+        QCOMPARE(f.questions->unsavedAsked, 4);
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Saved"));
         QVERIFY(!w.HasUnsavedChanges());
 
@@ -258,7 +258,39 @@ private slots:
         f.Save(path);
         QVERIFY(!w.HasUnsavedChanges());
         QVERIFY(w.close());
-        QCOMPARE(f.questions->discardAsked, 4);
+        QCOMPARE(f.questions->unsavedAsked, 4);
+    }
+
+    // Save in the quit or load question runs the usual save, offering the roster's own file:
+    // a cancelled or failed save keeps the program and the roster; a save goes ahead.
+    void saveInTheUnsavedQuestionSavesFirst() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Saved\n");
+        f.Load(path);
+        f.ClickEntry(0);
+        f.ui.panel.nameEdit->setText("Changed");  // pending edits, accepted by the save
+        f.questions->unsavedAnswer = UnsavedChangesAnswer::Save;
+        f.questions->pendingAnswer = PendingEditsAnswer::Accept;
+
+        QVERIFY(!f.window.close());  // the save dialog is cancelled
+        QCOMPARE(f.saveIniRuns, 1);
+        QCOMPARE(f.saveIni->proposed, path);
+        QVERIFY(f.window.HasUnsavedChanges());
+
+        f.saveIni->Answer(f.PathOf("missing-folder/User.ini"));
+        QVERIFY(!f.window.close());  // the save fails
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY(f.window.HasUnsavedChanges());
+
+        f.saveIni->Answer(path);
+        f.openIni->Answer(path);
+        QTest::mouseClick(f.ui.loadIniButton, Qt::LeftButton);  // saves, then loads it again
+        QCOMPARE(f.questions->unsavedAsked, 3);
+        QVERIFY(ReadFile(path).contains("BotNames[0]=Changed"));
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Changed"));
+        QVERIFY(!f.window.HasUnsavedChanges());
+        QVERIFY(f.window.close());
     }
 
     // The banner as painted, not as its palette says.
@@ -337,9 +369,9 @@ private slots:
         QVERIFY(f.errors.isEmpty());
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("*User.ini \u2014 Zandor"));
         QVERIFY(w.HasUnsavedChanges());
-        f.questions->discard = false;
+        f.questions->unsavedAnswer = UnsavedChangesAnswer::Cancel;
         QVERIFY(!w.close());
-        QCOMPARE(f.questions->discardAsked, 1);
+        QCOMPARE(f.questions->unsavedAsked, 1);
     }
 
     // A roster file dropped on the window, or named on the command line, opens like an import,
@@ -367,13 +399,13 @@ private slots:
             return true;
         };
         QVERIFY(!drop(f.dir.filePath("notes.txt")));
-        f.questions->discard = false;
+        f.questions->unsavedAnswer = UnsavedChangesAnswer::Cancel;
         QVERIFY(drop(QString::fromStdString(path)));
-        QCOMPARE(f.questions->discardAsked, 1);
+        QCOMPARE(f.questions->unsavedAsked, 1);
         QVERIFY(ui.botPanel->HasPendingEdits());  // cancelled: nothing changed
-        f.questions->discard = true;
+        f.questions->unsavedAnswer = UnsavedChangesAnswer::Discard;
         QVERIFY(drop(QString::fromStdString(path)));
-        QCOMPARE(f.questions->discardAsked, 2);
+        QCOMPARE(f.questions->unsavedAsked, 2);
         QVERIFY(!w.HasUnsavedChanges());
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("Bots.KBO \u2014 Zandor"));
         QCOMPARE(w.SelectedSlot(), 0);

@@ -21,10 +21,13 @@ private slots:
         QVERIFY(ActivateWindow(f));
         int shown = 0;
         QString text;
+        QStringList buttons;
         WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
             ++shown;
             text = box->text() + " " + box->informativeText();
-            QVERIFY(box->button(QMessageBox::Discard) != nullptr);
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
             QTest::keyClick(box, Qt::Key_Escape);
         });
         f.ClickEntry(1);
@@ -35,7 +38,10 @@ private slots:
         f.ui.panel.nameEdit->setText("Pending");
         QVERIFY(!f.window.close());
         QCOMPARE(shown, 1);
-        QCOMPARE(text, QString("The roster has changes that have not been saved. Discard them?"));
+        QCOMPARE(text, QString("The roster has changes that have not been saved. Save them "
+                               "first, or discard them?"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"&Cancel", "&Discard", "&Save"}));
         QVERIFY(f.window.isVisible());
         QCOMPARE(f.ui.panel.nameEdit->text(), QString("Pending"));
     }
@@ -56,7 +62,7 @@ private slots:
         WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
             text = box->text();
             for (QAbstractButton* button : box->buttons()) {
-                buttons << button->text().remove('&');
+                buttons << button->text();
             }
             QTest::keyClick(box, Qt::Key_Escape);
         });
@@ -64,7 +70,7 @@ private slots:
         QTRY_VERIFY(!text.isEmpty());
         QCOMPARE(text, QString("Bot #3 has changes that were not accepted."));
         buttons.sort();
-        QCOMPARE(buttons, (QStringList{"Accept", "Cancel", "Discard"}));
+        QCOMPARE(buttons, (QStringList{"&Accept", "&Cancel", "&Discard"}));
         QTRY_COMPARE(f.window.SelectedSlot(), 3);
         QCOMPARE(f.ui.panel.titleLabel->text(), QString("Bot #3"));
         QCOMPARE(f.ui.panel.nameEdit->text(), QString("Dessloch Jr"));

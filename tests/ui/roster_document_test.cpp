@@ -211,7 +211,7 @@ private slots:
         QVERIFY(ui.undoAction->isEnabled());
         ui.undoAction->trigger();
         QVERIFY(w.HasUnsavedChanges());
-        f.questions->discard = true;
+        f.questions->unsavedAnswer = UnsavedChangesAnswer::Discard;
         f.Load(path);
         QVERIFY(!ui.undoAction->isEnabled());
         QVERIFY(!ui.redoAction->isEnabled());

@@ -57,9 +57,9 @@ private:
 
 // Answers each question as told and counts how often it was asked.
 struct FakeQuestions : public Questions {
-    bool MayDiscardChanges() override {
-        ++discardAsked;
-        return discard;
+    UnsavedChangesAnswer AskAboutUnsavedChanges() override {
+        ++unsavedAsked;
+        return unsavedAnswer;
     }
     PendingEditsAnswer AskAboutPendingEdits(int slot) override {
         ++pendingAsked;
@@ -77,8 +77,8 @@ struct FakeQuestions : public Questions {
         return saveOverOtherChanges;
     }
 
-    int discardAsked = 0;
-    bool discard = true;
+    int unsavedAsked = 0;
+    UnsavedChangesAnswer unsavedAnswer = UnsavedChangesAnswer::Discard;
     int pendingAsked = 0;
     int pendingSlot = -1;
     PendingEditsAnswer pendingAnswer = PendingEditsAnswer::Cancel;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window speaks the system's language: German where the system asks for it (with Qt's own
 // words in German too), English everywhere else. Run by the test command under both.
+#include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -33,19 +34,24 @@ private slots:
         QCOMPARE(ui.loadIniButton->toolTip(),
                  german ? QString("User.ini öffnen (Strg+O)") : QString("Open User.ini (Ctrl+O)"));
 
-        // A question of the program with Qt's own button.
+        // A question of the program, every button text its own.
         MessageQuestions questions(&w);
-        QString text, discard;
+        QString text;
+        QStringList buttons;
         WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
             text = box->text();
-            discard = box->button(QMessageBox::Discard)->text().remove('&');
-            box->button(QMessageBox::Cancel)->click();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            box->escapeButton()->click();
         });
-        QVERIFY(!questions.MayDiscardChanges());
+        QCOMPARE(questions.AskAboutUnsavedChanges(), UnsavedChangesAnswer::Cancel);
         QCOMPARE(text, german
                            ? QString("Die Bot-Liste hat Änderungen, die nicht gespeichert wurden.")
                            : QString("The roster has changes that have not been saved."));
-        QCOMPARE(discard, german ? QString("Verwerfen") : QString("Discard"));
+        buttons.sort();
+        QCOMPARE(buttons, (german ? QStringList{"&Abbrechen", "&Speichern", "&Verwerfen"}
+                                  : QStringList{"&Cancel", "&Discard", "&Save"}));
     }
 
     // What went wrong, where and why, as the error box shows it: a load stopped by one entry,
