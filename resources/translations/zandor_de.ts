@@ -31,68 +31,132 @@
         <translation>Bot</translation>
     </message>
     <message>
-        <source>Face</source>
-        <translation>Gesicht</translation>
+        <source>&amp;Jumpy Bot</source>
+        <translation>S&amp;pringt oft</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <source>F&amp;ace</source>
+        <translation>&amp;Gesicht</translation>
     </message>
     <message>
-        <source>Team</source>
-        <translation>Team</translation>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
     </message>
     <message>
-        <source>Class</source>
-        <translation>Klasse</translation>
+        <source>&amp;Team</source>
+        <translation>&amp;Team</translation>
     </message>
     <message>
-        <source>Skin</source>
-        <translation>Skin</translation>
+        <source>C&amp;lass</source>
+        <translation>Kl&amp;asse</translation>
     </message>
     <message>
-        <source>Voice</source>
-        <translation>Stimme</translation>
+        <source>&amp;Skin</source>
+        <translation>&amp;Skin</translation>
     </message>
     <message>
-        <source>FavWeapon</source>
-        <translation>Waffe</translation>
+        <source>&amp;Voice</source>
+        <translation>St&amp;imme</translation>
     </message>
     <message>
-        <source>CombatStyle</source>
+        <source>Fav&amp;Weapon</source>
+        <translation>&amp;Waffe</translation>
+    </message>
+    <message>
+        <source>Favourite weapon</source>
+        <translation>Lieblingswaffe</translation>
+    </message>
+    <message>
+        <source>S&amp;kills</source>
+        <translation>&amp;Können</translation>
+    </message>
+    <message>
+        <source>Acc&amp;uracy</source>
+        <translation>T&amp;reffsicherheit</translation>
+    </message>
+    <message>
+        <source>Ale&amp;rtness</source>
+        <translation>Wa&amp;chsamkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Camping</source>
+        <translation>Ca&amp;mpen</translation>
+    </message>
+    <message>
+        <source>Strafin&amp;g</source>
+        <translation>A&amp;usweichen</translation>
+    </message>
+    <message>
+        <source>C&amp;ombatStyle</source>
+        <translation>Kampfsti&amp;l</translation>
+    </message>
+    <message>
+        <source>Combat style</source>
         <translation>Kampfstil</translation>
     </message>
     <message>
-        <source>Jumpy Bot</source>
-        <translation>Springt oft</translation>
+        <source>Acce&amp;pt changes</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
-        <source>Accept changes</source>
-        <translation>Übernehmen</translation>
+        <source>Store the edits into the bot (%1, or Enter in a text box)</source>
+        <translation>Die Änderungen in den Bot übernehmen (%1 oder Eingabetaste in einem Textfeld)</translation>
     </message>
     <message>
-        <source>Reset this bot</source>
-        <translation>Zurücksetzen</translation>
+        <source>Reset th&amp;is bot</source>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
-        <source>Skills</source>
-        <translation>Können</translation>
+        <source>Show the bot as it is stored, dropping the edits (%1)</source>
+        <translation>Den Bot wie gespeichert zeigen, die Änderungen verwerfen (%1)</translation>
     </message>
     <message>
-        <source>Accuracy</source>
-        <translation>Treffsicherheit</translation>
+        <source>No portrait</source>
+        <translation>Kein Porträt</translation>
     </message>
     <message>
-        <source>Alertness</source>
-        <translation>Wachsamkeit</translation>
+        <source>Portrait of %1</source>
+        <translation>Porträt von %1</translation>
     </message>
     <message>
-        <source>Camping</source>
-        <translation>Campen</translation>
+        <source>Red</source>
+        <translation>Rot</translation>
     </message>
     <message>
-        <source>Strafing</source>
-        <translation>Ausweichen</translation>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Kein Team</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Aggressive</source>
+        <translation>Aggressiv</translation>
+    </message>
+    <message>
+        <source>Berserk</source>
+        <translation>Berserker</translation>
+    </message>
+    <message>
+        <source>Cautious</source>
+        <translation>Vorsichtig</translation>
+    </message>
+    <message>
+        <source>Avoidant</source>
+        <translation>Ausweichend</translation>
     </message>
 </context>
 <context>
@@ -221,6 +285,10 @@ Ein Editor für die Bot-Liste des Spiels UT.
 Qt %2
 
 Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Lizenz; Qt wird unter der LGPL-3.0 verwendet.</translation>
+    </message>
+    <message>
+        <source>Bots</source>
+        <translation>Bots</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,24 @@
 
 #include "roster/int_text.h"
 
+// Marks a name for Qt's translation tools (lupdate), which read this file; the window shows
+// each name translated in its panel's context. lupdate takes the context only as a literal in
+// each mark, so it is spelled out every time.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace zandor {
+
+const std::array<std::string_view, 5> kTeamEntries = {
+    QT_TRANSLATE_NOOP("zandor::BotPanel", "Red"), QT_TRANSLATE_NOOP("zandor::BotPanel", "Blue"),
+    QT_TRANSLATE_NOOP("zandor::BotPanel", "Green"), QT_TRANSLATE_NOOP("zandor::BotPanel", "Gold"),
+    QT_TRANSLATE_NOOP("zandor::BotPanel", "None")};
+
+const std::array<std::string_view, 5> kCombatStyleEntries = {
+    QT_TRANSLATE_NOOP("zandor::BotPanel", "Normal"),
+    QT_TRANSLATE_NOOP("zandor::BotPanel", "Aggressive"),
+    QT_TRANSLATE_NOOP("zandor::BotPanel", "Berserk"),
+    QT_TRANSLATE_NOOP("zandor::BotPanel", "Cautious"),
+    QT_TRANSLATE_NOOP("zandor::BotPanel", "Avoidant")};
 
 namespace {
 

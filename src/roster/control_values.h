@@ -13,13 +13,12 @@ namespace zandor {
 // the command-line companion both store through these, so that a value set either way is
 // the same to the byte.
 
-inline constexpr std::array<std::string_view, 5> kTeamEntries = {"Red", "Blue", "Green", "Gold",
-                                                                 "None"};
+// The lists' entries in English: the companion takes these names, the window translates them.
+extern const std::array<std::string_view, 5> kTeamEntries;
 inline constexpr int kNoTeamEntry = 4;
 inline constexpr std::int32_t kNoTeam = 255;
 
-inline constexpr std::array<std::string_view, 5> kCombatStyleEntries = {
-    "Normal", "Aggressive", "Berserk", "Cautious", "Avoidant"};
+extern const std::array<std::string_view, 5> kCombatStyleEntries;
 
 // A slider's positions and how many of them make one unit of the value.
 struct SliderRange {

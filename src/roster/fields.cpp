@@ -7,11 +7,6 @@
 #include "roster/int_text.h"
 #include "roster/number_text.h"
 
-// Marks a label for Qt's translation tools (lupdate), which read this file; the window shows
-// each label translated in its panel's context. lupdate takes the context only as a literal
-// in each mark, so it is spelled out every time.
-#define QT_TRANSLATE_NOOP(context, text) text
-
 namespace zandor {
 
 namespace {
@@ -29,54 +24,40 @@ constexpr EntryList kCombatStyleList{
 }  // namespace
 
 const std::array<Field, 14> kFields = {{
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Face"),
-     .prefix = "BotFaces[",
-     .text = &BotData::Face,
-     .choice = ChoiceKind::Face},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Name"),
-     .prefix = "BotNames[",
-     .text = &BotData::Name},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Team"),
-     .prefix = "BotTeams[",
-     .whole = &BotData::Team,
-     .entries = kTeamList},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Class"),
+    {.label = "Face", .prefix = "BotFaces[", .text = &BotData::Face, .choice = ChoiceKind::Face},
+    {.label = "Name", .prefix = "BotNames[", .text = &BotData::Name},
+    {.label = "Team", .prefix = "BotTeams[", .whole = &BotData::Team, .entries = kTeamList},
+    {.label = "Class",
      .prefix = "BotClasses[",
      .text = &BotData::BotClass,
      .choice = ChoiceKind::Class},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Skin"),
-     .prefix = "BotSkins[",
-     .text = &BotData::Skin,
-     .choice = ChoiceKind::Skin},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Voice"),
+    {.label = "Skin", .prefix = "BotSkins[", .text = &BotData::Skin, .choice = ChoiceKind::Skin},
+    {.label = "Voice",
      .prefix = "VoiceType[",
      .text = &BotData::Voice,
      .choice = ChoiceKind::Voice},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Skills"),
-     .prefix = "BotSkills[",
-     .number = &BotData::Skill,
-     .slider = kSkillRange},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Accuracy"),
+    {.label = "Skills", .prefix = "BotSkills[", .number = &BotData::Skill, .slider = kSkillRange},
+    {.label = "Accuracy",
      .prefix = "BotAccuracy[",
      .number = &BotData::Accuracy,
      .slider = kHundredthsRange},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "CombatStyle"),
+    {.label = "CombatStyle",
      .prefix = "CombatStyle[",
      .number = &BotData::CombatStyle,
      .entries = kCombatStyleList},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Alertness"),
+    {.label = "Alertness",
      .prefix = "Alertness[",
      .number = &BotData::Alertness,
      .slider = kHundredthsRange},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Camping"),
+    {.label = "Camping",
      .prefix = "Camping[",
      .number = &BotData::Camping,
      .slider = kCampingRange},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "Strafing"),
+    {.label = "Strafing",
      .prefix = "StrafingAbility[",
      .number = &BotData::Strafing,
      .slider = kHundredthsRange},
-    {.label = QT_TRANSLATE_NOOP("zandor::BotPanel", "FavWeapon"),
+    {.label = "FavWeapon",
      .prefix = "FavoriteWeapon[",
      .text = &BotData::FavWeapon,
      .choice = ChoiceKind::Weapon},

@@ -3,6 +3,7 @@
 
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace zandor {
 
@@ -67,6 +68,25 @@ void BotList::dropEvent(QDropEvent* event) {
         QMetaObject::invokeMethod(
             this, [this, from, to] { emit botDropped(from, to); }, Qt::QueuedConnection);
     }
+}
+
+void BotList::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void BotList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void BotList::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 }  // namespace zandor

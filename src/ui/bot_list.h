@@ -32,6 +32,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dropEvent(QDropEvent* event) override;
+    // The keyboard focus shows as a frame around the whole list, in the highlight colour.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int draggedRow_ = -1;  // the entry being dragged, while a drag from this list is on

@@ -4,21 +4,27 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "roster/control_values.h"
 #include "roster/number_text.h"
 #include "ui/choice_completer.h"
+#include "ui/named_combo_box.h"
 #include "ui/portraits.h"
 #include "ui/single_line_edit.h"
 #include "ui/slot_text.h"
 #include "ui/text8.h"
+#include "ui/value_slider.h"
 
 namespace zandor {
 
@@ -40,30 +46,41 @@ constexpr int kLabelHeight = 13;
 
 // Where a field's control sits: text boxes, lists and the check box in the left column,
 // sliders in the right one, each at its top. The object names are how tools that drive the
-// window (and the tests) find a control and its label.
+// window (and the tests) find a control and its label. Each text carries its mnemonic (Alt and
+// the underlined letter), unique within the window, the menus' included.
 struct Place {
     std::string_view field;  // the field's label in kFields
     const char* controlName;
-    const char* labelName;  // for a check box: its own text
+    const char* labelName;  // nullptr for a check box, which carries its own text
+    const char* text;
+    const char* spokenName;  // what a screen reader calls the control, where not its text
     int top;
     int tabOrder;  // the keyboard walks the controls in this order
 };
 
 constexpr Place kPlaces[] = {
-    {"Jumpy", "CheckBox1", QT_TRANSLATE_NOOP("zandor::BotPanel", "Jumpy Bot"), 216, 0},
-    {"Face", "Edit1", "Label1", 24, 1},
-    {"Name", "Edit2", "Label2", 48, 2},
-    {"Team", "ComboBox1", "Label3", 72, 3},
-    {"Class", "Edit3", "Label4", 96, 4},
-    {"Skin", "Edit4", "Label5", 120, 5},
-    {"Voice", "Edit5", "Label6", 144, 6},
-    {"FavWeapon", "Edit6", "Label13", 168, 7},
-    {"Skills", "TrackBar1", "Label7", 16, 8},
-    {"Accuracy", "TrackBar2", "Label8", 64, 9},
-    {"Alertness", "TrackBar4", "Label10", 112, 10},
-    {"Camping", "TrackBar5", "Label11", 160, 11},
-    {"Strafing", "TrackBar6", "Label12", 208, 12},
-    {"CombatStyle", "ComboBox2", "Label9", 192, 13},
+    {"Jumpy", "CheckBox1", nullptr, QT_TRANSLATE_NOOP("zandor::BotPanel", "&Jumpy Bot"), nullptr,
+     216, 0},
+    {"Face", "Edit1", "Label1", QT_TRANSLATE_NOOP("zandor::BotPanel", "F&ace"), nullptr, 24, 1},
+    {"Name", "Edit2", "Label2", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Name"), nullptr, 48, 2},
+    {"Team", "ComboBox1", "Label3", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Team"), nullptr, 72, 3},
+    {"Class", "Edit3", "Label4", QT_TRANSLATE_NOOP("zandor::BotPanel", "C&lass"), nullptr, 96, 4},
+    {"Skin", "Edit4", "Label5", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Skin"), nullptr, 120, 5},
+    {"Voice", "Edit5", "Label6", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Voice"), nullptr, 144, 6},
+    {"FavWeapon", "Edit6", "Label13", QT_TRANSLATE_NOOP("zandor::BotPanel", "Fav&Weapon"),
+     QT_TRANSLATE_NOOP("zandor::BotPanel", "Favourite weapon"), 168, 7},
+    {"Skills", "TrackBar1", "Label7", QT_TRANSLATE_NOOP("zandor::BotPanel", "S&kills"), nullptr, 16,
+     8},
+    {"Accuracy", "TrackBar2", "Label8", QT_TRANSLATE_NOOP("zandor::BotPanel", "Acc&uracy"), nullptr,
+     64, 9},
+    {"Alertness", "TrackBar4", "Label10", QT_TRANSLATE_NOOP("zandor::BotPanel", "Ale&rtness"),
+     nullptr, 112, 10},
+    {"Camping", "TrackBar5", "Label11", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Camping"), nullptr,
+     160, 11},
+    {"Strafing", "TrackBar6", "Label12", QT_TRANSLATE_NOOP("zandor::BotPanel", "Strafin&g"),
+     nullptr, 208, 12},
+    {"CombatStyle", "ComboBox2", "Label9", QT_TRANSLATE_NOOP("zandor::BotPanel", "C&ombatStyle"),
+     QT_TRANSLATE_NOOP("zandor::BotPanel", "Combat style"), 192, 13},
 };
 
 const Place& PlaceOf(std::size_t field) {
@@ -78,16 +95,41 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("zandor::BotPanel", text);
 }
 
+// The control's name for a screen reader: its label's text without the mnemonic's "&".
+QString SpokenName(const Place& place) {
+    return place.spokenName != nullptr ? Translated(place.spokenName)
+                                       : QString(Translated(place.text)).remove('&');
+}
+
+// The entries' names in the player's language.
 QStringList EntryNames(const EntryList& list) {
     QStringList names;
     for (const std::string_view name : list.names) {
-        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        names << Translated(std::string(name).c_str());
     }
     return names;
 }
 
 int OwnEntries(const EntryList& list) {
     return static_cast<int>(list.names.size());
+}
+
+QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->setFixedHeight(kLabelHeight);
+    label->adjustSize();
+    return label;
+}
+
+// The field's label, which names its control for a screen reader and moves the focus to it
+// with its mnemonic.
+void AddBuddyLabel(const Place& place, QWidget* control, int left, int top) {
+    QLabel* label =
+        AddLabel(control->parentWidget(), place.labelName, Translated(place.text), left, top);
+    label->setBuddy(control);
+    control->setAccessibleName(SpokenName(place));
 }
 
 // Selects the entry; for -1 (a value no entry stands for) an entry after the list's own ones
@@ -104,11 +146,16 @@ void SelectEntry(QComboBox* comboBox, int ownEntries, int entry, const QString& 
     comboBox->setCurrentIndex(entry);
 }
 
+// The decimal sign of the player's language ("0,9" in German); files keep theirs.
+char DecimalSign() {
+    return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : kFileSeparator;
+}
+
 // The value of the field as a text: a whole number as it is, any other with the window's
 // decimal sign, as short as it can be while still standing for exactly the stored value.
 QString ValueText(const Field& row, const BotData& bot) {
     return QString::fromStdString(row.number != nullptr
-                                      ? ShortestDisplayText(bot.*row.number, kFileSeparator)
+                                      ? ShortestDisplayText(bot.*row.number, DecimalSign())
                                       : FileText(row, bot));
 }
 
@@ -116,7 +163,7 @@ QString ValueText(const Field& row, const BotData& bot) {
 // which may print with more digits).
 QString PositionText(const SliderRange& range, int position) {
     return QString::fromStdString(
-        NumberToFileText(static_cast<WideFloat>(position) / range.stepsPerUnit));
+        FloatToDisplayText(static_cast<WideFloat>(position) / range.stepsPerUnit, DecimalSign()));
 }
 
 }  // namespace
@@ -126,19 +173,25 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
 
-    titleLabel_ = AddLabel("Label0", tr("Bot"), kLabelLeft, 8);
+    titleLabel_ = AddLabel(this, "Label0", tr("Bot"), kLabelLeft, 8);
     for (std::size_t field = 0; field < kFields.size(); ++field) {
         AddControl(field);
     }
 
-    acceptButton_ = new QPushButton(tr("Accept changes"), this);
+    acceptButton_ = new QPushButton(tr("Acce&pt changes"), this);
     acceptButton_->setObjectName("Button1");
     acceptButton_->setGeometry(8, 248, 121, 25);
     connect(acceptButton_, &QPushButton::clicked, this, &BotPanel::acceptClicked);
-    resetButton_ = new QPushButton(tr("Reset this bot"), this);
+    acceptButton_->setToolTip(
+        tr("Store the edits into the bot (%1, or Enter in a text box)")
+            .arg(QKeySequence::mnemonic(acceptButton_->text()).toString(QKeySequence::NativeText)));
+    resetButton_ = new QPushButton(tr("Reset th&is bot"), this);
     resetButton_->setObjectName("Button2");
     resetButton_->setGeometry(136, 248, 121, 25);
     connect(resetButton_, &QPushButton::clicked, this, &BotPanel::resetClicked);
+    resetButton_->setToolTip(
+        tr("Show the bot as it is stored, dropping the edits (%1)")
+            .arg(QKeySequence::mnemonic(resetButton_->text()).toString(QKeySequence::NativeText)));
 
     portrait_ = new QLabel(this);
     portrait_->setObjectName("Portrait1");
@@ -192,18 +245,10 @@ void BotPanel::AddControl(std::size_t field) {
     controls_[field] = control;
 }
 
-QLabel* BotPanel::AddLabel(const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->setFixedHeight(kLabelHeight);
-    label->adjustSize();
-    return label;
-}
-
 QWidget* BotPanel::AddTextBox(std::size_t field, int top) {
-    AddLabel(PlaceOf(field).labelName, Translated(kFields[field].label), kLabelLeft, top + 8);
     auto* box = new SingleLineEdit(this);
+    AddBuddyLabel(PlaceOf(field), box, kLabelLeft, top + 8);
+    box->installEventFilter(this);
     box->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
     // A key whose character the box leaves out reports its text as changed, unchanged: that
     // is no edit.
@@ -218,10 +263,10 @@ QWidget* BotPanel::AddTextBox(std::size_t field, int top) {
 
 QWidget* BotPanel::AddEntryList(std::size_t field, int top) {
     const EntryList& list = *kFields[field].entries;
-    AddLabel(PlaceOf(field).labelName, Translated(kFields[field].label), kLabelLeft, top + 8);
     // A plain drop-down list: it only ever shows one of its entries, the one that is stored.
     // The keyboard picks entries by their first letters and the arrow keys.
-    auto* comboBox = new QComboBox(this);
+    auto* comboBox = new NamedComboBox(this);
+    AddBuddyLabel(PlaceOf(field), comboBox, kLabelLeft, top + 8);
     comboBox->setGeometry(kEditLeft, top, kEditWidth, kEditHeight);
     comboBox->setEditable(false);
     comboBox->addItems(EntryNames(list));
@@ -230,7 +275,8 @@ QWidget* BotPanel::AddEntryList(std::size_t field, int top) {
 }
 
 QWidget* BotPanel::AddCheckBox(std::size_t field, int top) {
-    auto* box = new QCheckBox(Translated(PlaceOf(field).labelName), this);
+    auto* box = new QCheckBox(Translated(PlaceOf(field).text), this);
+    box->setAccessibleName(SpokenName(PlaceOf(field)));
     box->setGeometry(kLabelLeft, top, 97, 17);
     connect(box, &QCheckBox::toggled, this, [this, field] { Edited(field); });
     return box;
@@ -239,8 +285,8 @@ QWidget* BotPanel::AddCheckBox(std::size_t field, int top) {
 QWidget* BotPanel::AddSlider(std::size_t field, int top) {
     const SliderRange range = *kFields[field].slider;
     const Place& place = PlaceOf(field);
-    AddLabel(place.labelName, Translated(kFields[field].label), kSliderLabelLeft, top + 8);
-    auto* slider = new QSlider(Qt::Horizontal, this);
+    auto* slider = new ValueSlider(range, this);
+    AddBuddyLabel(place, slider, kSliderLabelLeft, top + 8);
     slider->setGeometry(kSliderLeft, top, kSliderWidth, kSliderHeight);
     slider->setRange(range.minimum, range.maximum);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -253,14 +299,16 @@ QWidget* BotPanel::AddSlider(std::size_t field, int top) {
     valueLabel->setObjectName(QString::fromLatin1(place.controlName) + "Value");
     valueLabel->setGeometry(kSliderLeft + kSliderWidth + 4, top + 8, kSliderValueWidth,
                             kLabelHeight);
-    const auto showValue = [valueLabel, range](int position) {
-        valueLabel->setText(PositionText(range, position));
-    };
-    showValue(0);
-    slider->setValue(0);
-    connect(slider, &QSlider::valueChanged, valueLabel, showValue);
-    connect(slider, &QSlider::valueChanged, this, [this, field] { Edited(field); });
     sliderValues_[field] = valueLabel;
+    controls_[field] = slider;
+    const auto showPosition = [this, field, range](int position) {
+        ShowSliderText(field, PositionText(range, position),
+                       static_cast<double>(position) / range.stepsPerUnit);
+    };
+    showPosition(0);
+    slider->setValue(0);
+    connect(slider, &QSlider::valueChanged, this, showPosition);
+    connect(slider, &QSlider::valueChanged, this, [this, field] { Edited(field); });
     return slider;
 }
 
@@ -285,6 +333,8 @@ void BotPanel::ShowPortrait() {
                              : QImage();
     portrait_->setPixmap(
         image.isNull() ? QPixmap() : PortraitPixmap(image, kPortraitSide, devicePixelRatioF()));
+    portrait_->setAccessibleName(image.isNull() ? tr("No portrait")
+                                                : tr("Portrait of %1").arg(faceBox_->text()));
 }
 
 QList<QWidget*> BotPanel::FocusChain() const {
@@ -293,6 +343,21 @@ QList<QWidget*> BotPanel::FocusChain() const {
         chain[PlaceOf(field).tabOrder] = controls_[field];
     }
     return chain << acceptButton_ << resetButton_;
+}
+
+// A key that a choice popup chose with reaches the box without passing here: the popup takes
+// the keys while it is open and hands the box its Enter directly.
+bool BotPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier && acceptButton_->isEnabled()) {
+            emit acceptClicked();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void BotPanel::SetButtonsEnabled(bool enabled) {
@@ -320,10 +385,22 @@ void BotPanel::SetPendingEdits(bool pending) {
 void BotPanel::ShowSliderValue(std::size_t field, Real6 stored) {
     const SliderRange range = *kFields[field].slider;
     const int position = static_cast<QSlider*>(controls_[field])->value();
-    sliderValues_[field]->setText(
-        ValueOfPosition(range, position) == stored
-            ? PositionText(range, position)
-            : QString::fromStdString(ShortestDisplayText(stored, kFileSeparator)));
+    ShowSliderText(field,
+                   ValueOfPosition(range, position) == stored
+                       ? PositionText(range, position)
+                       : QString::fromStdString(ShortestDisplayText(stored, DecimalSign())),
+                   static_cast<double>(Real6ToFloat(stored)));
+}
+
+// The label may cut a long value ("-2.333333"): its tooltip and the slider's description give
+// it in full, and the slider tells a screen reader the same text.
+void BotPanel::ShowSliderText(std::size_t field, const QString& text, double value) {
+    QLabel* label = sliderValues_[field];
+    label->setText(text);
+    label->setToolTip(text);
+    auto* slider = static_cast<ValueSlider*>(controls_[field]);
+    slider->setAccessibleDescription(text);
+    slider->SetShownValue(text, value);
 }
 
 void BotPanel::ShowBot(const BotData& bot, int slot) {

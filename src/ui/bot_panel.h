@@ -66,17 +66,21 @@ signals:
     void acceptClicked();
     void resetClicked();
 
+protected:
+    // Enter in a text box accepts the bot; in a text box's open choice popup it chooses.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void AddControl(std::size_t field);
     QWidget* AddTextBox(std::size_t field, int top);
     QWidget* AddEntryList(std::size_t field, int top);
     QWidget* AddCheckBox(std::size_t field, int top);
     QWidget* AddSlider(std::size_t field, int top);
-    QLabel* AddLabel(const char* name, const QString& text, int left, int top);
 
     void ShowField(std::size_t field, const BotData& bot);
     void StoreField(std::size_t field, BotData& bot) const;
     void ShowSliderValue(std::size_t field, Real6 stored);
+    void ShowSliderText(std::size_t field, const QString& text, double value);
     void ShowPortrait();
     void Edited(std::size_t field);
     void SetPendingEdits(bool pending);

@@ -152,6 +152,7 @@ void MainWindow::BuildToolBar() {
         auto* button = new QToolButton(toolBar_);
         button->setObjectName(name);
         button->setIcon(picture);
+        button->setAccessibleName(what);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(
             what, sameAs->shortcut().toString(QKeySequence::NativeText)));
         button->setFixedSize(kButtonSize, kButtonSize);
@@ -232,6 +233,7 @@ void MainWindow::BuildClientArea() {
     columns->addWidget(panelScrollArea, 1);
     botList_ = new BotList(client);
     botList_->setObjectName("ListBox1");
+    botList_->setAccessibleName(tr("Bots"));
     botList_->setFixedWidth(kListWidth);
     columns->addWidget(botList_);
     rows->addWidget(new StatusPanels(client));
@@ -243,6 +245,7 @@ void MainWindow::BuildClientArea() {
     view_->SetQuestions(questions_.get());
     Bind(botPanel_, &BotPanel::acceptClicked, [this] { view_->AcceptSelected(); });
     Bind(botPanel_, &BotPanel::resetClicked, [this] { view_->ResetSelected(); });
+    botList_->setFocus();  // at start the keyboard is on the list, the first bot shown
 }
 
 void MainWindow::SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog) {

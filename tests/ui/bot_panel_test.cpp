@@ -443,17 +443,18 @@ private slots:
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Zo\xEB \x80"));
     }
 
-    // Each control's label is the one just left of it, on its row.
+    // Each control's label is the one just left of it, on its row, and its mnemonic moves
+    // the focus to the control.
     void eachControlHasItsLabel_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("label");
-        const char* rows[][2] = {{"Edit1", "Face"},          {"Edit2", "Name"},
-                                 {"ComboBox1", "Team"},      {"Edit3", "Class"},
-                                 {"Edit4", "Skin"},          {"Edit5", "Voice"},
-                                 {"Edit6", "FavWeapon"},     {"ComboBox2", "CombatStyle"},
-                                 {"TrackBar1", "Skills"},    {"TrackBar2", "Accuracy"},
-                                 {"TrackBar4", "Alertness"}, {"TrackBar5", "Camping"},
-                                 {"TrackBar6", "Strafing"}};
+        const char* rows[][2] = {{"Edit1", "F&ace"},          {"Edit2", "&Name"},
+                                 {"ComboBox1", "&Team"},      {"Edit3", "C&lass"},
+                                 {"Edit4", "&Skin"},          {"Edit5", "&Voice"},
+                                 {"Edit6", "Fav&Weapon"},     {"ComboBox2", "C&ombatStyle"},
+                                 {"TrackBar1", "S&kills"},    {"TrackBar2", "Acc&uracy"},
+                                 {"TrackBar4", "Ale&rtness"}, {"TrackBar5", "&Camping"},
+                                 {"TrackBar6", "Strafin&g"}};
         for (const auto& row : rows) {
             QTest::newRow(row[0]) << row[0] << row[1];
         }
@@ -477,6 +478,7 @@ private slots:
         }
         QVERIFY(beside != nullptr);
         QCOMPARE(beside->text(), label);
+        QCOMPARE(beside->buddy(), widget);
     }
 
     // Passing through a drop-down list with Tab changes nothing; typed letters select the

@@ -30,7 +30,7 @@ private slots:
                                                      ? QString("&Ini importieren, Bots importieren")
                                                      : QString("&Import ini, import bots"));
         QCOMPARE(ui.panel.acceptButton->text(),
-                 german ? QString("Übernehmen") : QString("Accept changes"));
+                 german ? QString("&Übernehmen") : QString("Acce&pt changes"));
         QCOMPARE(ui.loadIniButton->toolTip(),
                  german ? QString("User.ini öffnen (Strg+O)") : QString("Open User.ini (Ctrl+O)"));
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QTranslator>
 #include <vector>
 
 #include "ui/translations.h"
 
 namespace zandor {
+int RunAccessibilityTests(int argc, char** argv);
 int RunBotListTests(int argc, char** argv);
 int RunBotPanelTests(int argc, char** argv);
 int RunChoiceCompleterTests(int argc, char** argv);
@@ -28,6 +30,7 @@ struct Suite {
 };
 
 constexpr Suite kSuites[] = {
+    {"TestAccessibility", zandor::RunAccessibilityTests},
     {"TestBotList", zandor::RunBotListTests},
     {"TestBotPanel", zandor::RunBotPanelTests},
     {"TestChoiceCompleter", zandor::RunChoiceCompleterTests},
@@ -45,7 +48,8 @@ constexpr Suite kSuites[] = {
 
 // One application for all window tests, as the editor has one.
 //
-// "--suite NAME" runs that suite only (the translations test runs alone under German).
+// "--suite NAME" runs that suite only, and may be given more than once (the suites that read
+// the window's words run again under German).
 // "--logs DIR" writes each suite's results to DIR/<suite>.txt instead of the console: a
 // Windows program without a console (as under Wine with its output redirected) would send
 // them to the debugger channel.
@@ -57,11 +61,16 @@ int main(int argc, char** argv) {
     QTranslator own, qt;
     zandor::InstallTranslations(own, qt);
     std::vector<char*> arguments(argv, argv + argc);
-    QByteArray logFolder, onlySuite;
+    QByteArray logFolder;
+    QByteArrayList onlySuites;
     for (auto it = arguments.begin() + 1; it != arguments.end();) {
         const QByteArray option(*it);
         if ((option == "--logs" || option == "--suite") && it + 1 != arguments.end()) {
-            (option == "--logs" ? logFolder : onlySuite) = *(it + 1);
+            if (option == "--logs") {
+                logFolder = *(it + 1);
+            } else {
+                onlySuites << *(it + 1);
+            }
             it = arguments.erase(it, it + 2);
         } else {
             ++it;
@@ -69,7 +78,7 @@ int main(int argc, char** argv) {
     }
     int failed = 0, ran = 0;
     for (const Suite& suite : kSuites) {
-        if (!onlySuite.isEmpty() && onlySuite != suite.name) {
+        if (!onlySuites.isEmpty() && !onlySuites.contains(suite.name)) {
             continue;
         }
         ++ran;

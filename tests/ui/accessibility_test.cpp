@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader and the keyboard meet, in English and (run again under German) in the
+// player's language: every control named, each slider telling the value its label shows,
+// mnemonics unique within the window.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QtTest>
+#include <tuple>
+#include <utility>
+
+#include "roster/number_text.h"
+#include "ui_helpers.h"
+
+namespace zandor {
+
+namespace {
+
+bool German() {
+    return qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE") == "de";
+}
+
+Real6 Loaded(const char* text) {
+    return FloatToReal6(FileTextToNumber(text));
+}
+
+QString NameOf(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every control the keyboard reaches, every button and the portrait carry a name; a list
+    // is named by what it is, never by its entry.
+    void everyControlHasAMeaningfulName() {
+        WindowFixture f;
+        const bool german = German();
+        QWidgetList named = f.window.findChildren<QWidget*>();
+        int checked = 0;
+        for (QWidget* widget : named) {
+            const bool reached = (widget->focusPolicy() & Qt::TabFocus) != 0 ||
+                                 qobject_cast<QAbstractButton*>(widget) != nullptr;
+            if (!reached || !widget->isVisibleTo(&f.window) || widget->objectName().isEmpty() ||
+                widget->objectName().startsWith("qt_")) {
+                continue;
+            }
+            ++checked;
+            const QString name = NameOf(widget);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
+            if (auto* list = qobject_cast<QComboBox*>(widget)) {
+                QVERIFY2(name != list->currentText(), qPrintable(name + " " + list->currentText()));
+            }
+        }
+        QVERIFY(checked >= 20);  // the panel's 16 controls, the list and the tool buttons
+
+        const std::pair<const char*, QString> expected[] = {
+            {"Edit1", german ? "Gesicht" : "Face"},
+            {"ComboBox1", "Team"},
+            {"ComboBox2", german ? "Kampfstil" : "Combat style"},
+            {"Edit6", german ? "Lieblingswaffe" : "Favourite weapon"},
+            {"TrackBar2", german ? "Treffsicherheit" : "Accuracy"},
+            {"CheckBox1", german ? "Springt oft" : "Jumpy Bot"},
+            {"ListBox1", "Bots"},
+            {"LoadIni", german ? "User.ini öffnen" : "Open User.ini"},
+            {"Portrait1", german ? "Kein Porträt" : "No portrait"},
+        };
+        for (const auto& [objectName, name] : expected) {
+            // The panel's first: the Edit menu is "Edit1" too.
+            QWidget* widget = f.ui.botPanel->findChild<QWidget*>(objectName);
+            if (widget == nullptr) {
+                widget = f.window.findChild<QWidget*>(objectName);
+            }
+            QVERIFY2(widget != nullptr, objectName);
+            QCOMPARE(NameOf(widget), name);
+        }
+    }
+
+    // A screen reader hears the value the label shows (the stored one, in the player's
+    // decimal sign), not the slider's position; label and tooltip hold it in full.
+    void slidersTellTheValueTheirLabelShows() {
+        WindowFixture f;
+        const QChar sign = German() ? u',' : u'.';
+        BotData& bot = f.roster.BotRoster[2];
+        bot.Skill = Loaded("-2.333333");
+        bot.Accuracy = Loaded("0.9");
+        bot.Camping = Loaded("0.987654");
+        f.ClickEntry(2);
+        const PanelWidgets& p = f.ui.panel;
+        const std::tuple<QSlider*, QLabel*, QString, double> rows[] = {
+            {p.skillSlider, p.skillValue, QString("-2.333333").replace('.', sign), -2.333333},
+            {p.accuracySlider, p.accuracyValue, QString("0.9").replace('.', sign), 0.9},
+            {p.campingSlider, p.campingValue, QString("0.987654").replace('.', sign), 0.987654},
+            {p.alertnessSlider, p.alertnessValue, "0", 0.0},
+        };
+        for (const auto& [slider, label, text, value] : rows) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider);
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->toolTip(), text);
+            QCOMPARE(accessible->text(QAccessible::Value), text);
+            QCOMPARE(accessible->text(QAccessible::Description), text);
+            QAccessibleValueInterface* values = accessible->valueInterface();
+            QVERIFY(values != nullptr);
+            QVERIFY(qAbs(values->currentValue().toDouble() - value) < 1e-9);
+        }
+
+        // Moving a slider: the label and the screen reader follow the position.
+        p.accuracySlider->setValue(47);
+        QAccessibleInterface* accuracy = QAccessible::queryAccessibleInterface(p.accuracySlider);
+        QCOMPARE(p.accuracyValue->text(), QString("0.47").replace('.', sign));
+        QCOMPARE(accuracy->text(QAccessible::Value), p.accuracyValue->text());
+        QCOMPARE(accuracy->valueInterface()->maximumValue().toDouble(), 1.0);
+    }
+
+    // Alt and a letter reach one place only: the menus' and the panel's mnemonics differ.
+    void mnemonicsAreUniqueInTheWindow() {
+        WindowFixture f;
+        QStringList texts;
+        for (QAction* menu : f.ui.mainMenu->actions()) {
+            texts << menu->text();
+        }
+        for (QLabel* label : f.ui.botPanel->findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) {
+                texts << label->text();
+            }
+        }
+        for (QAbstractButton* button : f.ui.botPanel->findChildren<QAbstractButton*>()) {
+            texts << button->text();
+        }
+        QStringList keys;
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            QVERIFY2(!key.isEmpty(), qPrintable(text));
+            QVERIFY2(!keys.contains(key.toString()), qPrintable(text));
+            keys << key.toString();
+        }
+        QCOMPARE(keys.size(), 4 + 13 + 3);
+    }
+};
+
+int RunAccessibilityTests(int argc, char** argv) {
+    TestAccessibility tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+}  // namespace zandor
+
+#include "accessibility_test.moc"
