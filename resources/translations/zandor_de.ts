@@ -437,7 +437,7 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>von %1 kann nicht gelesen werden: %2</translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -469,11 +469,11 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation>nach %1 kann nicht geschrieben werden</translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>nach %1 kann nicht geschrieben werden: %2</translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>

@@ -118,6 +118,33 @@ private slots:
         QCOMPARE(accuracy->valueInterface()->maximumValue().toDouble(), 1.0);
     }
 
+    // The keyboard alone: at start the list has the focus with the first bot shown; a label's
+    // mnemonic moves to its control, Enter in a text box accepts the bot.
+    void theKeyboardReachesAndAcceptsABot() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        QVERIFY(ActivateWindow(f));
+        const PanelWidgets& p = f.ui.panel;
+        QTRY_COMPARE(QApplication::focusWidget(), f.ui.botList);
+        QCOMPARE(f.window.SelectedSlot(), 0);
+        QCOMPARE(p.titleLabel->text(), QString("Bot #0"));
+
+        QTest::keyClick(&f.window, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), p.nameEdit);
+        p.nameEdit->selectAll();
+        QTest::keyClicks(p.nameEdit, "Keyboard");
+        QVERIFY(p.panel.HasPendingEdits());
+        QTest::keyClick(p.nameEdit, Qt::Key_Return);
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Keyboard"));
+        QVERIFY(!p.panel.HasPendingEdits());
+
+        QTest::keyClick(&f.window, Qt::Key_K, Qt::AltModifier);  // Skills; Können in German
+        QTRY_COMPARE(QApplication::focusWidget(), p.skillSlider);
+        QTest::keyClick(p.skillSlider, Qt::Key_Right);
+        QCOMPARE(p.skillValue->text(), QString::number(p.skillSlider->value()));
+        QVERIFY(p.panel.HasPendingEdits());
+    }
+
     // Alt and a letter reach one place only: the menus' and the panel's mnemonics differ.
     void mnemonicsAreUniqueInTheWindow() {
         WindowFixture f;

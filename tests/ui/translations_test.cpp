@@ -85,20 +85,20 @@ private slots:
              "'HudMode=1' is not an entry of a bot.", "'HudMode=1' ist kein Eintrag eines Bots."},
             {[&] { throw ReadError(path, ReadProblem::NotFound); },
              "Cannot read " + shown + ": the file does not exist.",
-             "von " + shown + " kann nicht gelesen werden: die Datei existiert nicht."},
+             shown + " kann nicht gelesen werden: die Datei existiert nicht."},
             {[&] { throw WriteError(path); }, "Cannot write " + shown + ".",
-             "nach " + shown + " kann nicht geschrieben werden."},
+             shown + " kann nicht geschrieben werden."},
             {[&] { throw WriteError(path, WriteProblem::ReadOnly); },
              "Cannot write " + shown + ": the file is read-only.",
-             "nach " + shown + " kann nicht geschrieben werden: die Datei ist schreibgeschützt."},
+             shown + " kann nicht geschrieben werden: die Datei ist schreibgeschützt."},
             {[&] { throw WriteError(path, WriteProblem::DiskFull); },
              "Cannot write " + shown + ": the disk is full.",
-             "nach " + shown + " kann nicht geschrieben werden: der Datenträger ist voll."},
+             shown + " kann nicht geschrieben werden: der Datenträger ist voll."},
             {[&] { throw WriteError(path, WriteProblem::InUse); },
              "Cannot write " + shown +
                  ": another program holds the file open (the game?); close the game and save "
                  "again.",
-             "nach " + shown +
+             shown +
                  " kann nicht geschrieben werden: ein anderes Programm hält die Datei offen (das "
                  "Spiel?); das Spiel beenden und noch einmal speichern."},
         };

@@ -18,4 +18,20 @@ if [[ -n $missing ]]; then
   echo "$missing"
   exit 1
 fi
+# A text that begins with a capital letter begins with one in German too (a message is a
+# sentence; "%1 ..." and "'%1' ..." begin with what they quote).
+lower=$(python3 - "$scratch/zandor_de.ts" <<'PY'
+import re, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+for source, translation in re.findall(
+        r"<source>(.*?)</source>\s*<translation[^>]*>(.*?)</translation>", text, re.S):
+    if source[:1].isupper() and translation[:1].islower():
+        print(f"{source} -> {translation}")
+PY
+)
+if [[ -n $lower ]]; then
+  echo "German texts that begin in lower case where the English begins with a capital:"
+  echo "$lower"
+  exit 1
+fi
 echo "every text has its German translation"
