@@ -405,7 +405,7 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     </message>
     <message>
         <source>%1 is &apos;%2&apos;, too large a whole number</source>
-        <translation>%1: &apos;%2&apos;: Fehler bei Fließkommaoperation</translation>
+        <translation>%1 ist &apos;%2&apos;, zu groß für eine ganze Zahl</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -526,6 +526,22 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>The file holds no bot section: the game plays its own bots, shown here; a save that changes a bot adds the section</source>
         <translation>Die Datei enthält keinen Bot-Abschnitt: das Spiel spielt seine eigenen Bots, die hier gezeigt werden; ein Speichern, das einen Bot ändert, fügt den Abschnitt hinzu</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large a whole number</source>
+        <translation>&apos;%1&apos; ist zu groß für eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1: %2 entries do not convert</source>
+        <translation>%1: %2 Einträge lassen sich nicht umwandeln</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,13 @@
 
 namespace zandor {
 
+EntryError::EntryError(const std::string& path, std::vector<BadEntry> entries)
+    : ZandorError("zandor: entry does not convert"),
+      fullPath_(zandor::FullPath(path)),
+      entries_(std::move(entries)) {}
+
 EntryError::EntryError(const std::string& path, std::size_t line, std::string key, std::string text,
                        ValueProblem problem)
-    : ZandorError("zandor: entry does not convert"),
-      fileName_(Utf8Text(Utf8Path(path).filename())),
-      line_(line),
-      key_(std::move(key)),
-      text_(std::move(text)),
-      problem_(problem) {}
+    : EntryError(path, {{line, std::move(key), std::move(text), problem}}) {}
 
 }  // namespace zandor

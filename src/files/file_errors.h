@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include "files/file_io.h"
 #include "files/utf8_path.h"
@@ -37,24 +38,28 @@ private:
 using ReadError = FileError<ReadProblem>;
 using WriteError = FileError<WriteProblem>;
 
-// An entry whose value does not convert: the file's name (UTF-8), the line, the entry's key,
-// its text (8-bit) and why it does not convert.
+// Entries whose values do not convert: the file's full path (UTF-8) and, in the order of their
+// lines, each entry's line, key, text (8-bit) and why it does not convert.
 class EntryError : public ZandorError {
 public:
+    struct BadEntry {
+        std::size_t line;
+        std::string key;
+        std::string text;
+        ValueProblem problem;
+    };
+
+    EntryError(const std::string& path, std::vector<BadEntry> entries);
+    // One entry alone.
     EntryError(const std::string& path, std::size_t line, std::string key, std::string text,
                ValueProblem problem);
-    const std::string& FileName() const { return fileName_; }
-    std::size_t Line() const { return line_; }
-    const std::string& Key() const { return key_; }
-    const std::string& Text() const { return text_; }
-    ValueProblem Problem() const { return problem_; }
+
+    const std::string& FullPath() const { return fullPath_; }
+    const std::vector<BadEntry>& Entries() const { return entries_; }
 
 private:
-    std::string fileName_;
-    std::size_t line_;
-    std::string key_;
-    std::string text_;
-    ValueProblem problem_;
+    std::string fullPath_;
+    std::vector<BadEntry> entries_;
 };
 
 }  // namespace zandor

@@ -29,6 +29,7 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
     file.RequireReadable();
     BotTable table = roster.BotRoster;
     std::vector<ReadingNote> numberNotes;
+    std::vector<EntryError::BadEntry> badEntries;
     for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
             const std::string key = EntryKey(row, slot);
@@ -37,10 +38,11 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
                 try {
                     readsOtherwise = StoreFileText(row, *text, table[slot]);
                 } catch (const ValueError& error) {
-                    // Where it is, so that the player can find the line among hundreds.
-                    throw EntryError(file.Path(),
-                                     file.EntryLine(roster.BotSection, key).value_or(0), key,
-                                     *std::move(text), error.Problem());
+                    // Where it is, so that the player can find the line among hundreds; every
+                    // such entry, so that one load tells them all.
+                    badEntries.push_back({file.EntryLine(roster.BotSection, key).value_or(0), key,
+                                          *std::move(text), error.Problem()});
+                    continue;
                 }
                 if (readsOtherwise && notes != nullptr) {
                     numberNotes.emplace_back(row.number != nullptr ? ReadingNote::Shape::EndsAtComma
@@ -52,6 +54,11 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
                 CopyField(row, roster.DefaultBots[slot], table[slot]);
             }
         }
+    }
+    if (!badEntries.empty()) {
+        std::stable_sort(badEntries.begin(), badEntries.end(),
+                         [](const auto& a, const auto& b) { return a.line < b.line; });
+        throw EntryError(file.Path(), std::move(badEntries));
     }
     if (notes != nullptr) {
         *notes = StructureNotes(file.Document(), roster.BotSection, table);

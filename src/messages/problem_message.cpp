@@ -40,6 +40,11 @@ public:
             case ValueProblem::FloatOverflow:
                 return (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "A number is too large"));
             case ValueProblem::FloatOperation:
+                if (!text.empty()) {
+                    return FillPattern((*this)(QT_TRANSLATE_NOOP(
+                                           "zandor::Problem", "'%1' is too large a whole number")),
+                                       {text});
+                }
                 break;
         }
         return (*this)(
@@ -156,10 +161,32 @@ public:
                            {error.FullPath(), because});
     }
 
+    // One entry on the file's line; several under the file, one line each (12 at most).
     std::string Entry(const EntryError& error) const {
-        return FillPattern((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "%1, line %2: %3")),
-                           {error.FileName(), std::to_string(error.Line()),
-                            ValueOf(error.Key(), error.Problem(), error.Text())});
+        const auto& entries = error.Entries();
+        const auto valueOf = [&](const EntryError::BadEntry& entry) {
+            return ValueOf(entry.key, entry.problem, entry.text);
+        };
+        if (entries.size() == 1) {
+            return FillPattern(
+                (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "%1, line %2: %3")),
+                {error.FullPath(), std::to_string(entries.front().line), valueOf(entries.front())});
+        }
+        constexpr std::size_t kShown = 12;
+        std::string message = FillPattern(
+            (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "%1: %2 entries do not convert")),
+            {error.FullPath(), std::to_string(entries.size())});
+        for (std::size_t i = 0; i < entries.size() && i < kShown; ++i) {
+            message +=
+                "\n" + FillPattern((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "line %1: %2")),
+                                   {std::to_string(entries[i].line), valueOf(entries[i])});
+        }
+        if (entries.size() > kShown) {
+            message +=
+                "\n" + FillPattern((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "… and %1 more")),
+                                   {std::to_string(entries.size() - kShown)});
+        }
+        return message;
     }
 
     std::string BotText(const BotTextError& error) const {

@@ -30,4 +30,8 @@ ConversionError ConversionError::NotAnInteger(std::string_view text) {
     return ConversionError(ValueProblem::NotAnInteger, text);
 }
 
+ConversionError ConversionError::TooLargeInteger(std::string_view text) {
+    return ConversionError(ValueProblem::FloatOperation, text);
+}
+
 }  // namespace zandor

@@ -43,6 +43,8 @@ class ConversionError : public ValueError {
 public:
     static ConversionError NotAFloat(std::string_view text);
     static ConversionError NotAnInteger(std::string_view text);
+    // Digits of a whole number beyond the signed 32-bit range.
+    static ConversionError TooLargeInteger(std::string_view text);
 
 private:
     using ValueError::ValueError;

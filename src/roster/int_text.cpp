@@ -110,7 +110,7 @@ FileInteger ReadFileInteger(std::string_view text) {
     try {
         return {TextToInt(number)};
     } catch (const ConversionError&) {
-        throw ConversionError::NotAnInteger(text);
+        throw ConversionError::TooLargeInteger(text);  // only digits, yet no 32-bit number
     }
 }
 

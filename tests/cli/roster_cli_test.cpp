@@ -47,8 +47,8 @@ TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {
     const ProcessResult bad =
         RunProgram({ZANDOR_ROSTER_BIN, "copy", Text(dir / "bad.ini"), Text(dir / "User.ini")});
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_EQ(bad.errorOutput,
-              "zandor-roster: bad.ini, line 2: BotTeams[3] is empty, not a whole number\n");
+    EXPECT_EQ(bad.errorOutput, "zandor-roster: " + Text(dir / "bad.ini") +
+                                   ", line 2: BotTeams[3] is empty, not a whole number\n");
     EXPECT_EQ(ReadBytes(dir / "User.ini"), "[Other]\nkey=value\n");
 }
 

@@ -274,11 +274,13 @@ TEST_P(LoadRosterFailure, LeavesTheRosterUntouched) {
         LoadRosterFrom(Text(dir / "bad.ini"), roster);
         ADD_FAILURE() << "loaded " << GetParam().line;
     } catch (const EntryError& error) {
-        EXPECT_EQ(error.FileName(), "bad.ini");
-        EXPECT_EQ(error.Line(), 5u);
-        EXPECT_EQ(error.Key(), GetParam().key);
-        EXPECT_EQ(error.Text(), GetParam().text);
-        EXPECT_EQ(error.Problem(), GetParam().problem);
+        EXPECT_EQ(error.FullPath(), Text(dir / "bad.ini"));
+        ASSERT_EQ(error.Entries().size(), 1u);
+        const EntryError::BadEntry& entry = error.Entries().front();
+        EXPECT_EQ(entry.line, 5u);
+        EXPECT_EQ(entry.key, GetParam().key);
+        EXPECT_EQ(entry.text, GetParam().text);
+        EXPECT_EQ(entry.problem, GetParam().problem);
     }
     EXPECT_EQ(roster.BotRoster, before);
 }
@@ -291,7 +293,31 @@ INSTANTIATE_TEST_SUITE_P(
                     BadEntry{"StrafingAbility[0]=1.5.2", "StrafingAbility[0]", "1.5.2",
                              ValueProblem::NotAFloat},
                     BadEntry{"BotSkills[9]=1E39", "BotSkills[9]", "1E39",
-                             ValueProblem::FloatOverflow}));
+                             ValueProblem::FloatOverflow},
+                    BadEntry{"BotTeams[2]=99999999999", "BotTeams[2]", "99999999999",
+                             ValueProblem::FloatOperation}));
+
+// One load tells every entry that does not convert, in the order of the lines, whatever the
+// order of the fields.
+TEST(LoadRosterFailure, NamesEveryEntryThatDoesNotConvert) {
+    TempDir dir;
+    WriteBytes(dir / "bad.ini",
+               "[Botpack.ChallengeBotInfo]\nBotSkills[4]=x\nBotNames[0]=Fine\nBotTeams[1]=\n"
+               "BotTeams[0]=Red\n");
+    Roster roster = StartedRoster();
+    try {
+        LoadRosterFrom(Text(dir / "bad.ini"), roster);
+        ADD_FAILURE() << "loaded";
+    } catch (const EntryError& error) {
+        ASSERT_EQ(error.Entries().size(), 3u);
+        EXPECT_EQ(error.Entries()[0].key, "BotSkills[4]");
+        EXPECT_EQ(error.Entries()[0].line, 2u);
+        EXPECT_EQ(error.Entries()[1].key, "BotTeams[1]");
+        EXPECT_EQ(error.Entries()[1].line, 4u);
+        EXPECT_EQ(error.Entries()[2].key, "BotTeams[0]");
+        EXPECT_EQ(error.Entries()[2].line, 5u);
+    }
+}
 
 Roster RandomRoster(std::mt19937& random) {
     Roster roster = StartedRoster();

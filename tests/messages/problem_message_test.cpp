@@ -30,17 +30,25 @@ std::shared_ptr<const std::exception> Make(Error error) {
 TEST(ProblemMessage, NamesWhereAndWhy) {
     const std::string ini = FullPath("User.ini");
     const Worded cases[] = {
-        {Make(EntryError("/games/UT/System/User.ini", 214, "BotTeams[3]", "",
-                         ValueProblem::NotAnInteger)),
-         "User.ini, line 214: BotTeams[3] is empty, not a whole number"},
+        {Make(EntryError("User.ini", 214, "BotTeams[3]", "", ValueProblem::NotAnInteger)),
+         ini + ", line 214: BotTeams[3] is empty, not a whole number"},
         {Make(EntryError("User.ini", 9, "BotJumpy[0]", "yes", ValueProblem::NotAnInteger)),
-         "User.ini, line 9: BotJumpy[0] is 'yes', not a whole number"},
+         ini + ", line 9: BotJumpy[0] is 'yes', not a whole number"},
         {Make(EntryError("User.ini", 5, "Camping[7]", "\xE9\x80", ValueProblem::NotAFloat)),
-         "User.ini, line 5: Camping[7] is '\u00E9\u20AC', not a number"},
+         ini + ", line 5: Camping[7] is '\u00E9\u20AC', not a number"},
         {Make(EntryError("User.ini", 5, "Camping[7]", "", ValueProblem::NotAFloat)),
-         "User.ini, line 5: Camping[7] is empty, not a number"},
+         ini + ", line 5: Camping[7] is empty, not a number"},
         {Make(EntryError("User.ini", 6, "BotSkills[9]", "1E39", ValueProblem::FloatOverflow)),
-         "User.ini, line 6: BotSkills[9] is '1E39', too large a number"},
+         ini + ", line 6: BotSkills[9] is '1E39', too large a number"},
+        {Make(
+             EntryError("User.ini", 7, "BotTeams[1]", "99999999999", ValueProblem::FloatOperation)),
+         ini + ", line 7: BotTeams[1] is '99999999999', too large a whole number"},
+        {Make(EntryError("User.ini", {{3, "BotTeams[0]", "", ValueProblem::NotAnInteger},
+                                      {8, "BotSkills[1]", "x", ValueProblem::NotAFloat}})),
+         ini + ": 2 entries do not convert\nline 3: BotTeams[0] is empty, not a whole "
+               "number\nline 8: BotSkills[1] is 'x', not a number"},
+        {Make(ConversionError::TooLargeInteger("4294967296")),
+         "'4294967296' is too large a whole number"},
         {Make(ConversionError::NotAnInteger("12a")), "'12a' is not a whole number"},
         {Make(ConversionError::NotAFloat("fast")), "'fast' is not a number"},
         {Make(FloatOverflowError()), "A number is too large"},
@@ -92,7 +100,7 @@ TEST(ProblemMessage, TranslatesThePatternsOnly) {
     const Translation marked = [](const char* english) { return "<" + std::string(english) + ">"; };
     EXPECT_EQ(
         ProblemMessage(EntryError("%2.ini", 3, "Key%1", "%3", ValueProblem::NotAFloat), marked),
-        "<%2.ini, line 3: <Key%1 is '%3', not a number>>");
+        "<" + FullPath("%2.ini") + ", line 3: <Key%1 is '%3', not a number>>");
     EXPECT_EQ(ProblemMessage(WriteError("x.ini", WriteProblem::DiskFull), marked),
               "<Cannot write " + FullPath("x.ini") + ": <the disk is full>>");
 }

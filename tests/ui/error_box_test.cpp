@@ -106,7 +106,7 @@ private slots:
         });
         QTest::mouseClick(ui.loadIniButton, Qt::LeftButton);
         QCOMPARE(format, Qt::PlainText);
-        QVERIFY(shown.startsWith("User.ini, line 2: BotTeams[0] is '<b>bold</b><img src="));
+        QVERIFY(shown.contains("User.ini, line 2: BotTeams[0] is '<b>bold</b><img src="));
     }
 };
 

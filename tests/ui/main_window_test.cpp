@@ -191,8 +191,8 @@ private slots:
         const BotTable before = f.roster.BotRoster;
         const QStringList listBefore = ListTexts(f.ui.botList);
         f.Load(path);
-        QCOMPARE(f.errors,
-                 QStringList{"bad.ini, line 3: BotTeams[3] is empty, not a whole number"});
+        QCOMPARE(f.errors, QStringList{QDir::toNativeSeparators(QString::fromStdString(path)) +
+                                       ", line 3: BotTeams[3] is empty, not a whole number"});
         QVERIFY(f.roster.BotRoster == before);
         QCOMPARE(ListTexts(f.ui.botList), listBefore);
         QCOMPARE(f.ui.panel.titleLabel->text(), QString("Bot #0"));

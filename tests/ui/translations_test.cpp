@@ -62,12 +62,12 @@ private slots:
         const std::string path = f.PathOf("User.ini");
         WriteFile(path, "[Botpack.ChallengeBotInfo]\r\nBotNames[3]=Ann\r\nBotTeams[3]=\r\n");
         f.Load(path);
+        const QString shown = QDir::toNativeSeparators(QString::fromStdString(path));
         QCOMPARE(
             f.errors,
-            QStringList{german ? "User.ini, Zeile 3: BotTeams[3]: '' ist kein gültiger Integerwert"
-                               : "User.ini, line 3: BotTeams[3] is empty, not a whole number"});
-
-        const QString shown = QDir::toNativeSeparators(QString::fromStdString(path));
+            QStringList{shown + (german ? ", Zeile 3: BotTeams[3]: '' ist kein gültiger "
+                                          "Integerwert"
+                                        : ", line 3: BotTeams[3] is empty, not a whole number")});
         const struct {
             std::function<void()> fail;
             QString english;
