@@ -82,11 +82,12 @@ void Print(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// One line saying what is wrong and one saying where the whole usage is: the help would hide
+// the line that matters.
 int UsageError(std::string_view problem) {
     Print(stderr, "zandor-roster: ");
     Print(stderr, problem);
-    Print(stderr, "\n");
-    Print(stderr, kUsage);
+    Print(stderr, "\nTry 'zandor-roster --help' for the usage.\n");
     return kUsageError;
 }
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "test_files.h"
@@ -97,7 +99,11 @@ TEST(RosterCli, UsageErrorsExitWithTwo) {
         args.insert(args.begin(), ZANDOR_ROSTER_BIN);
         const ProcessResult result = RunProgram(args);
         EXPECT_EQ(result.exitCode, 2) << args.size();
-        EXPECT_NE(result.errorOutput.find("Usage: zandor-roster"), std::string::npos);
+        EXPECT_TRUE(result.errorOutput.starts_with("zandor-roster: ")) << result.errorOutput;
+        EXPECT_TRUE(result.errorOutput.ends_with("\nTry 'zandor-roster --help' for the usage.\n"))
+            << result.errorOutput;
+        EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 2)
+            << result.errorOutput;
     }
     EXPECT_EQ(RunProgram({ZANDOR_ROSTER_BIN, "--help"}).exitCode, 0);
     const ProcessResult version = RunProgram({ZANDOR_ROSTER_BIN, "--version"});
