@@ -147,11 +147,11 @@ void MainWindow::BuildToolBar() {
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // Each button's tooltip names what it does and its keys, as its menu item does.
-    const auto addButton = [this](const char* name, const QPixmap& picture, const QString& what,
+    const auto addButton = [this](const char* name, Picture picture, const QString& what,
                                   const QAction* sameAs) {
         auto* button = new QToolButton(toolBar_);
         button->setObjectName(name);
-        button->setIcon(picture);
+        pictureButtons_.append({button, picture});
         button->setAccessibleName(what);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(
             what, sameAs->shortcut().toString(QKeySequence::NativeText)));
@@ -160,13 +160,13 @@ void MainWindow::BuildToolBar() {
         toolBar_->addWidget(button);
         return button;
     };
-    QToolButton* loadIniButton = addButton("LoadIni", ButtonPicture(Picture::LoadIni),
-                                           tr("Open User.ini"), importUserIniAction_);
-    QToolButton* writeIniButton = addButton("WriteIni", ButtonPicture(Picture::WriteIni),
-                                            tr("Save User.ini"), exportUserIniAction_);
-    QToolButton* loadBotsButton = addButton("LoadBots", ButtonPicture(Picture::LoadBots),
-                                            tr("Open bot preselection"), openBotFileAction_);
-    QToolButton* writeBotsButton = addButton("WriteBots", ButtonPicture(Picture::WriteBots),
+    QToolButton* loadIniButton =
+        addButton("LoadIni", Picture::LoadIni, tr("Open User.ini"), importUserIniAction_);
+    QToolButton* writeIniButton =
+        addButton("WriteIni", Picture::WriteIni, tr("Save User.ini"), exportUserIniAction_);
+    QToolButton* loadBotsButton =
+        addButton("LoadBots", Picture::LoadBots, tr("Open bot preselection"), openBotFileAction_);
+    QToolButton* writeBotsButton = addButton("WriteBots", Picture::WriteBots,
                                              tr("Write bot preselection"), writeBotFileAction_);
     using FileKind = RosterDocument::FileKind;
     Bind(loadIniButton, &QToolButton::clicked,
@@ -196,19 +196,36 @@ void MainWindow::BuildToolBar() {
         bannerFont.setPointSize(bannerFont.pointSize() - 1);
     }
     warningBanner->setFont(bannerFont);
-    // Inside a toolbar a label's text is painted in another palette role than WindowText:
-    // the banner is red in every role a style may use for it.
-    QPalette palette = warningBanner->palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(role, Qt::red);
-    }
-    warningBanner->setPalette(palette);
+    warningBanner_ = warningBanner;
     warningBanner->setAutoFillBackground(false);
     warningBanner->setTextFormat(Qt::PlainText);
     warningBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     warningBanner->setFixedSize(kBannerWidth, kButtonSize);
     toolBar_->addWidget(warningBanner);
+    ShowPaletteColours();
+}
+
+// The pictures' lines and the warning follow the palette: a dark desktop gets light lines and
+// a lighter red.
+void MainWindow::ShowPaletteColours() {
+    for (const auto& [button, picture] : pictureButtons_) {
+        button->setIcon(ButtonPicture(picture, palette()));
+    }
+    // Inside a toolbar a label's text is painted in another palette role than WindowText:
+    // the banner is red in every role a style may use for it.
+    QPalette bannerPalette = palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        bannerPalette.setColor(role, WarningColour(palette()));
+    }
+    warningBanner_->setPalette(bannerPalette);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && warningBanner_ != nullptr) {
+        ShowPaletteColours();
+    }
 }
 
 void MainWindow::BuildClientArea() {

@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "ui/error_box.h"
+#include "ui/pictures.h"
 #include "ui/recent_files.h"
 #include "ui/roster_document.h"
 
 class QAction;
+class QLabel;
+class QToolButton;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -59,6 +62,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenu();
@@ -85,6 +89,7 @@ private:
     // "User.ini — Zandor", with a "*" in front while there are unsaved changes; "No file —
     // Zandor" until a file was loaded or saved.
     void UpdateTitle();
+    void ShowPaletteColours();
 
     // Connects a signal to a handler that runs through the error box.
     template <typename Sender, typename Signal, typename Handler>
@@ -112,6 +117,8 @@ private:
     QAction* writeBotFileAction_;
     QAction* quitAction_;
     QToolBar* toolBar_;
+    QList<QPair<QToolButton*, Picture>> pictureButtons_;
+    QLabel* warningBanner_ = nullptr;
     BotList* botList_;
     BotPanel* botPanel_;
     RosterView* view_;

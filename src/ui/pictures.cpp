@@ -3,6 +3,8 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 
 #include "load_bots.xpm"
 #include "load_ini.xpm"
@@ -28,12 +30,52 @@ const char* const* Source(Picture picture) {
 }
 }  // namespace
 
-QPixmap ButtonPicture(Picture picture) {
-    const QImage image(Source(picture));
-    QPixmap pixmap = QPixmap::fromImage(image);
+QPixmap ButtonPicture(Picture picture, const QPalette& palette) {
+    QImage image = QImage(Source(picture)).convertToFormat(QImage::Format_RGB32);
     const QRgb transparent = image.pixel(0, image.height() - 1);
-    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(transparent, Qt::MaskInColor)));
+    const QBitmap mask =
+        QBitmap::fromImage(image.createMaskFromColor(transparent, Qt::MaskInColor));
+    const QRgb lines = palette.color(QPalette::WindowText).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(row[x]) == 0 && qGreen(row[x]) == 0 && qBlue(row[x]) == 0) {
+                row[x] = lines;
+            }
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setMask(mask);
     return pixmap;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor WarningColour(const QPalette& palette) {
+    const QColor background = palette.color(QPalette::Window);
+    const QColor toward = background.lightnessF() > 0.5 ? Qt::black : Qt::white;
+    const QColor red = Qt::red;
+    for (int step = 0; step <= 20; ++step) {
+        const double share = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(
+            static_cast<float>(red.redF() * (1 - share) + toward.redF() * share),
+            static_cast<float>(red.greenF() * (1 - share) + toward.greenF() * share),
+            static_cast<float>(red.blueF() * (1 - share) + toward.blueF() * share));
+        if (ContrastRatio(mixed, background) >= 4.5) {
+            return mixed;
+        }
+    }
+    return toward;
 }
 
 QIcon ApplicationIcon() {

@@ -19,6 +19,7 @@
 #include "roster/fields.h"
 #include "roster/number_text.h"
 #include "ui/installed_files.h"
+#include "ui/pictures.h"
 #include "ui_helpers.h"
 
 namespace zandor {
@@ -297,20 +298,54 @@ private slots:
     void theBannerIsPaintedRed() {
         WindowFixture f;
         const QImage image = f.ui.toolBar->grab(f.ui.warningBanner->geometry()).toImage();
-        int red = 0, dark = 0;
+        const QColor background = f.window.palette().color(QPalette::Window);
+        const QColor warning = f.ui.warningBanner->palette().color(QPalette::WindowText);
+        QVERIFY(warning.red() > 2 * warning.green() + 20 &&
+                warning.red() > 2 * warning.blue() + 20);
+        QVERIFY(ContrastRatio(warning, background) >= 4.5);
+        int red = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
-                dark += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+                red += image.pixelColor(x, y).rgb() == warning.rgb();
             }
         }
-        QVERIFY2(red > 300, qPrintable(QString("%1 red pixels").arg(red)));
-        QCOMPARE(dark, 0);
+        QVERIFY2(red > 300, qPrintable(QString("%1 pixels in the warning's red").arg(red)));
         // The whole warning fits its box, whichever fonts the system has.
         const QLabel* banner = f.ui.warningBanner;
         QVERIFY(banner->fontMetrics().horizontalAdvance(banner->text()) <=
                 banner->contentsRect().width());
+    }
+
+    // On a dark palette the pictures' lines and captions turn light and the warning a lighter
+    // red: each stands out at 4.5:1 at least, as on a light palette.
+    void toolbarAndBannerFollowADarkPalette() {
+        WindowFixture f;
+        for (const bool dark : {false, true}) {
+            QPalette palette = f.window.palette();
+            if (dark) {
+                palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+                palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+            }
+            f.window.setPalette(palette);
+            const QColor background = palette.color(QPalette::Window);
+            const QImage picture = f.ui.loadIniButton->icon().pixmap(32, 32).toImage();
+            int darkPixels = 0, linePixels = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    darkPixels += c.alpha() > 0 && c.lightness() < 40;
+                    linePixels +=
+                        c.alpha() > 0 && c.rgb() == palette.color(QPalette::WindowText).rgb();
+                }
+            }
+            QVERIFY(linePixels > 50);
+            if (dark) {
+                QCOMPARE(darkPixels, 0);
+            }
+            QVERIFY(ContrastRatio(palette.color(QPalette::WindowText), background) >= 4.5);
+            QVERIFY(ContrastRatio(f.ui.warningBanner->palette().color(QPalette::WindowText),
+                                  background) >= 4.5);
+        }
     }
 
     // An ordinary resizable window: the list keeps its width, the panel takes the rest.
