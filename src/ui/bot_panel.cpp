@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -120,6 +121,7 @@ QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left
     label->move(left, top);
     label->setFixedHeight(kLabelHeight);
     label->adjustSize();
+    label->setProperty("widthOfText", true);
     return label;
 }
 
@@ -224,6 +226,7 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     connect(faceBox_, &QLineEdit::textChanged, this, &BotPanel::ShowPortrait);
     connect(skinBox_, &QLineEdit::textChanged, this, &BotPanel::ShowPortrait);
 
+    ScaleToFont();
     // The panel never shrinks below what it shows: a smaller window scrolls it instead.
     const QRect used = childrenRect();
     setMinimumSize(used.right() + kLabelLeft, used.bottom() + kLabelLeft);
@@ -310,6 +313,29 @@ QWidget* BotPanel::AddSlider(std::size_t field, int top) {
     connect(slider, &QSlider::valueChanged, this, showPosition);
     connect(slider, &QSlider::valueChanged, this, [this, field] { Edited(field); });
     return slider;
+}
+
+// The layout is drawn for the design font; a larger font (the desktop's, as the window
+// follows it) moves and widens every control by the same factor, so that nothing is cut off.
+// A label takes the width of its text in the font.
+void BotPanel::ScaleToFont() {
+    const double scale = font().pointSizeF() / kDesignPointSize;
+    if (scale <= 1.0) {
+        return;
+    }
+    const auto scaled = [scale](int length) {
+        return static_cast<int>(std::lround(length * scale));
+    };
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = child->geometry();
+        if (child->property("widthOfText").toBool()) {
+            child->setFixedHeight(scaled(g.height()));
+            child->move(scaled(g.x()), scaled(g.y()));
+            child->adjustSize();
+        } else {
+            child->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
+        }
+    }
 }
 
 void BotPanel::SetChoices(const ChoiceList* choices) {

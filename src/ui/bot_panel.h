@@ -30,6 +30,9 @@ class BotPanel : public QFrame {
     Q_OBJECT
 
 public:
+    // The font size the panel's layout is drawn for; a larger font scales the layout with it.
+    static constexpr double kDesignPointSize = 8;
+
     explicit BotPanel(QWidget* parent = nullptr);
 
     // Sets every control from the bot. A slider's value label shows the stored value where the
@@ -82,6 +85,7 @@ private:
     void ShowSliderValue(std::size_t field, Real6 stored);
     void ShowSliderText(std::size_t field, const QString& text, double value);
     void ShowPortrait();
+    void ScaleToFont();
     void Edited(std::size_t field);
     void SetPendingEdits(bool pending);
 

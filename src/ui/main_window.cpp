@@ -14,6 +14,8 @@
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "messages/problem_message.h"
 #include "messages/reading_note_message.h"
@@ -37,10 +39,15 @@ constexpr int kListWidth = 153;
 constexpr int kBannerWidth = 520;
 constexpr QRect kNormalBounds{227, 132, 751, 483};  // client area at the design size
 
+// The window's design font where the desktop uses Qt's own 9 pt; a larger desktop font makes
+// it larger in the same proportion (and the panel's layout with it).
 QFont WindowFont() {
+    constexpr double kDesktopDesignPointSize = 9;
+    const double desktop = QApplication::font().pointSizeF();
     QFont font;
     font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    font.setPointSize(8);
+    font.setPointSizeF(BotPanel::kDesignPointSize *
+                       std::max(1.0, desktop / kDesktopDesignPointSize));
     return font;
 }
 
@@ -251,7 +258,9 @@ void MainWindow::BuildClientArea() {
     botList_ = new BotList(client);
     botList_->setObjectName("ListBox1");
     botList_->setAccessibleName(tr("Bots"));
-    botList_->setFixedWidth(kListWidth);
+    // Its width follows a larger font as the panel's layout does, so names are not cut.
+    botList_->setFixedWidth(static_cast<int>(
+        std::lround(kListWidth * std::max(1.0, font().pointSizeF() / BotPanel::kDesignPointSize))));
     columns->addWidget(botList_);
     rows->addWidget(new StatusPanels(client));
     setCentralWidget(client);

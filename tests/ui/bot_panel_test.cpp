@@ -443,6 +443,43 @@ private slots:
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Zo\xEB \x80"));
     }
 
+    // A desktop font of 14 pt (Qt's own is 9) makes the window's text larger in proportion and
+    // the panel's layout with it: no text is cut and no two controls overlap.
+    void theLayoutFollowsALargeDesktopFont() {
+        const QFont desktop = QApplication::font();
+        QFont large = desktop;
+        large.setPointSizeF(14);
+        QApplication::setFont(large);
+        WindowFixture f;
+        QApplication::setFont(desktop);
+        BotPanel& panel = *f.ui.botPanel;
+        QVERIFY(qAbs(panel.font().pointSizeF() - 8 * 14 / 9.0) < 0.01);
+        const QWidgetList children = panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty()) {
+                const QString text = QString(label->text()).remove('&');
+                QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(),
+                         qPrintable(text));
+                QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(text));
+            }
+            if (auto* box = qobject_cast<QLineEdit*>(child)) {
+                QVERIFY(box->fontMetrics().height() < box->height());
+            }
+            for (QWidget* other : children) {
+                QVERIFY2(other == child || !other->geometry().intersects(child->geometry()),
+                         qPrintable(child->objectName() + " " + other->objectName()));
+            }
+        }
+        QVERIFY(panel.minimumWidth() > 750);  // wider than at the design size: the window scrolls
+        QListWidget* list = f.ui.botList;
+        for (int row = 0; row < list->count(); ++row) {
+            QVERIFY(list->visualItemRect(list->item(row)).width() >=
+                    list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+        }
+        QVERIFY(list->fontMetrics().horizontalAdvance("Bot #18: Tamerlane") <
+                list->viewport()->width());
+    }
+
     // Each control's label is the one just left of it, on its row, and its mnemonic moves
     // the focus to the control.
     void eachControlHasItsLabel_data() {
