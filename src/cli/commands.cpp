@@ -11,6 +11,7 @@
 
 #include "cli/choice_commands.h"
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/set_command.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
@@ -79,7 +80,7 @@ constexpr std::string_view kUsage =
     "2 the command line is malformed.\n";
 
 void Print(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    WriteText(stream, text);
 }
 
 // One line saying what is wrong and one saying where the whole usage is: the help would hide

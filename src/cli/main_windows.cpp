@@ -25,8 +25,8 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) {
         arguments.push_back(Utf8(argv[i]));
     }
-    // Output is UTF-8 with plain line ends, as on other systems; a console shows it as such.
-    ::SetConsoleOutputCP(CP_UTF8);
+    // Output is UTF-8 with plain line ends, as on other systems, where it is redirected; a
+    // console gets UTF-16 (cli/console_windows.cpp).
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     return zandor::RunCommandLine(arguments);

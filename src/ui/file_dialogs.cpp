@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/file_dialogs.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace zandor {
 
@@ -31,11 +33,14 @@ std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
     } else if (startFolder_) {
         dialog.setDirectory(startFolder_());
     }
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     const int result = dialog.exec();
-    // The keyboard comes back to the window, so that its keys work without a click first (a
-    // system dialog under Wine left it nowhere).
+    // The keyboard comes back to the window and to the control that had it, so that its keys
+    // work without a click first (a system dialog under Wine left it nowhere).
     if (parent_ != nullptr) {
         parent_->window()->activateWindow();
+        QWidget* back = focused != nullptr ? focused.data() : parent_->window();
+        back->setFocus(Qt::OtherFocusReason);
     }
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
