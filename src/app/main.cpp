@@ -11,6 +11,7 @@
 #include "ui/application_title.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 #include "ui/translations.h"
 
 namespace {
@@ -42,7 +43,8 @@ std::optional<QString> FileToOpen(int& argc, char** argv) {
             parser.helpText());
         std::exit(2);
     }
-    return files.isEmpty() ? std::nullopt : std::optional(files.front());
+    return files.isEmpty() ? std::nullopt
+                           : std::optional(zandor::CommandLinePath(files.front(), argc, argv));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "ui/path_text.h"
+
 namespace zandor {
 
 FileDialog::FileDialog(QWidget* parent, Purpose kind, QString filter, QString defaultSuffix)
@@ -25,8 +27,7 @@ std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
     dialog.setNameFilter(filter_);
     dialog.setDefaultSuffix(defaultSuffix_);
     // The folder and the name each on their own: the system's dialogs take a name only.
-    const QString offered =
-        !proposedPath.empty() ? QString::fromStdString(proposedPath) : lastPath_;
+    const QString offered = !proposedPath.empty() ? PathToQString(proposedPath) : lastPath_;
     if (!offered.isEmpty()) {
         dialog.setDirectory(QFileInfo(offered).absolutePath());
         dialog.selectFile(QFileInfo(offered).fileName());
@@ -46,7 +47,7 @@ std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
         return std::nullopt;
     }
     lastPath_ = dialog.selectedFiles().constFirst();
-    return lastPath_.toStdString();
+    return QStringToPath(lastPath_);
 }
 
 }  // namespace zandor

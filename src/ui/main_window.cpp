@@ -24,6 +24,7 @@
 #include "ui/bot_panel.h"
 #include "ui/file_dialogs.h"
 #include "ui/game_folders.h"
+#include "ui/path_text.h"
 #include "ui/pictures.h"
 #include "ui/questions.h"
 #include "ui/roster_view.h"
@@ -348,12 +349,12 @@ void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind) {
         return;
     }
     if (const std::optional<std::string> path = dialog.Run({})) {
-        LoadRoster(QString::fromStdString(*path), kind);
+        LoadRoster(PathToQString(*path), kind);
     }
 }
 
 void MainWindow::LoadRoster(const QString& path, RosterDocument::FileKind kind) {
-    document_->Load(path.toStdString(), kind);
+    document_->Load(QStringToPath(path), kind);
     recentFiles_.Add(path);
     const std::vector<ReadingNote>& notes = document_->ReadingNotes();
     if (notes.empty()) {

@@ -8,6 +8,7 @@
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
 #include "roster/errors.h"
+#include "ui/path_text.h"
 #include "ui/roster_change.h"
 #include "ui/slot_text.h"
 #include "ui/text8.h"
@@ -17,7 +18,7 @@ namespace zandor {
 namespace {
 
 QString AbsolutePath(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+    return QFileInfo(PathToQString(path)).absoluteFilePath();
 }
 
 // Whether two paths name the same file, through links and "..".

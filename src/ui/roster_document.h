@@ -13,6 +13,7 @@
 #include "files/profile_file.h"
 #include "roster/choices.h"
 #include "roster/roster.h"
+#include "ui/path_text.h"
 #include "ui/portraits.h"
 #include "ui/questions.h"
 
@@ -46,7 +47,7 @@ public:
     // The file the roster was last loaded from or saved to as a User.ini (absolute; empty
     // before any), and where a save of the kind goes unless the player names another file.
     const QString& FilePath() const { return filePath_; }
-    std::string SavePathOf(FileKind kind) const { return FileOf(kind).path.toStdString(); }
+    std::string SavePathOf(FileKind kind) const { return QStringToPath(FileOf(kind).path); }
 
     // Replaces the roster by the file's as a new, saved history. A bot file must hold a bot
     // section. On any error (ReadError, EntryError) everything stays as it was.

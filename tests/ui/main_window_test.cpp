@@ -14,11 +14,15 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "files/roster_file.h"
 #include "roster/fields.h"
 #include "roster/number_text.h"
 #include "ui/installed_files.h"
+#include "ui/path_text.h"
 #include "ui/pictures.h"
 #include "ui_helpers.h"
 
@@ -292,6 +296,41 @@ private slots:
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Changed"));
         QVERIFY(!f.window.HasUnsavedChanges());
         QVERIFY(f.window.close());
+    }
+
+    // A folder named in Latin-1 bytes on Linux (no UTF-8): the file in it opens and saves
+    // where it is, as the companion finds it; every path's bytes come back unchanged.
+    void aPathThatIsNoUtf8OpensWhereItIs() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names files in UTF-16");
+#else
+        for (const std::string bytes : {std::string("/tmp/caf\xE9/\xFF\x80x.ini"),
+                                        std::string("/tmp/\xC3\xA9t\xC3\xA9/\xF0\x9F\x8E\xAE"),
+                                        std::string("\xED\xA0\x80\xC0\xAF")}) {
+            QCOMPARE(QStringToPath(PathToQString(bytes)), bytes);
+        }
+        QCOMPARE(PathToQString("/tmp/\xC3\xA9t\xC3\xA9"),
+                 QString::fromUtf8("/tmp/\xC3\xA9t\xC3\xA9"));
+
+        WindowFixture f;
+        const std::string folder = f.PathOf("caf") + "\xE9";
+        const std::string path = folder + "/User.ini";
+        std::filesystem::create_directory(folder);
+        std::ofstream(path, std::ios::binary) << "[Botpack.ChallengeBotInfo]\nBotNames[0]=Latin\n";
+        f.window.OpenFile(PathToQString(path));
+        QCOMPARE(f.errors, QStringList());
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Latin"));
+        f.ClickEntry(0);
+        f.ui.panel.nameEdit->setText("Kept");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
+        f.saveIni->Answer(path);
+        QTest::mouseClick(f.ui.writeIniButton, Qt::LeftButton);
+        QCOMPARE(f.saveIni->proposed, path);  // the roster's own file, byte for byte
+        QCOMPARE(f.errors, QStringList());
+        std::ifstream saved(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(saved)), {});
+        QCOMPARE(text, std::string("[Botpack.ChallengeBotInfo]\nBotNames[0]=Kept\n"));
+#endif
     }
 
     // The banner as painted, not as its palette says.

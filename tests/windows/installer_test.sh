@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows installer under Wine, in a Wine prefix of its own: a silent install puts the
-# programs, the Start-menu entry, the .kbo file type and the uninstall entry in place; the
-# installed companion runs; an uninstall while Zandor runs changes nothing and says so; a
+# The Windows installer under Wine, in a Wine prefix of its own: a silent install (with the
+# PATH option) puts the programs, the Start-menu entry, the .kbo file type, the uninstall
+# entry and the program folder on the PATH in place; the installed companion runs, by its
+# name alone; an uninstall while Zandor runs changes nothing and says so; a
 # silent uninstall removes all of it and nothing else. Runs on an X server (the editor is
 # started once).
 # Usage: installer_test.sh PACKAGES_FOLDER   (exit 77 when scripts/windows.sh made no installer)
@@ -32,12 +33,19 @@ wait_for_wine
 snapshot() { (cd "$drive" && find . -path ./windows -prune -o -path ./users -prune -o -print | sort); }
 before=$(snapshot)
 
-wine "$setup" /S
+environment_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+system_path() { wine reg query "$environment_key" /v PATH | tr -d '\r'; }
+path_before=$(system_path)
+
+wine "$setup" /S /PATH
 wait_for_wine
 [[ -f $installed/zandor.exe && -f $installed/platforms/qwindows.dll ]] || fail "programs not installed"
 [[ -f $menu_entry ]] || fail "no Start-menu entry"
 version=$(wine "$installed/zandor-roster.exe" --version) || fail "installed zandor-roster did not run"
 [[ $version == "zandor-roster "* ]] || fail "zandor-roster --version printed: $version"
+system_path | grep -qiF ';C:\Program Files\Zandor' || fail "not on the PATH: $(system_path)"
+on_path=$(wine cmd /c "zandor-roster --version") || fail "zandor-roster not found on the PATH"
+[[ $(tr -d '\r' <<<"$on_path") == "$version" ]] || fail "on the PATH, zandor-roster printed: $on_path"
 wine reg query 'HKLM\Software\Classes\.kbo' | grep -q Zandor.BotFile || fail "no .kbo file type"
 wine reg query 'HKLM\Software\Classes\Zandor.BotFile\shell\open\command' | grep -qi 'zandor.exe' ||
   fail "no open command for .kbo"
@@ -85,6 +93,7 @@ rmdir "$installed"
 [[ ! -e $menu_entry ]] || fail "Start-menu entry left"
 if wine reg query 'HKLM\Software\Classes\.kbo' >/dev/null 2>&1; then fail ".kbo file type left"; fi
 if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "uninstall entry left"; fi
+[[ $(system_path) == "$path_before" ]] || fail "the PATH differs: $(system_path)"
 after=$(snapshot)
 [[ $before == "$after" ]] || fail "the prefix differs: $(diff <(echo "$before") <(echo "$after") | head)"
 echo "uninstalled: nothing left, the player's own file kept"
