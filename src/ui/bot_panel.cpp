@@ -180,20 +180,22 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
         AddControl(field);
     }
 
-    acceptButton_ = new QPushButton(tr("Acce&pt changes"), this);
-    acceptButton_->setObjectName("Button1");
-    acceptButton_->setGeometry(8, 248, 121, 25);
+    // Each button's tooltip names its key: "%1" is where the mnemonic's key goes.
+    const auto addButton = [this](const char* name, const QString& text, int left,
+                                  const QString& tip) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(name);
+        button->setGeometry(left, 248, 121, 25);
+        button->setToolTip(
+            tip.arg(QKeySequence::mnemonic(text).toString(QKeySequence::NativeText)));
+        return button;
+    };
+    acceptButton_ = addButton("Button1", tr("Acce&pt changes"), 8,
+                              tr("Store the edits into the bot (%1, or Enter in a text box)"));
     connect(acceptButton_, &QPushButton::clicked, this, &BotPanel::acceptClicked);
-    acceptButton_->setToolTip(
-        tr("Store the edits into the bot (%1, or Enter in a text box)")
-            .arg(QKeySequence::mnemonic(acceptButton_->text()).toString(QKeySequence::NativeText)));
-    resetButton_ = new QPushButton(tr("Reset th&is bot"), this);
-    resetButton_->setObjectName("Button2");
-    resetButton_->setGeometry(136, 248, 121, 25);
+    resetButton_ = addButton("Button2", tr("Reset th&is bot"), 136,
+                             tr("Show the bot as it is stored, dropping the edits (%1)"));
     connect(resetButton_, &QPushButton::clicked, this, &BotPanel::resetClicked);
-    resetButton_->setToolTip(
-        tr("Show the bot as it is stored, dropping the edits (%1)")
-            .arg(QKeySequence::mnemonic(resetButton_->text()).toString(QKeySequence::NativeText)));
 
     portrait_ = new QLabel(this);
     portrait_->setObjectName("Portrait1");
