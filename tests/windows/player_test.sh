@@ -54,12 +54,13 @@ echo "window shown after $((($(date +%s%N) - started) / 1000000)) ms"
 wait_for 10 bash -c "xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED_VERT" ||
   fail "not maximised: $(xprop -id "$window" _NET_WM_STATE)"
 sleep 1
-# The warning beside the buttons is drawn in pure red.
+# The warning beside the buttons is drawn in red (darkened to stand out on the light palette).
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root "$scratch/screen.png"
 red=$(convert "$scratch/screen.png" -crop "600x40+$((X + 150))+$((Y + 20))" +repage \
   -format '%c' histogram:info:- |
-  awk '/#FF0000/ { sum += $1 } END { print sum + 0 }')
+  awk -F'[(,)]' '$2 > 150 && $3 < 60 && $4 < 60 { split($1, count, ":"); sum += count[1] }
+                 END { print sum + 0 }')
 ((red > 500)) || fail "no red warning ($red red pixels)"
 
 # Load through the first button and the system's file dialog.
