@@ -178,8 +178,8 @@
         <translation>&amp;Ini importieren, Bots importieren</translation>
     </message>
     <message>
-        <source>Export user.ini</source>
-        <translation>User.ini exportieren</translation>
+        <source>&amp;Export user.ini</source>
+        <translation>User.ini e&amp;xportieren</translation>
     </message>
     <message>
         <source>&amp;Open bot preselection</source>

@@ -110,7 +110,7 @@ void MainWindow::BuildMenu() {
     importUserIniAction_ = botsMenu_->addAction(tr("&Import ini, import bots"));
     importUserIniAction_->setObjectName("ImportUTUserini1");
     importUserIniAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    exportUserIniAction_ = botsMenu_->addAction(tr("Export user.ini"));
+    exportUserIniAction_ = botsMenu_->addAction(tr("&Export user.ini"));
     exportUserIniAction_->setObjectName("ExportUTUserini1");
     exportUserIniAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     botsMenu_->addSeparator()->setObjectName("N2");

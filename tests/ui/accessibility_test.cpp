@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
 #include <tuple>
@@ -168,6 +169,22 @@ private slots:
             keys << key.toString();
         }
         QCOMPARE(keys.size(), 4 + 13 + 3);
+
+        // Within each menu, every item with a letter has its own; the file items have one.
+        for (QMenu* menu : {f.ui.fileMenu, f.ui.botsMenu, f.ui.editMenu, f.ui.helpMenu}) {
+            QStringList menuKeys;
+            for (QAction* action : menu->actions()) {
+                const QKeySequence key = QKeySequence::mnemonic(action->text());
+                if (!key.isEmpty()) {
+                    QVERIFY2(!menuKeys.contains(key.toString()), qPrintable(action->text()));
+                    menuKeys << key.toString();
+                }
+            }
+        }
+        for (QAction* action : {f.ui.importUserIniAction, f.ui.exportUserIniAction,
+                                f.ui.openBotFileAction, f.ui.writeBotFileAction}) {
+            QVERIFY2(!QKeySequence::mnemonic(action->text()).isEmpty(), qPrintable(action->text()));
+        }
     }
 };
 

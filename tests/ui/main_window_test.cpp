@@ -74,7 +74,7 @@ private slots:
         QVERIFY(ui.warningBanner->font().bold());
         QCOMPARE(ui.quitAction->text(), QString("&Quit"));
         QCOMPARE(ui.importUserIniAction->text(), QString("&Import ini, import bots"));
-        QCOMPARE(ui.exportUserIniAction->text(), QString("Export user.ini"));
+        QCOMPARE(ui.exportUserIniAction->text(), QString("&Export user.ini"));
         QVERIFY(ui.botsSeparator->isSeparator());
         QCOMPARE(ui.botsMenu->actions().size(), 5);
         // The File menu offers the same actions, the recent files, then Quit; each tool button
