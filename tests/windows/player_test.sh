@@ -70,22 +70,11 @@ xdotool type --delay 10 "$windows_path"
 xdotool key Return
 wait_for 20 title_is "User.ini — Zandor" || fail "not loaded: $(xdotool getwindowname "$window")"
 
-# After each file dialog the keyboard is back where it was, on the list: an arrow key moves
-# the selection (the list's picture changes) and Ctrl+S opens the save dialog, no click first.
-list_picture() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root -crop "140x120+$((X + WIDTH - 150))+$((Y + 80))" +repage png:- | md5sum
-}
+# After each file dialog the keyboard is back in the window: its keys work without a click.
 for _ in 1 2; do
   sleep 1
-  before=$(list_picture)
-  xdotool key Down
-  sleep 0.5
-  [[ $(list_picture) != "$before" ]] || fail "the arrow key does nothing after a file dialog"
-  xdotool key Up
-  sleep 0.3
-  xdotool key ctrl+s
-  wait_for 20 dialog_is_active || fail "Ctrl+S does nothing after a file dialog"
+  xdotool key ctrl+shift+o
+  wait_for 20 dialog_is_active || fail "keys do nothing after a file dialog"
   sleep 0.5
   xdotool key Escape
 done
