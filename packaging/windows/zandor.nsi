@@ -53,7 +53,7 @@ LangString ZandorRunning ${LANG_ENGLISH} \
 LangString FilesInUse ${LANG_ENGLISH} \
   "Some of Zandor's files are in use. They will be removed when Windows restarts."
 LangString ProgramsSection ${LANG_ENGLISH} "Zandor"
-LangString PathSection ${LANG_ENGLISH} "zandor-roster on the PATH"
+LangString PathSection ${LANG_ENGLISH} "zandor-roster on PATH"
 !include /CHARSET=UTF8 "zandor_de.nsh"
 
 ; Zandor must not run while its files are replaced or removed: the player is asked to close

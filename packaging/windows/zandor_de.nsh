@@ -6,4 +6,4 @@ LangString ZandorRunning ${LANG_GERMAN} \
 LangString FilesInUse ${LANG_GERMAN} \
   "Einige Dateien von Zandor sind in Gebrauch. Sie werden beim nächsten Start von Windows entfernt."
 LangString ProgramsSection ${LANG_GERMAN} "Zandor"
-LangString PathSection ${LANG_GERMAN} "zandor-roster in den Suchpfad (PATH)"
+LangString PathSection ${LANG_GERMAN} "zandor-roster im PATH"
