@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "ui/path_text.h"
+#include "ui/system_dialogs.h"
 
 namespace zandor {
 
@@ -23,6 +24,7 @@ std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
                                                 : QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !UseSystemFileDialogs());
     dialog.setOption(QFileDialog::HideNameFilterDetails);  // "User.ini", not "User.ini (User.ini)"
     dialog.setNameFilter(filter_);
     dialog.setDefaultSuffix(defaultSuffix_);

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The Windows editor used as a player would, under Wine on an X server (run through
 # tests/ui/run_on_x_server.sh): the window appears maximised with the red warning; a
-# User.ini is loaded through the first toolbar button and Windows' own file dialog, one bot
+# User.ini is loaded through the first toolbar button and the file dialog (Qt's own under
+# Wine, which gives the keyboard back when it closes), the keys work right after it, one bot
 # is renamed and accepted, and the roster is saved through the second button. Only that
 # bot's name changes in the file.
 # Usage: player_test.sh BIN_FOLDER   (the folder with zandor.exe and zandor-roster.exe)
@@ -70,11 +71,22 @@ xdotool type --delay 10 "$windows_path"
 xdotool key Return
 wait_for 20 title_is "User.ini — Zandor" || fail "not loaded: $(xdotool getwindowname "$window")"
 
-# After each file dialog the keyboard is back in the window: its keys work without a click.
+# After each file dialog the keyboard is back where it was, on the list: an arrow key moves
+# the selection (the list's picture changes) and Ctrl+S opens the save dialog, no click first.
+list_picture() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "140x300+$((X + WIDTH - 150))+$((Y + 40))" +repage png:- | md5sum
+}
 for _ in 1 2; do
   sleep 1
-  xdotool key ctrl+shift+o
-  wait_for 20 dialog_is_active || fail "keys do nothing after a file dialog"
+  before=$(list_picture)
+  xdotool key Down
+  sleep 0.5
+  [[ $(list_picture) != "$before" ]] || fail "the arrow key does nothing after a file dialog"
+  xdotool key Up
+  sleep 0.3
+  xdotool key ctrl+s
+  wait_for 20 dialog_is_active || fail "Ctrl+S does nothing after a file dialog"
   sleep 0.5
   xdotool key Escape
 done
