@@ -71,18 +71,21 @@ xdotool type --delay 10 "$windows_path"
 xdotool key Return
 wait_for 20 title_is "User.ini — Zandor" || fail "not loaded: $(xdotool getwindowname "$window")"
 
-# After each file dialog the keyboard is back where it was, on the list: an arrow key moves
-# the selection (the list's picture changes) and Ctrl+S opens the save dialog, no click first.
-list_picture() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root -crop "140x300+$((X + WIDTH - 150))+$((Y + 40))" +repage png:- | md5sum
+# After each file dialog the keyboard is back where it was, on the list: an arrow key shows
+# the next bot (the panel's top, with the bot's number and name, changes) and Ctrl+S opens
+# the save dialog, no click first.
+panel_picture() {  # the window as it is now: Wine may have made it anew
+  local shown
+  shown=$(xdotool search --onlyvisible --name '^User.ini — Zandor$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$shown")"
+  import -window root -crop "300x150+$X+$((Y + 30))" +repage png:- | md5sum
 }
 for _ in 1 2; do
   sleep 1
-  before=$(list_picture)
+  before=$(panel_picture)
   xdotool key Down
   sleep 0.5
-  [[ $(list_picture) != "$before" ]] || fail "the arrow key does nothing after a file dialog"
+  [[ $(panel_picture) != "$before" ]] || fail "the arrow key does nothing after a file dialog"
   xdotool key Up
   sleep 0.3
   xdotool key ctrl+s
