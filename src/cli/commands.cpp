@@ -12,6 +12,7 @@
 #include "cli/choice_commands.h"
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/deal_command.h"
 #include "cli/set_command.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
@@ -33,6 +34,8 @@ constexpr std::string_view kUsage =
     "Usage: zandor-roster copy SOURCE TARGET\n"
     "       zandor-roster show [--tsv] FILE\n"
     "       zandor-roster set FILE SLOT FIELD=VALUE...\n"
+    "       zandor-roster set FILE roster SETTING=VALUE...\n"
+    "       zandor-roster deal FILE LIBRARY... [--slots LIST] [--seed N]\n"
     "       zandor-roster choices DIR\n"
     "       zandor-roster check FILE [--game DIR]\n"
     "       zandor-roster --help | --version\n"
@@ -40,8 +43,10 @@ constexpr std::string_view kUsage =
     "copy   load the bot roster from SOURCE (a User.ini or .kbo file, which must hold a\n"
     "       bot section) and save it into TARGET, creating TARGET or updating its bot\n"
     "       section in place.\n"
-    "show   print the 32 bots of FILE as the game plays them, one row per slot, numbers\n"
-    "       as a save writes them; --tsv prints tab-separated values for scripts. Texts\n"
+    "show   print the roster's settings and the 32 bots of FILE as the game plays them,\n"
+    "       one row per slot, numbers as a save writes them; --tsv prints tab-separated\n"
+    "       values for scripts: a header, 32 rows that begin with the slot, then one row\n"
+    "       for each setting (Difficulty, bAdjustSkill, bRandomOrder and its value). Texts\n"
     "       are shown in UTF-8. A .kbo file must hold a bot section.\n"
     "set    change named fields of one slot (0-31) of FILE and save it the same safe way;\n"
     "       only entries the game would read differently change, every other byte stays.\n"
@@ -58,6 +63,22 @@ constexpr std::string_view kUsage =
     "                       a decimal comma is refused (the game ends a number there);\n"
     "                       every number show prints sets exactly the value shown\n"
     "       Every field is checked first; on any problem nothing is written.\n"
+    "       With 'roster' in place of SLOT, set the roster's settings instead:\n"
+    "         Difficulty    the base skill: Novice, Average, Experienced, Skilled, Adept,\n"
+    "                       Masterful, Inhuman, Godlike, or 0-255 (the game's own: 1)\n"
+    "         AdjustSkill   true or false (or 1, 0): the game adjusts the skill as the\n"
+    "                       player wins or loses (the game's own: false)\n"
+    "         RandomOrder   true or false (or 1, 0): a match picks its bots at random\n"
+    "                       rather than from slot 0 on (the game's own: true)\n"
+    "deal   fill slots of FILE with bots drawn at random from the library: the .kbo\n"
+    "       files and User.ini files named, and those in the folders named (with their\n"
+    "       subfolders). A bot of the library is a slot its file holds an entry for.\n"
+    "       --slots LIST  the slots to fill, such as 0-7,12 (default 0-31)\n"
+    "       --seed N      the same seed with the same library deals the same bots\n"
+    "       No name comes twice in the roster. Prints one line per slot dealt (slot,\n"
+    "       name, file, tab-separated), then the seed; with fewer names than slots, each\n"
+    "       is dealt once and the other slots keep their bots. Library files that do not\n"
+    "       load are named and left out; the deal goes on without them.\n"
     "choices  print what the game installed in DIR (its System folder, with the *.int\n"
     "       registry files) offers: one line per choice, tab-separated,\n"
     "       KIND VALUE DESCRIPTION SKIN, KIND one of class, skin, face, voice, weapon;\n"
@@ -114,6 +135,26 @@ std::vector<std::vector<std::string>> RosterRows(const Roster& roster) {
     return rows;
 }
 
+std::string BooleanText(bool value) {
+    return value ? "True" : "False";
+}
+
+std::vector<std::vector<std::string>> SettingRows(const RosterSettings& settings) {
+    return {{kDifficultyKey, IntToText(settings.Difficulty)},
+            {kAdjustSkillKey, BooleanText(settings.AdjustSkill)},
+            {kRandomOrderKey, BooleanText(settings.RandomOrder)}};
+}
+
+// "Difficulty: 5 (Masterful), AdjustSkill: False, RandomOrder: True"
+std::string SettingsLine(const RosterSettings& settings) {
+    std::string difficulty = IntToText(settings.Difficulty);
+    if (settings.Difficulty < kSkillLevelCount) {
+        difficulty += " (" + std::string(kSkillLevelNames[settings.Difficulty]) + ")";
+    }
+    return "Difficulty: " + difficulty + ", AdjustSkill: " + BooleanText(settings.AdjustSkill) +
+           ", RandomOrder: " + BooleanText(settings.RandomOrder) + "\n\n";
+}
+
 void PrintRows(const std::vector<std::vector<std::string>>& rows, bool tsv) {
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& cells : rows) {
@@ -167,7 +208,13 @@ int Run(const std::vector<std::string_view>& args) {
         }
         const std::string path(args.back());
         LoadRosterFrom(path, roster, SectionNeedOf(path));
+        if (!tsv) {
+            Print(stdout, SettingsLine(roster.Settings));
+        }
         PrintRows(RosterRows(roster), tsv);
+        if (tsv) {
+            PrintRows(SettingRows(roster.Settings), tsv);
+        }
         return 0;
     }
     if (args[0] == "set") {
@@ -180,6 +227,17 @@ int Run(const std::vector<std::string_view>& args) {
         } catch (const UsageProblem& problem) {
             return UsageError(problem.what());
         }
+        return 0;
+    }
+    if (args[0] == "deal") {
+        DealReport report;
+        try {
+            report = DealIntoFile(std::vector<std::string_view>(args.begin() + 1, args.end()));
+        } catch (const UsageProblem& problem) {
+            return UsageError(problem.what());
+        }
+        Print(stdout, report.output);
+        Print(stderr, report.notes);
         return 0;
     }
     if (args[0] == "choices") {

@@ -17,6 +17,7 @@
 #include "roster/int_text.h"
 #include "roster/number_text.h"
 #include "roster/roster.h"
+#include "roster/roster_settings.h"
 
 namespace zandor {
 
@@ -158,15 +159,103 @@ const Field& FieldNamedByUser(std::string_view name) {
     return *field;
 }
 
+// The level named (Novice ... Godlike, letter case ignored) or a byte.
+std::uint8_t DifficultyOf(std::string_view field, std::string_view value) {
+    if (const std::optional<int> level = EntryNamed(kSkillLevelNames, value)) {
+        return static_cast<std::uint8_t>(*level);
+    }
+    return ByteOf(field, value, "Novice, Average, ..., Godlike or ");
+}
+
+bool BooleanOf(std::string_view field, std::string_view value) {
+    const std::optional<bool> read = ReadSettingBoolean(value);
+    if (!read) {
+        Refuse(field, value, "is not true, false, 1 or 0");
+    }
+    return *read;
+}
+
+// The setting a name given to `set ... roster` means: its name or its key, letter case ignored.
+std::optional<RosterSetting> SettingNamed(std::string_view name) {
+    if (SameIgnoringCase(name, kDifficultyKey)) {
+        return RosterSetting::Difficulty;
+    }
+    if (SameIgnoringCase(name, "AdjustSkill") || SameIgnoringCase(name, kAdjustSkillKey)) {
+        return RosterSetting::AdjustSkill;
+    }
+    if (SameIgnoringCase(name, "RandomOrder") || SameIgnoringCase(name, kRandomOrderKey)) {
+        return RosterSetting::RandomOrder;
+    }
+    return std::nullopt;
+}
+
+// A file the request may write: there already (a mistyped path must not become a new file),
+// read whole, and a bot file holding its bot section.
+void RequireFileToChange(const ProfileFile& file) {
+    if (!file.Exists()) {
+        throw RequestProblem(file.Path() + ": no such file");
+    }
+    file.RequireReadable();
+    if (SectionNeedOf(file.Path()) == SectionNeed::Required) {
+        file.RequireSection(kBotSectionName);
+    }
+}
+
+std::pair<std::string_view, std::string_view> Assignment(std::string_view assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        throw UsageProblem("'" + std::string(assignment) + "' is not FIELD=VALUE");
+    }
+    return {assignment.substr(0, equals), assignment.substr(equals + 1)};
+}
+
+void SetRosterSettings(const std::string& path, const std::vector<std::string_view>& assignments) {
+    RosterSettings settings;
+    std::vector<RosterSetting> named;
+    for (const std::string_view assignment : assignments) {
+        const auto [field, value] = Assignment(assignment);
+        const std::optional<RosterSetting> which = SettingNamed(field);
+        if (!which) {
+            throw RequestProblem(std::string(field) +
+                                 ": unknown setting (Difficulty, AdjustSkill, RandomOrder)");
+        }
+        if (std::find(named.begin(), named.end(), *which) != named.end()) {
+            throw RequestProblem(std::string(field) + ": given more than once");
+        }
+        switch (*which) {
+            case RosterSetting::Difficulty:
+                settings.Difficulty = DifficultyOf(field, value);
+                break;
+            case RosterSetting::AdjustSkill:
+                settings.AdjustSkill = BooleanOf(field, value);
+                break;
+            case RosterSetting::RandomOrder:
+                settings.RandomOrder = BooleanOf(field, value);
+                break;
+        }
+        named.push_back(*which);
+    }
+    ProfileFile file(path);
+    RequireFileToChange(file);
+    for (const RosterSetting which : named) {
+        WriteRosterSetting(file, which, settings, kBotSectionName);
+    }
+    file.Commit();
+}
+
 }  // namespace
 
 void SetFields(const std::string& path, std::string_view slotText,
                const std::vector<std::string_view>& assignments) {
-    if (!WholeNumber(slotText)) {
-        throw UsageProblem("SLOT '" + std::string(slotText) + "' is not a number");
-    }
     if (assignments.empty()) {
         throw UsageProblem("set needs at least one FIELD=VALUE");
+    }
+    if (SameIgnoringCase(slotText, "roster")) {
+        SetRosterSettings(path, assignments);
+        return;
+    }
+    if (!WholeNumber(slotText)) {
+        throw UsageProblem("SLOT '" + std::string(slotText) + "' is not a number (or 'roster')");
     }
     const std::optional<int> slot = WholeNumber(slotText, 0, BotCount - 1);
     if (!slot) {
@@ -177,16 +266,12 @@ void SetFields(const std::string& path, std::string_view slotText,
     BotData bot;
     std::vector<const Field*> rows;
     for (const std::string_view assignment : assignments) {
-        const std::size_t equals = assignment.find('=');
-        if (equals == std::string_view::npos || equals == 0) {
-            throw UsageProblem("'" + std::string(assignment) + "' is not FIELD=VALUE");
-        }
-        const std::string_view field = assignment.substr(0, equals);
+        const auto [field, value] = Assignment(assignment);
         const Field* row = &FieldNamedByUser(field);
         if (std::find(rows.begin(), rows.end(), row) != rows.end()) {
             throw RequestProblem(std::string(field) + ": given more than once");
         }
-        StoreValue(field, *row, assignment.substr(equals + 1), bot);
+        StoreValue(field, *row, value, bot);
         rows.push_back(row);
     }
 
@@ -194,13 +279,7 @@ void SetFields(const std::string& path, std::string_view slotText,
     // differently; every other byte of the file stays as it is. A mistyped path must not
     // become a new file.
     ProfileFile file(path);
-    if (!file.Exists()) {
-        throw RequestProblem(path + ": no such file");
-    }
-    file.RequireReadable();
-    if (SectionNeedOf(path) == SectionNeed::Required) {
-        file.RequireSection(kBotSectionName);
-    }
+    RequireFileToChange(file);
     Roster roster;
     InitialiseRoster(roster);
     for (const Field* row : rows) {

@@ -24,6 +24,7 @@ enum class ReadProblem {
     TooLarge,      // over kMaxFileSize
     Utf16,         // read, but not 8-bit text (found by the INI reader)
     NoBotSection,  // read, but holds no bot section: no bot file
+    TooManyFiles,  // a library folder holding more files than are read
     Failed,        // any other error of the system
 };
 

@@ -2,10 +2,12 @@
 #include "files/roster_file.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "files/file_errors.h"
 #include "roster/ascii_case.h"
 #include "roster/errors.h"
+#include "roster/int_text.h"
 
 namespace zandor {
 
@@ -22,7 +24,79 @@ bool HoldsValue(const Field& row, const std::string& text, const BotData& bot) {
     return SameField(row, read, bot);
 }
 
+// A Difficulty's text as the game reads it: a whole number kept as a byte.
+std::uint8_t ReadDifficulty(const std::string& text) {
+    return static_cast<std::uint8_t>(ReadFileInteger(text).value);  // the low 8 bits
+}
+
+bool ReadBoolean(const std::optional<std::string>& text, bool gameValue) {
+    return text ? ReadSettingBoolean(*text).value_or(gameValue) : gameValue;
+}
+
 }  // namespace
+
+RosterSettings ReadRosterSettings(const ProfileFile& file, const std::string& section) {
+    const RosterSettings game;
+    RosterSettings settings;
+    if (std::optional<std::string> text = file.Entry(section, kDifficultyKey)) {
+        try {
+            settings.Difficulty = ReadDifficulty(*text);
+        } catch (const ValueError& error) {
+            throw EntryError(file.Path(), file.EntryLine(section, kDifficultyKey).value_or(0),
+                             kDifficultyKey, *std::move(text), error.Problem());
+        }
+    }
+    settings.AdjustSkill = ReadBoolean(file.Entry(section, kAdjustSkillKey), game.AdjustSkill);
+    settings.RandomOrder = ReadBoolean(file.Entry(section, kRandomOrderKey), game.RandomOrder);
+    return settings;
+}
+
+void WriteRosterSetting(ProfileFile& file, RosterSetting which, const RosterSettings& settings,
+                        const std::string& section) {
+    const RosterSettings game;
+    const auto writeBoolean = [&](const char* key, bool value, bool gameValue) {
+        if (ReadBoolean(file.Entry(section, key), gameValue) != value) {
+            file.WriteEntry(section, key, value ? "True" : "False");
+        }
+    };
+    switch (which) {
+        case RosterSetting::Difficulty: {
+            const std::optional<std::string> text = file.Entry(section, kDifficultyKey);
+            bool same = !text && settings.Difficulty == game.Difficulty;
+            if (text) {
+                try {
+                    same = ReadDifficulty(*text) == settings.Difficulty;
+                } catch (const ValueError&) {
+                    same = false;  // a text that does not convert is replaced
+                }
+            }
+            if (!same) {
+                file.WriteEntry(section, kDifficultyKey, IntToText(settings.Difficulty));
+            }
+            break;
+        }
+        case RosterSetting::AdjustSkill:
+            writeBoolean(kAdjustSkillKey, settings.AdjustSkill, game.AdjustSkill);
+            break;
+        case RosterSetting::RandomOrder:
+            writeBoolean(kRandomOrderKey, settings.RandomOrder, game.RandomOrder);
+            break;
+    }
+}
+
+void WriteRosterSettings(ProfileFile& file, const RosterSettings& settings,
+                         const std::string& section) {
+    for (const RosterSetting which :
+         {RosterSetting::Difficulty, RosterSetting::AdjustSkill, RosterSetting::RandomOrder}) {
+        WriteRosterSetting(file, which, settings, section);
+    }
+}
+
+RosterContents ReadRosterContents(const ProfileFile& file, const Roster& roster,
+                                  std::vector<ReadingNote>* notes) {
+    BotTable bots = ReadRoster(file, roster, notes);
+    return {std::move(bots), ReadRosterSettings(file, roster.BotSection)};
+}
 
 BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
                     std::vector<ReadingNote>* notes) {
@@ -110,32 +184,46 @@ BotTable LoadRosterTable(const std::string& path, const Roster& roster, SectionN
     return ReadRoster(file, roster, notes);
 }
 
+RosterContents LoadRoster(const std::string& path, const Roster& roster, SectionNeed need,
+                          std::vector<ReadingNote>* notes) {
+    const ProfileFile file(path);
+    if (need == SectionNeed::Required) {
+        file.RequireSection(roster.BotSection);
+    }
+    return ReadRosterContents(file, roster, notes);
+}
+
 void LoadRosterFrom(const std::string& path, Roster& roster, SectionNeed need,
                     std::vector<ReadingNote>* notes) {
-    roster.BotRoster = LoadRosterTable(path, roster, need, notes);
+    RosterContents contents = LoadRoster(path, roster, need, notes);
+    roster.BotRoster = contents.Bots;
+    roster.Settings = contents.Settings;
 }
 
 bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster& roster,
                      const std::function<bool(const ProfileFile&)>& mayWrite,
-                     std::optional<BotTable>* botsSaved) {
+                     std::optional<RosterContents>* saved, const RosterSettings* settings) {
     ProfileFile file(path);  // the one read of this save
     if (mayWrite && !mayWrite(file)) {
         return false;
     }
     WriteRoster(file, bots, roster);
+    if (settings != nullptr) {
+        WriteRosterSettings(file, *settings, roster.BotSection);
+    }
     file.Commit();
-    if (botsSaved != nullptr) {
+    if (saved != nullptr) {
         try {
-            *botsSaved = ReadRoster(file, roster);
+            *saved = ReadRosterContents(file, roster);
         } catch (const ZandorError&) {
-            botsSaved->reset();
+            saved->reset();
         }
     }
     return true;
 }
 
 void SaveRosterTo(const std::string& path, const Roster& roster) {
-    SaveRosterTable(path, roster.BotRoster, roster);
+    SaveRosterTable(path, roster.BotRoster, roster, {}, nullptr, &roster.Settings);
 }
 
 }  // namespace zandor

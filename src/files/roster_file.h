@@ -22,6 +22,33 @@ namespace zandor {
 BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
                     std::vector<ReadingNote>* notes = nullptr);
 
+// The roster's settings as the game reads them from the file: the game's own value where the
+// entry is missing or a boolean holds any other text than True, False, 1 or 0. Throws
+// EntryError for a Difficulty that is no whole number, as for a bot's byte.
+RosterSettings ReadRosterSettings(const ProfileFile& file, const std::string& section);
+
+// Writes the settings into the file's copy the way WriteRoster writes bots: only an entry the
+// game would read differently is rewritten or added.
+void WriteRosterSettings(ProfileFile& file, const RosterSettings& settings,
+                         const std::string& section);
+
+// The same for one of them.
+enum class RosterSetting { Difficulty, AdjustSkill, RandomOrder };
+void WriteRosterSetting(ProfileFile& file, RosterSetting which, const RosterSettings& settings,
+                        const std::string& section);
+
+// What a roster file holds for the game: its bots and its settings.
+struct RosterContents {
+    BotTable Bots;
+    RosterSettings Settings;
+
+    friend bool operator==(const RosterContents&, const RosterContents&) = default;
+};
+
+// Both, read with the rules above; nothing is returned unless both read.
+RosterContents ReadRosterContents(const ProfileFile& file, const Roster& roster,
+                                  std::vector<ReadingNote>* notes = nullptr);
+
 // What to do with a file that holds no bot section: a User.ini without one holds the game's
 // own bots; a bot file (or the source of a copy) without one is no bot file at all.
 enum class SectionNeed { Optional, Required };
@@ -48,7 +75,13 @@ BotTable LoadRosterTable(const std::string& path, const Roster& roster,
                          SectionNeed need = SectionNeed::Optional,
                          std::vector<ReadingNote>* notes = nullptr);
 
-// Replaces BotRoster by the file's roster; on an error BotRoster is left exactly as it was.
+// The load sequence for bots and settings together.
+RosterContents LoadRoster(const std::string& path, const Roster& roster,
+                          SectionNeed need = SectionNeed::Optional,
+                          std::vector<ReadingNote>* notes = nullptr);
+
+// Replaces BotRoster and Settings by the file's; on an error both are left exactly as they
+// were.
 // Throws ReadError (NoBotSection) for a file without bot section where one is required.
 void LoadRosterFrom(const std::string& path, Roster& roster,
                     SectionNeed need = SectionNeed::Optional,
@@ -57,13 +90,15 @@ void LoadRosterFrom(const std::string& path, Roster& roster,
 // The one save sequence, which the editor and the companion share: one read of the file,
 // `mayWrite` asked about the file as read (the editor's questions; false stops the save with
 // nothing written), the bots written into the copy, one write in one step (creating the file
-// if it does not exist). Throws WriteError, leaving the file as it was.
-// `botsSaved`, where given, receives the bots the file now holds for the game.
+// if it does not exist). Throws WriteError, leaving the file as it was. `settings`, where
+// given, are written too; else the file's settings stay as they are. `saved`, where given,
+// receives what the file now holds for the game.
 bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster& roster,
                      const std::function<bool(const ProfileFile&)>& mayWrite = {},
-                     std::optional<BotTable>* botsSaved = nullptr);
+                     std::optional<RosterContents>* saved = nullptr,
+                     const RosterSettings* settings = nullptr);
 
-// The same for BotRoster, without a question.
+// The same for BotRoster and Settings, without a question.
 void SaveRosterTo(const std::string& path, const Roster& roster);
 
 }  // namespace zandor

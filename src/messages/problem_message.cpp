@@ -105,6 +105,11 @@ public:
             case ReadProblem::Utf16:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file is written in UTF-16");
                 break;
+            case ReadProblem::TooManyFiles:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem",
+                                           "the folder holds more than 20000 bot files; the "
+                                           "others are left out");
+                break;
             case ReadProblem::None:
             case ReadProblem::NoBotSection:
             case ReadProblem::Failed:

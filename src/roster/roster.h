@@ -4,15 +4,17 @@
 #include <string>
 
 #include "roster/bot_data.h"
+#include "roster/roster_settings.h"
 
 namespace zandor {
 
-// The program's whole working state: the table of bots, the values a load gives to missing
-// entries (slot by slot, the game's own roster) and the name of the file section that holds
-// the roster. The editor makes one at start-up (in main) and lends it to the window and its
-// document by reference.
+// The program's whole working state: the table of bots and the settings of the whole roster,
+// the values a load gives to missing entries (slot by slot, the game's own roster) and the
+// name of the file section that holds the roster. The editor makes one at start-up (in main) and
+// lends it to the window and its document by reference.
 struct Roster {
     BotTable BotRoster{};  // all texts empty, all numbers and bytes zero
+    RosterSettings Settings{};
     BotTable DefaultBots{};
     std::string BotSection;
 };

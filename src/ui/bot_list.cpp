@@ -2,8 +2,11 @@
 #include "ui/bot_list.h"
 
 #include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/library_model.h"
 
 namespace zandor {
 
@@ -50,9 +53,53 @@ void BotList::startDrag(Qt::DropActions supportedActions) {
     draggedRow_ = -1;
 }
 
+namespace {
+
+bool FromLibrary(const QDropEvent* event) {
+    return event->mimeData()->hasFormat(LibraryModel::kMimeType);
+}
+
+}  // namespace
+
+void BotList::dragEnterEvent(QDragEnterEvent* event) {
+    if (FromLibrary(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    QListWidget::dragEnterEvent(event);
+}
+
+// A library bot goes onto the entry under the pointer, which is selected meanwhile to show it.
+void BotList::dragMoveEvent(QDragMoveEvent* event) {
+    if (FromLibrary(event)) {
+        const bool onEntry = indexAt(event->position().toPoint()).isValid();
+        event->setDropAction(Qt::CopyAction);
+        event->setAccepted(onEntry);
+        return;
+    }
+    QListWidget::dragMoveEvent(event);
+}
+
 // Never the toolkit's own move, which would take the entry out of the list: the window moves
 // the bot and relabels the entries.
 void BotList::dropEvent(QDropEvent* event) {
+    if (FromLibrary(event)) {
+        const QList<QByteArray> parts =
+            event->mimeData()->data(LibraryModel::kMimeType).split(' ');
+        const QModelIndex index = indexAt(event->position().toPoint());
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        if (parts.size() == 2 && index.isValid()) {
+            const int bot = parts[0].toInt();
+            const int generation = parts[1].toInt();
+            const int slot = index.row();
+            QMetaObject::invokeMethod(
+                this, [this, bot, generation, slot] { emit libraryBotDropped(bot, generation, slot); },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
     const int from = draggedRow_;
     event->setDropAction(Qt::IgnoreAction);
     event->accept();

@@ -10,7 +10,8 @@ namespace zandor {
 // nothing. `entryChosen` is raised whenever the user selects an entry with the mouse or the
 // keyboard, also when it is the entry already selected; never for the program's own changes
 // made while the list's signals are blocked. An entry dragged to another place raises
-// `botDropped`; moving the bot is left to the window, so that it can be undone.
+// `botDropped`; moving the bot is left to the window, so that it can be undone. A bot of the
+// library dropped onto an entry raises `libraryBotDropped`.
 class BotList : public QListWidget {
     Q_OBJECT
 
@@ -25,12 +26,17 @@ signals:
     void entryChosen();
     // The user dragged the bot of one slot to another; the list itself changes nothing.
     void botDropped(int from, int to);
+    // A bot of the library was dropped onto the entry of `slot`: its index in the library and
+    // the library's generation, as the drag carried them.
+    void libraryBotDropped(int libraryBot, int generation, int slot);
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // The keyboard focus shows as a frame around the whole list, in the highlight colour.
     void paintEvent(QPaintEvent* event) override;

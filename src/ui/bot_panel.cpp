@@ -22,6 +22,7 @@
 #include "ui/choice_completer.h"
 #include "ui/named_combo_box.h"
 #include "ui/portraits.h"
+#include "ui/roster_settings_bar.h"
 #include "ui/single_line_edit.h"
 #include "ui/slot_text.h"
 #include "ui/text8.h"
@@ -67,12 +68,12 @@ constexpr Place kPlaces[] = {
     {"Team", "ComboBox1", "Label3", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Team"), nullptr, 72, 3},
     {"Class", "Edit3", "Label4", QT_TRANSLATE_NOOP("zandor::BotPanel", "C&lass"), nullptr, 96, 4},
     {"Skin", "Edit4", "Label5", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Skin"), nullptr, 120, 5},
-    {"Voice", "Edit5", "Label6", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Voice"), nullptr, 144, 6},
+    {"Voice", "Edit5", "Label6", QT_TRANSLATE_NOOP("zandor::BotPanel", "V&oice"), nullptr, 144, 6},
     {"FavWeapon", "Edit6", "Label13", QT_TRANSLATE_NOOP("zandor::BotPanel", "Fav&Weapon"),
      QT_TRANSLATE_NOOP("zandor::BotPanel", "Favourite weapon"), 168, 7},
     {"Skills", "TrackBar1", "Label7", QT_TRANSLATE_NOOP("zandor::BotPanel", "S&kills"), nullptr, 16,
      8},
-    {"Accuracy", "TrackBar2", "Label8", QT_TRANSLATE_NOOP("zandor::BotPanel", "Acc&uracy"), nullptr,
+    {"Accuracy", "TrackBar2", "Label8", QT_TRANSLATE_NOOP("zandor::BotPanel", "Accurac&y"), nullptr,
      64, 9},
     {"Alertness", "TrackBar4", "Label10", QT_TRANSLATE_NOOP("zandor::BotPanel", "Ale&rtness"),
      nullptr, 112, 10},
@@ -80,7 +81,7 @@ constexpr Place kPlaces[] = {
      160, 11},
     {"Strafing", "TrackBar6", "Label12", QT_TRANSLATE_NOOP("zandor::BotPanel", "Strafin&g"),
      nullptr, 208, 12},
-    {"CombatStyle", "ComboBox2", "Label9", QT_TRANSLATE_NOOP("zandor::BotPanel", "C&ombatStyle"),
+    {"CombatStyle", "ComboBox2", "Label9", QT_TRANSLATE_NOOP("zandor::BotPanel", "Co&mbatStyle"),
      QT_TRANSLATE_NOOP("zandor::BotPanel", "Combat style"), 192, 13},
 };
 
@@ -196,6 +197,16 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     resetButton_ = addButton("Button2", tr("Reset th&is bot"), 136,
                              tr("Show the bot as it is stored, dropping the edits (%1)"));
     connect(resetButton_, &QPushButton::clicked, this, &BotPanel::resetClicked);
+
+    // Under the Skills label: the level the game plays the bot at.
+    const std::size_t skills = FieldIndex(&BotData::Skill);
+    playsAs_ = new QLabel(this);
+    playsAs_->setObjectName("PlaysAs1");
+    playsAs_->setWordWrap(true);
+    playsAs_->setGeometry(kSliderLabelLeft, PlaceOf(skills).top + 22,
+                          kSliderLeft - kSliderLabelLeft - 4, 2 * kLabelHeight + 2);
+    playsAs_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowPlayingSkill();
 
     portrait_ = new QLabel(this);
     portrait_->setObjectName("Portrait1");
@@ -429,6 +440,25 @@ void BotPanel::ShowSliderText(std::size_t field, const QString& text, double val
     auto* slider = static_cast<ValueSlider*>(controls_[field]);
     slider->setAccessibleDescription(text);
     slider->SetShownValue(text, value);
+    if (kFields[field].number == &BotData::Skill) {
+        shownSkill_ = value;
+        ShowPlayingSkill();
+    }
+}
+
+void BotPanel::SetBaseSkill(std::uint8_t difficulty) {
+    baseSkill_ = difficulty;
+    ShowPlayingSkill();
+}
+
+void BotPanel::ShowPlayingSkill() {
+    if (playsAs_ == nullptr) {
+        return;  // the sliders are made before the label
+    }
+    const int level = SkillLevelOf(static_cast<WideFloat>(baseSkill_) + shownSkill_);
+    playsAs_->setText(tr("plays as %1").arg(SkillLevelName(level)));
+    playsAs_->setToolTip(tr("The roster's difficulty (%1) plus the bot's skills")
+                             .arg(SkillLevelName(baseSkill_)));
 }
 
 void BotPanel::ShowBot(const BotData& bot, int slot) {

@@ -10,6 +10,7 @@
 #include "roster/bot_data.h"
 #include "roster/choices.h"
 #include "roster/fields.h"
+#include "roster/roster_settings.h"
 
 class QLabel;
 class QLineEdit;
@@ -61,6 +62,10 @@ public:
     // list; none until this is called. They must outlive the panel or the next call.
     void SetPortraits(const Portraits* portraits);
 
+    // The roster's base skill, to which the shown bot's Skills add: beside the Skills slider
+    // the panel names the level the game plays the bot at.
+    void SetBaseSkill(std::uint8_t difficulty);
+
     // The widgets that take focus, in the order the keyboard walks them.
     QList<QWidget*> FocusChain() const;
 
@@ -85,6 +90,7 @@ private:
     void ShowSliderValue(std::size_t field, Real6 stored);
     void ShowSliderText(std::size_t field, const QString& text, double value);
     void ShowPortrait();
+    void ShowPlayingSkill();
     void ScaleToFont();
     void Edited(std::size_t field);
     void SetPendingEdits(bool pending);
@@ -96,6 +102,9 @@ private:
     QPushButton* acceptButton_;
     QPushButton* resetButton_;
     QLabel* portrait_;
+    QLabel* playsAs_ = nullptr;
+    std::uint8_t baseSkill_ = RosterSettings().Difficulty;
+    double shownSkill_ = 0;  // the value the Skills slider's label shows
     QLineEdit* faceBox_ = nullptr;
     QLineEdit* skinBox_ = nullptr;
 

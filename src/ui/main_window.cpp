@@ -22,6 +22,8 @@
 #include "roster/roster.h"
 #include "ui/bot_list.h"
 #include "ui/bot_panel.h"
+#include "ui/library_panel.h"
+#include "ui/roster_settings_bar.h"
 #include "ui/file_dialogs.h"
 #include "ui/game_folders.h"
 #include "ui/path_text.h"
@@ -81,6 +83,7 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     BuildToolBar();
     BuildClientArea();
     BuildEditMenu();
+    BuildLibraryMenus();
     BuildHelpMenu();
     connect(document_, &RosterDocument::fileStateChanged, this, &MainWindow::UpdateTitle);
     connect(botPanel_, &BotPanel::pendingEditsChanged, this, &MainWindow::UpdateTitle);
@@ -260,9 +263,17 @@ void MainWindow::BuildClientArea() {
     botList_->setObjectName("ListBox1");
     botList_->setAccessibleName(tr("Bots"));
     // Its width follows a larger font as the panel's layout does, so names are not cut.
-    botList_->setFixedWidth(static_cast<int>(
-        std::lround(kListWidth * std::max(1.0, font().pointSizeF() / BotPanel::kDesignPointSize))));
-    columns->addWidget(botList_);
+    const int listWidth = static_cast<int>(
+        std::lround(kListWidth * std::max(1.0, font().pointSizeF() / BotPanel::kDesignPointSize)));
+    botList_->setFixedWidth(listWidth);
+    // The roster's settings above the list, the list below them.
+    auto* listColumn = new QVBoxLayout;
+    listColumn->setSpacing(0);
+    settingsBar_ = new RosterSettingsBar(client);
+    settingsBar_->setFixedWidth(listWidth);
+    listColumn->addWidget(settingsBar_);
+    listColumn->addWidget(botList_, 1);
+    columns->addLayout(listColumn);
     rows->addWidget(new StatusPanels(client));
     setCentralWidget(client);
     setTabOrder(botPanel_->FocusChain().back(), botList_);
@@ -272,6 +283,8 @@ void MainWindow::BuildClientArea() {
     view_->SetQuestions(questions_.get());
     Bind(botPanel_, &BotPanel::acceptClicked, [this] { view_->AcceptSelected(); });
     Bind(botPanel_, &BotPanel::resetClicked, [this] { view_->ResetSelected(); });
+    BuildLibrary(client);
+    columns->addWidget(libraryPanel_);
     botList_->setFocus();  // at start the keyboard is on the list, the first bot shown
 }
 

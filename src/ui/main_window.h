@@ -20,6 +20,8 @@ namespace zandor {
 
 class BotList;
 class BotPanel;
+class LibraryPanel;
+class RosterSettingsBar;
 class PathDialog;
 class Questions;
 class RosterView;
@@ -70,6 +72,19 @@ private:
     void BuildHelpMenu();
     void BuildToolBar();
     void BuildClientArea();
+    // The View menu (the library shown or not), Bots → Deal from library, Edit → Add bot to
+    // library.
+    void BuildLibraryMenus();
+    // The library beside the list and the roster's settings above it, wired to the document.
+    void BuildLibrary(QWidget* client);
+
+    // Shows or hides the library, growing or shrinking a window that is not maximised by its
+    // width, and remembers the choice.
+    void ShowLibrary(bool shown);
+    // A bot of the library into a slot, after the shown bot's edits are settled.
+    void PutLibraryBot(int libraryBot, int slot);
+    void onDealTriggered();
+    void onAddToLibraryTriggered();
 
     // Opens the file the dialog gives, after the discard question.
     void LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind);
@@ -109,6 +124,9 @@ private:
     QMenu* fileMenu_;
     QMenu* botsMenu_;
     QMenu* editMenu_;
+    QMenu* viewMenu_ = nullptr;
+    QAction* libraryAction_ = nullptr;
+    QAction* dealAction_ = nullptr;
     QMenu* recentMenu_;
     RecentFiles recentFiles_;
     QAction* importUserIniAction_;
@@ -121,6 +139,8 @@ private:
     QLabel* warningBanner_ = nullptr;
     BotList* botList_;
     BotPanel* botPanel_;
+    RosterSettingsBar* settingsBar_ = nullptr;
+    LibraryPanel* libraryPanel_ = nullptr;
     RosterView* view_;
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/application_title.h"
+#include "ui/deal_dialog.h"
 #include "ui/error_box.h"
 #include "ui/slot_text.h"
 #include "ui/text8.h"
@@ -92,6 +93,14 @@ bool MessageQuestions::MaySaveOverOtherChanges(const QString& path) {
                    .arg(QFileInfo(path).fileName()),
                tr("Saving replaces those bot changes with the roster shown here."),
                {{tr("&Save anyway"), QMessageBox::AcceptRole}}) == 0;
+}
+
+std::optional<DealChoice> MessageQuestions::AskHowToDeal(const DealOffer& offer) {
+    DealDialog dialog(offer, parent_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Choice();
 }
 
 }  // namespace zandor

@@ -4,11 +4,31 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace zandor {
 
 enum class PendingEditsAnswer { Accept, Discard, Cancel };
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };
+
+// What a deal from the library can do: the slot selected (-1: none), how many bots the
+// library and its filtered part hold (the filter's text empty when none), and a fresh seed.
+struct DealOffer {
+    int selectedSlot = -1;
+    int libraryBots = 0;
+    int filteredBots = 0;
+    QString filter;
+    std::uint64_t seed = 0;
+};
+
+// How the player chose to deal: into which slots, from which bots, with which seed.
+struct DealChoice {
+    std::vector<int> slotsToFill;
+    bool filteredOnly = false;
+    std::uint64_t seed = 0;
+};
 
 // The questions the window asks before it would lose or overwrite something. Tests answer
 // them in place of the modal boxes.
@@ -31,6 +51,9 @@ public:
     // Whether to save although another program changed the file's bots since they were
     // loaded or last saved.
     virtual bool MaySaveOverOtherChanges(const QString& path) = 0;
+
+    // How to deal bots from the library; nothing when the player cancels.
+    virtual std::optional<DealChoice> AskHowToDeal(const DealOffer& offer) = 0;
 };
 
 // The modal question boxes; in each, Cancel is the default button and Escape's. Every button
@@ -44,6 +67,7 @@ public:
     PendingEditsAnswer AskAboutPendingEdits(int slot) override;
     bool MayReplaceFile(const QString& path, int botsChanging) override;
     bool MaySaveOverOtherChanges(const QString& path) override;
+    std::optional<DealChoice> AskHowToDeal(const DealOffer& offer) override;
 
 private:
     QWidget* parent_;

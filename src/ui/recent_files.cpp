@@ -4,20 +4,18 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "ui/user_settings.h"
+
 namespace zandor {
 
 namespace {
 
 constexpr const char* kKey = "recentFiles";
 
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Zandor", "Zandor");
-}
-
 }  // namespace
 
 QStringList RecentFiles::Paths() const {
-    QStringList paths = Settings().value(kKey).toStringList();
+    QStringList paths = UserSettings().value(kKey).toStringList();
     paths.removeAll(QString());
     return paths.mid(0, kMaxFiles);
 }
@@ -37,7 +35,7 @@ void RecentFiles::Remove(const QString& path) {
 }
 
 void RecentFiles::Store(const QStringList& paths) {
-    QSettings settings = Settings();
+    QSettings settings = UserSettings();
     settings.setValue(kKey, paths);
 }
 

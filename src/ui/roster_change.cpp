@@ -5,8 +5,8 @@
 
 namespace zandor {
 
-RosterChange::RosterChange(RosterDocument& document, const QString& text, BotTable before,
-                           int slotBefore, BotTable after, int slotAfter)
+RosterChange::RosterChange(RosterDocument& document, const QString& text, RosterContents before,
+                           int slotBefore, RosterContents after, int slotAfter)
     : QUndoCommand(text),
       document_(document),
       before_(std::move(before)),

@@ -31,10 +31,10 @@ bool SameFile(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-// The bots the file holds now, as a load would give them; nothing when it cannot be loaded.
-std::optional<BotTable> BotsOnDisk(const ProfileFile& file, const Roster& roster) {
+// What the file holds now, as a load would give it; nothing when it cannot be loaded.
+std::optional<RosterContents> ContentsOnDisk(const ProfileFile& file, const Roster& roster) {
     try {
-        return ReadRoster(file, roster);
+        return ReadRosterContents(file, roster);
     } catch (const ZandorError&) {
         return std::nullopt;
     }
@@ -45,13 +45,13 @@ std::optional<BotTable> BotsOnDisk(const ProfileFile& file, const Roster& roster
 // How many bots the game would play otherwise after a save into the file; -1 when the file's
 // bots cannot be loaded.
 int RosterDocument::BotsChanging(const ProfileFile& file) const {
-    const std::optional<BotTable> onDisk = BotsOnDisk(file, roster_);
+    const std::optional<RosterContents> onDisk = ContentsOnDisk(file, roster_);
     if (!onDisk) {
         return -1;
     }
     int changing = 0;
     for (int slot = 0; slot < BotCount; ++slot) {
-        changing += (*onDisk)[slot] == roster_.BotRoster[slot] ? 0 : 1;
+        changing += onDisk->Bots[slot] == roster_.BotRoster[slot] ? 0 : 1;
     }
     return changing;
 }
@@ -70,11 +70,13 @@ RosterDocument::RosterDocument(Roster& roster, Questions* questions, QObject* pa
 
 void RosterDocument::Load(const std::string& path, FileKind kind) {
     std::vector<ReadingNote> notes;
-    roster_.BotRoster = LoadRosterTable(
+    const RosterContents contents = LoadRoster(
         path, roster_, kind == FileKind::BotFile ? SectionNeed::Required : SectionNeed::Optional,
         &notes);
+    roster_.BotRoster = contents.Bots;
+    roster_.Settings = contents.Settings;
     readingNotes_ = std::move(notes);
-    FileOf(kind) = {AbsolutePath(path), roster_.BotRoster};
+    FileOf(kind) = {AbsolutePath(path), contents};
     filePath_ = AbsolutePath(path);
     history_->clear();  // a new history, clean
     // The text boxes now offer what the game installed beside this file.
@@ -82,6 +84,7 @@ void RosterDocument::Load(const std::string& path, FileKind kind) {
     // And the portraits of that game, read when first shown.
     portraits_ = std::make_unique<Portraits>(FolderOf(path));
     emit loaded();
+    emit settingsChanged();
     emit fileStateChanged();
 }
 
@@ -92,13 +95,13 @@ bool RosterDocument::Save(const std::string& path, FileKind kind) {
     // bots replaced, only when the player says so.
     const auto mayWrite = [&](const ProfileFile& file) {
         if (!known.path.isEmpty() && SameFile(absolute, known.path)) {
-            return BotsOnDisk(file, roster_) == known.botsOnDisk ||
+            return ContentsOnDisk(file, roster_) == known.onDisk ||
                    questions_->MaySaveOverOtherChanges(absolute);
         }
         return !file.Exists() || questions_->MayReplaceFile(absolute, BotsChanging(file));
     };
-    std::optional<BotTable> saved;
-    if (!SaveRosterTable(path, roster_.BotRoster, roster_, mayWrite, &saved)) {
+    std::optional<RosterContents> saved;
+    if (!SaveRosterTable(path, roster_.BotRoster, roster_, mayWrite, &saved, &roster_.Settings)) {
         return false;
     }
     known = {absolute, std::move(saved)};
@@ -111,9 +114,29 @@ bool RosterDocument::Save(const std::string& path, FileKind kind) {
 }
 
 void RosterDocument::Accept(int slot, const BotData& bot) {
-    BotTable bots = roster_.BotRoster;
-    bots[slot] = bot;
-    Change(tr("Accept changes for %1").arg(SlotText(slot)), bots, slot, slot);
+    RosterContents contents = Contents();
+    contents.Bots[slot] = bot;
+    Change(tr("Accept changes for %1").arg(SlotText(slot)), contents, slot, slot);
+}
+
+void RosterDocument::Put(int slot, const BotData& bot) {
+    PutMany({{slot, bot}}, tr("Put %1 into %2").arg(Text8ToQString(bot.Name), SlotText(slot)),
+            slot);
+}
+
+void RosterDocument::PutMany(const std::vector<std::pair<int, BotData>>& bots, const QString& step,
+                             int selectedSlot) {
+    RosterContents contents = Contents();
+    for (const auto& [slot, bot] : bots) {
+        contents.Bots[slot] = bot;
+    }
+    Change(step, contents, selectedSlot, selectedSlot);
+}
+
+void RosterDocument::SetSettings(const RosterSettings& settings) {
+    RosterContents contents = Contents();
+    contents.Settings = settings;
+    Change(tr("Change the roster's settings"), contents, -1, -1);
 }
 
 void RosterDocument::Paste(int slot, const QString& text) {
@@ -121,35 +144,40 @@ void RosterDocument::Paste(int slot, const QString& text) {
     if (!text8) {
         throw BotTextError::ForeignCharacters();
     }
-    BotTable bots = roster_.BotRoster;
-    bots[slot] = BotFromText(*text8, bots[slot]);
-    Change(tr("Paste bot into %1").arg(SlotText(slot)), bots, slot, slot);
+    RosterContents contents = Contents();
+    contents.Bots[slot] = BotFromText(*text8, contents.Bots[slot]);
+    Change(tr("Paste bot into %1").arg(SlotText(slot)), contents, slot, slot);
 }
 
 void RosterDocument::Move(int from, int to) {
     if (from < 0 || from >= BotCount || to < 0 || to >= BotCount || to == from) {
         return;
     }
-    BotTable bots = roster_.BotRoster;
-    MoveBot(bots, from, to);
-    Change(tr("Move %1 to slot %2").arg(SlotText(from)).arg(to), bots, from, to);
+    RosterContents contents = Contents();
+    MoveBot(contents.Bots, from, to);
+    Change(tr("Move %1 to slot %2").arg(SlotText(from)).arg(to), contents, from, to);
 }
 
 QString RosterDocument::CopyText(int slot) const {
     return Text8ToQString(BotToText(roster_.BotRoster[slot]));
 }
 
-void RosterDocument::Change(const QString& step, const BotTable& bots, int slotBefore,
+void RosterDocument::Change(const QString& step, const RosterContents& contents, int slotBefore,
                             int slotAfter) {
-    if (bots == roster_.BotRoster) {
+    if (contents == Contents()) {
         emit changed(slotAfter);  // nothing to undo, but the slot shows its stored state
         return;
     }
-    history_->push(new RosterChange(*this, step, roster_.BotRoster, slotBefore, bots, slotAfter));
+    history_->push(new RosterChange(*this, step, Contents(), slotBefore, contents, slotAfter));
 }
 
-void RosterDocument::Restore(const BotTable& bots, int selectedSlot) {
-    roster_.BotRoster = bots;
+void RosterDocument::Restore(const RosterContents& contents, int selectedSlot) {
+    const bool settingsDiffer = contents.Settings != roster_.Settings;
+    roster_.BotRoster = contents.Bots;
+    roster_.Settings = contents.Settings;
+    if (settingsDiffer) {
+        emit settingsChanged();
+    }
     emit changed(selectedSlot);
 }
 

@@ -11,6 +11,7 @@
 
 #include "files/game_reading.h"
 #include "files/profile_file.h"
+#include "files/roster_file.h"
 #include "roster/choices.h"
 #include "roster/roster.h"
 #include "ui/path_text.h"
@@ -39,6 +40,8 @@ public:
     void SetQuestions(Questions* questions) { questions_ = questions; }
 
     const BotData& Bot(int slot) const { return roster_.BotRoster[slot]; }
+    const BotTable& Bots() const { return roster_.BotRoster; }
+    const RosterSettings& Settings() const { return roster_.Settings; }
     QUndoStack* History() const { return history_; }
     bool IsSaved() const { return history_->isClean(); }
     const ChoiceList& Choices() const { return choices_; }
@@ -66,12 +69,18 @@ public:
     void Accept(int slot, const BotData& bot);
     void Paste(int slot, const QString& text);  // throws BotTextError
     void Move(int from, int to);
+    // A bot from elsewhere (the library) into the slot.
+    void Put(int slot, const BotData& bot);
+    // Bots from elsewhere into their slots, as one step; `selectedSlot` is selected after it.
+    void PutMany(const std::vector<std::pair<int, BotData>>& bots, const QString& step,
+                 int selectedSlot);
+    void SetSettings(const RosterSettings& settings);
 
     // The bot as text for the clipboard.
     QString CopyText(int slot) const;
 
     // Puts a state of the history into the roster: what undo and redo do.
-    void Restore(const BotTable& bots, int selectedSlot);
+    void Restore(const RosterContents& contents, int selectedSlot);
 
 signals:
     // A roster was loaded: every bot may differ, and the history starts anew.
@@ -80,20 +89,23 @@ signals:
     void changed(int selectedSlot);
     // The file the roster belongs to, or whether it is saved, changed.
     void fileStateChanged();
+    // The roster's settings changed by an edit, an undo, a redo or a load.
+    void settingsChanged();
 
 private:
-    // A file the roster belongs to: where a save of its kind goes, and the bots it held when
-    // the roster was last loaded from it or saved to it.
+    // A file the roster belongs to: where a save of its kind goes, and what it held when the
+    // roster was last loaded from it or saved to it.
     struct RosterFile {
         QString path;  // absolute; empty before the first load or save of the kind
-        std::optional<BotTable> botsOnDisk;
+        std::optional<RosterContents> onDisk;
     };
 
     RosterFile& FileOf(FileKind kind) { return kind == FileKind::UserIni ? userIni_ : botFile_; }
     const RosterFile& FileOf(FileKind kind) const {
         return kind == FileKind::UserIni ? userIni_ : botFile_;
     }
-    void Change(const QString& step, const BotTable& bots, int slotBefore, int slotAfter);
+    RosterContents Contents() const { return {roster_.BotRoster, roster_.Settings}; }
+    void Change(const QString& step, const RosterContents& contents, int slotBefore, int slotAfter);
     int BotsChanging(const ProfileFile& file) const;
 
     Roster& roster_;

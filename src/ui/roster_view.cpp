@@ -185,4 +185,10 @@ void RosterView::MoveSelected(int to) {
     }
 }
 
+void RosterView::PutInto(int slot, const BotData& bot) {
+    if (slot >= 0 && slot < BotCount && SettlePendingEdits()) {
+        document_.Put(slot, bot);
+    }
+}
+
 }  // namespace zandor

@@ -41,6 +41,9 @@ public:
     void CopySelected() const;
     void PasteIntoSelected();
     void MoveSelected(int to);
+    // Puts a bot from elsewhere (the library) into the slot, after settling the shown bot's
+    // edits.
+    void PutInto(int slot, const BotData& bot);
 
     // Gives the list entries the bots' labels, keeping the selection; selects entry 0 when
     // asked, without showing it.

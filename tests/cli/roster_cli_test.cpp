@@ -26,7 +26,9 @@ TEST(RosterCli, ShowPrintsOneRowPerSlot) {
         RunProgram({ZANDOR_ROSTER_BIN, "show", "--tsv", Text(FixturePath("User.ini"))});
     ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
     const std::vector<std::string> lines = Split(result.output, '\n');
-    ASSERT_EQ(lines.size(), 34u);  // header, 32 slots, and the empty rest after the last end
+    ASSERT_EQ(lines.size(), 37u);  // header, 32 slots, 3 settings, the empty rest
+    EXPECT_EQ(lines[33], "Difficulty\t1");
+    EXPECT_EQ(lines[35], "bRandomOrder\tTrue");
     EXPECT_EQ(lines[0],
               "Slot\tBotFaces\tBotNames\tBotTeams\tBotClasses\tBotSkins\tVoiceType\tBotSkills\t"
               "BotAccuracy\tCombatStyle\tAlertness\tCamping\tStrafingAbility\tFavoriteWeapon\t"
@@ -40,6 +42,8 @@ TEST(RosterCli, ShowPrintsOneRowPerSlot) {
         RunProgram({ZANDOR_ROSTER_BIN, "show", Text(FixturePath("User.ini"))});
     ASSERT_EQ(table.exitCode, 0);
     EXPECT_NE(table.output.find("Dessloch"), std::string::npos);
+    EXPECT_TRUE(table.output.starts_with(
+        "Difficulty: 1 (Average), AdjustSkill: False, RandomOrder: True\n\nSlot"));
 }
 
 TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {

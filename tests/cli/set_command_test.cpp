@@ -108,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "FavoriteWeapon[5]=Botpack.Minigun2\r\n")},
         SetCase{"TheGamesOwnValueAddsNothing", {"18", "Accuracy=0.9", "Voice="}, 0, kFile},
         SetCase{"SlotOutOfRange", {"32", "Team=1"}, 1, "", "SLOT"},
-        SetCase{"SlotNotANumber", {"x", "Team=1"}, 2, "", "SLOT 'x' is not a number\nTry"},
+        SetCase{"SlotNotANumber",
+                {"x", "Team=1"},
+                2,
+                "",
+                "SLOT 'x' is not a number (or 'roster')\nTry"},
         SetCase{"NotAnAssignment", {"3", "Team"}, 2, "", "'Team' is not FIELD=VALUE\nTry"},
         SetCase{"UnknownField", {"3", "Teams=1"}, 1, "", "Teams: unknown field"},
         SetCase{"TeamsAreWholeNumbersOfTheGame", {"3", "Team=300"}, 0, WithTeam("300")},
@@ -126,6 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "cannot hold: \xD0\xAE, \xD1\x80, \xD0\xB8, \xD0\xB9, \xF0\x9F\x98\x80"},
         SetCase{"OneBadFieldStopsAll", {"3", "Name=Fine", "Jumpy=yes"}, 1, "", "Jumpy"},
+        SetCase{"RosterSettingsByName",
+                {"roster", "Difficulty=adept", "RandomOrder=false"},
+                0,
+                WithAddedLines("Difficulty=4\r\nbRandomOrder=False\r\n")},
+        SetCase{"RosterSettingsByKeyOnlyWhereTheGameReadsOtherwise",
+                {"ROSTER", "bAdjustSkill=1", "difficulty=1", "bRandomOrder=TRUE"},
+                0,
+                WithAddedLines("bAdjustSkill=True\r\n")},
+        SetCase{"UnknownSetting", {"roster", "Skill=3"}, 1, "", "Skill: unknown setting"},
+        SetCase{"SettingNoBoolean", {"roster", "RandomOrder=yes"}, 1, "", "is not true, false"},
+        SetCase{"DifficultyNoLevel", {"roster", "Difficulty=Hard"}, 1, "", "Novice, Average"},
         SetCase{
             "FieldTwice", {"3", "Name=a", "BotNames=b"}, 1, "", "BotNames: given more than once"}),
     [](const auto& testCase) { return testCase.param.name; });
@@ -154,7 +169,7 @@ TEST(SetCommandFile, WhatShowPrintsSetsNothingNew) {
         }
         rows.push_back(cells);
     }
-    ASSERT_EQ(rows.size(), 33u);
+    ASSERT_EQ(rows.size(), 36u);  // the header, 32 bots, 3 settings
     for (const int slot : {3, 4, 18}) {
         std::vector<std::string> argv = {ZANDOR_ROSTER_BIN, "set", Text(dir / "User.ini"),
                                          std::to_string(slot)};
@@ -164,6 +179,12 @@ TEST(SetCommandFile, WhatShowPrintsSetsNothingNew) {
         const ProcessResult set = RunProgram(argv);
         EXPECT_EQ(set.exitCode, 0) << set.errorOutput;
     }
+    std::vector<std::string> argv = {ZANDOR_ROSTER_BIN, "set", Text(dir / "User.ini"), "roster"};
+    for (std::size_t row = 33; row < 36; ++row) {
+        argv.push_back(rows[row][0] + "=" + rows[row][1]);
+    }
+    EXPECT_EQ(argv.back(), "bRandomOrder=True");
+    EXPECT_EQ(RunProgram(argv).exitCode, 0);
     EXPECT_EQ(ReadBytes(dir / "User.ini"), file);
 }
 

@@ -100,7 +100,10 @@ const GameView& StockView() {
 
 }  // namespace
 
-GameView GameReads(std::string_view userIni) {
+namespace {
+
+// The bot section's entries by lower-case key, the last of each.
+std::map<std::string, std::string> BotSectionEntries(std::string_view userIni) {
     userIni = userIni.substr(0, userIni.find('\0'));  // the game reads nothing after a NUL
     std::map<std::string, std::string> section;       // by lower-case key; the last one counts
     bool inBots = false;
@@ -118,6 +121,36 @@ GameView GameReads(std::string_view userIni) {
             section[Lower(line.substr(0, equals))] = std::string(value);
         }
     }
+    return section;
+}
+
+bool AsBoolean(const std::map<std::string, std::string>& section, const std::string& key,
+               bool gameValue) {
+    const auto found = section.find(key);
+    if (found == section.end()) {
+        return gameValue;
+    }
+    const std::string value = Lower(found->second);
+    return value == "true" || value == "1"    ? true
+           : value == "false" || value == "0" ? false
+                                              : gameValue;
+}
+
+}  // namespace
+
+GameSettingsView GameReadsSettings(std::string_view userIni) {
+    const std::map<std::string, std::string> section = BotSectionEntries(userIni);
+    GameSettingsView view;
+    if (const auto found = section.find("difficulty"); found != section.end()) {
+        view.difficulty = static_cast<unsigned char>(AsInt(found->second));
+    }
+    view.adjustSkill = AsBoolean(section, "badjustskill", false);
+    view.randomOrder = AsBoolean(section, "brandomorder", true);
+    return view;
+}
+
+GameView GameReads(std::string_view userIni) {
+    const std::map<std::string, std::string> section = BotSectionEntries(userIni);
     GameView view = StockView();
     for (std::size_t slot = 0; slot < view.size(); ++slot) {
         for (std::size_t row = 0; row < kKeys.size(); ++row) {

@@ -20,6 +20,18 @@ using GameView = std::array<std::array<std::string, 14>, 32>;
 
 GameView GameReads(std::string_view userIni);
 
+// The roster's three settings as the game reads them: Difficulty like atoi kept as a byte
+// (1 when missing), bAdjustSkill and bRandomOrder True, False, 1 or 0 in any letter case, the
+// game's own (False, True) for a missing entry or any other text.
+struct GameSettingsView {
+    int difficulty = 1;
+    bool adjustSkill = false;
+    bool randomOrder = true;
+    friend bool operator==(const GameSettingsView&, const GameSettingsView&) = default;
+};
+
+GameSettingsView GameReadsSettings(std::string_view userIni);
+
 // "BotNames[18]" for every value that differs between two views.
 std::vector<std::string> GameDifferences(const GameView& before, const GameView& after);
 

@@ -161,6 +161,13 @@ private slots:
         for (QAbstractButton* button : f.ui.botPanel->findChildren<QAbstractButton*>()) {
             texts << button->text();
         }
+        // The roster's settings above the list.
+        auto* settings = f.window.findChild<QWidget*>("RosterSettings1");
+        QVERIFY(settings != nullptr);
+        texts << settings->findChild<QLabel*>("DifficultyLabel")->text();
+        for (QAbstractButton* button : settings->findChildren<QAbstractButton*>()) {
+            texts << button->text();
+        }
         QStringList keys;
         for (const QString& text : texts) {
             const QKeySequence key = QKeySequence::mnemonic(text);
@@ -168,7 +175,7 @@ private slots:
             QVERIFY2(!keys.contains(key.toString()), qPrintable(text));
             keys << key.toString();
         }
-        QCOMPARE(keys.size(), 4 + 13 + 3);
+        QCOMPARE(keys.size(), 5 + 13 + 3 + 3);
 
         // Within each menu, every item with a letter has its own; the file items have one.
         for (QMenu* menu : {f.ui.fileMenu, f.ui.botsMenu, f.ui.editMenu, f.ui.helpMenu}) {

@@ -458,9 +458,18 @@ private slots:
         for (QWidget* child : children) {
             if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty()) {
                 const QString text = QString(label->text()).remove('&');
-                QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(),
+                // A label that wraps its words needs the height of its lines.
+                const int height =
+                    label->wordWrap()
+                        ? label->fontMetrics()
+                              .boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap,
+                                            text)
+                              .height()
+                        : label->fontMetrics().height();
+                QVERIFY2(label->wordWrap() ||
+                             label->fontMetrics().horizontalAdvance(text) <= label->width(),
                          qPrintable(text));
-                QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(text));
+                QVERIFY2(height <= label->height(), qPrintable(text));
             }
             if (auto* box = qobject_cast<QLineEdit*>(child)) {
                 QVERIFY(box->fontMetrics().height() < box->height());
@@ -487,9 +496,9 @@ private slots:
         QTest::addColumn<QString>("label");
         const char* rows[][2] = {{"Edit1", "F&ace"},          {"Edit2", "&Name"},
                                  {"ComboBox1", "&Team"},      {"Edit3", "C&lass"},
-                                 {"Edit4", "&Skin"},          {"Edit5", "&Voice"},
-                                 {"Edit6", "Fav&Weapon"},     {"ComboBox2", "C&ombatStyle"},
-                                 {"TrackBar1", "S&kills"},    {"TrackBar2", "Acc&uracy"},
+                                 {"Edit4", "&Skin"},          {"Edit5", "V&oice"},
+                                 {"Edit6", "Fav&Weapon"},     {"ComboBox2", "Co&mbatStyle"},
+                                 {"TrackBar1", "S&kills"},    {"TrackBar2", "Accurac&y"},
                                  {"TrackBar4", "Ale&rtness"}, {"TrackBar5", "&Camping"},
                                  {"TrackBar6", "Strafin&g"}};
         for (const auto& row : rows) {

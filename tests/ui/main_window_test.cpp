@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(ui.importUserIniAction->text(), QString("&Import ini, import bots"));
         QCOMPARE(ui.exportUserIniAction->text(), QString("&Export user.ini"));
         QVERIFY(ui.botsSeparator->isSeparator());
-        QCOMPARE(ui.botsMenu->actions().size(), 5);
+        QCOMPARE(ui.botsMenu->actions().size(), 7);  // and Deal from library
         // The File menu offers the same actions, the recent files, then Quit; each tool button
         // says what it does.
         const QList<QAction*> file = ui.fileMenu->actions();
@@ -304,9 +304,9 @@ private slots:
 #ifdef Q_OS_WIN
         QSKIP("Windows names files in UTF-16");
 #else
-        for (const std::string bytes : {std::string("/tmp/caf\xE9/\xFF\x80x.ini"),
-                                        std::string("/tmp/\xC3\xA9t\xC3\xA9/\xF0\x9F\x8E\xAE"),
-                                        std::string("\xED\xA0\x80\xC0\xAF")}) {
+        for (const std::string& bytes : {std::string("/tmp/caf\xE9/\xFF\x80x.ini"),
+                                         std::string("/tmp/\xC3\xA9t\xC3\xA9/\xF0\x9F\x8E\xAE"),
+                                         std::string("\xED\xA0\x80\xC0\xAF")}) {
             QCOMPARE(QStringToPath(PathToQString(bytes)), bytes);
         }
         QCOMPARE(PathToQString("/tmp/\xC3\xA9t\xC3\xA9"),

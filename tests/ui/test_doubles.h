@@ -76,6 +76,11 @@ struct FakeQuestions : public Questions {
         ++otherChangesAsked;
         return saveOverOtherChanges;
     }
+    std::optional<DealChoice> AskHowToDeal(const DealOffer& offer) override {
+        ++dealAsked;
+        dealOffer = offer;
+        return dealChoice;
+    }
 
     int unsavedAsked = 0;
     UnsavedChangesAnswer unsavedAnswer = UnsavedChangesAnswer::Discard;
@@ -87,6 +92,9 @@ struct FakeQuestions : public Questions {
     int replaceBotsChanging = -2;
     bool replace = true;
     int otherChangesAsked = 0;
+    int dealAsked = 0;
+    DealOffer dealOffer;
+    std::optional<DealChoice> dealChoice;  // nothing: the player cancels
     bool saveOverOtherChanges = true;
 };
 

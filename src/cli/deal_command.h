@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandor {
+
+// `zandor-roster deal FILE LIBRARY... [--slots LIST] [--seed N]`: deals bots from the library
+// into FILE's slots and saves it. Returns what to print: one line per slot dealt on `output`,
+// the seed, a library too small and its files that do not load on `notes`. Throws
+// UsageProblem, RequestProblem, or the errors of a load or save (nothing written then).
+struct DealReport {
+    std::string output;
+    std::string notes;
+};
+DealReport DealIntoFile(const std::vector<std::string_view>& arguments);
+
+}  // namespace zandor

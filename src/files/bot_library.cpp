@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+#include "files/bot_library.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "files/utf8_path.h"
+#include "roster/ascii_case.h"
+#include "roster/fields.h"
+#include "roster/int_text.h"
+
+namespace zandor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ListFolder(const std::string& folder, std::vector<LibraryFile>& files) {
+    std::error_code error;
+    fs::recursive_directory_iterator entry(Utf8Path(folder),
+                                           fs::directory_options::skip_permission_denied, error);
+    std::size_t found = 0;
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry.depth() >= kMaxLibraryDepth) {
+            entry.disable_recursion_pending();
+        }
+        std::error_code kindError;
+        if (!entry->is_regular_file(kindError) ||
+            !IsLibraryFileName(Utf8Text(entry->path().filename()))) {
+            continue;
+        }
+        if (++found > kMaxLibraryFiles) {
+            files.push_back(
+                {folder, std::make_exception_ptr(ReadError(folder, ReadProblem::TooManyFiles))});
+            return;
+        }
+        files.push_back({Utf8Text(entry->path()), nullptr});
+    }
+    if (error) {
+        const ReadProblem problem =
+            error == std::errc::no_such_file_or_directory ? ReadProblem::NotFound
+            : error == std::errc::permission_denied       ? ReadProblem::AccessDenied
+                                                          : ReadProblem::Failed;
+        files.push_back({folder, std::make_exception_ptr(ReadError(folder, problem, error))});
+    }
+}
+
+// The library files the places name: a file as it is, a folder by what it holds.
+std::vector<LibraryFile> ListPlaces(const std::vector<std::string>& places) {
+    std::vector<LibraryFile> files;
+    for (const std::string& place : places) {
+        std::error_code error;
+        if (fs::is_directory(Utf8Path(place), error)) {
+            ListFolder(place, files);
+        } else {
+            files.push_back({place, nullptr});  // reading it tells what is wrong
+        }
+    }
+    std::stable_sort(files.begin(), files.end(),
+                     [](const auto& a, const auto& b) { return a.path < b.path; });
+    files.erase(std::unique(files.begin(), files.end(),
+                            [](const auto& a, const auto& b) {
+                                return a.path == b.path && !a.error && !b.error;
+                            }),
+                files.end());
+    return files;
+}
+
+void ReadLibraryFile(LibraryFile& file, std::size_t index, const Roster& roster,
+                     std::vector<LibraryBot>& bots) {
+    try {
+        const ProfileFile profile(file.path);
+        if (SectionNeedOf(file.path) == SectionNeed::Required) {
+            profile.RequireSection(roster.BotSection);
+        }
+        BotTable table = ReadRoster(profile, roster);
+        for (const int slot : MentionedSlots(profile, roster)) {
+            bots.push_back({std::move(table[slot]), slot, index});
+        }
+    } catch (const ZandorError&) {
+        file.error = std::current_exception();
+    }
+}
+
+std::string LibraryFileName(int number) {
+    return number == 1 ? "My bots.kbo" : "My bots " + IntToText(number) + ".kbo";
+}
+
+}  // namespace
+
+bool IsLibraryFileName(const std::string& name) {
+    return SectionNeedOf(name) == SectionNeed::Required || SameIgnoringCase(name, "User.ini");
+}
+
+BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster) {
+    BotLibrary library;
+    library.files = ListPlaces(places);
+    for (std::size_t i = 0; i < library.files.size(); ++i) {
+        if (!library.files[i].error) {
+            ReadLibraryFile(library.files[i], i, roster, library.bots);
+        }
+    }
+    return library;
+}
+
+std::vector<int> MentionedSlots(const ProfileFile& file, const Roster& roster) {
+    std::vector<int> slots;
+    for (int slot = 0; slot < BotCount; ++slot) {
+        const bool mentioned =
+            std::any_of(std::begin(kFields), std::end(kFields), [&](const Field& row) {
+                return file.Document().Value(roster.BotSection, EntryKey(row, slot)).has_value();
+            });
+        if (mentioned) {
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
+AddedBot AddBotToLibrary(const std::string& folder, const BotData& bot, const Roster& roster) {
+    std::error_code error;
+    fs::create_directories(Utf8Path(folder), error);
+    if (error) {
+        throw WriteError(folder, WriteProblem::Failed, error);
+    }
+    for (int number = 1;; ++number) {
+        const std::string path = Utf8Text(Utf8Path(folder) / Utf8Path(LibraryFileName(number)));
+        ProfileFile file(path);
+        if (file.Exists()) {
+            file.RequireReadable();
+        }
+        const std::vector<int> mentioned = MentionedSlots(file, roster);
+        if (mentioned.size() == BotCount) {
+            continue;
+        }
+        int slot = 0;
+        while (std::binary_search(mentioned.begin(), mentioned.end(), slot)) {
+            ++slot;
+        }
+        // Every entry, so that the slot is the bot's whatever the game's own bot there.
+        for (const Field& row : kFields) {
+            file.WriteEntry(roster.BotSection, EntryKey(row, slot), FileText(row, bot));
+        }
+        file.Commit();
+        return {path, slot};
+    }
+}
+
+}  // namespace zandor

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "files/profile_file.h"
+#include "roster/roster.h"
+
+namespace zandor {
+
+// A file of the library: its path (UTF-8) and, where it could not be read or does not load,
+// why (a ReadError or an EntryError, for the words of the layer above).
+struct LibraryFile {
+    std::string path;
+    std::exception_ptr error;
+};
+
+// A bot of the library: what one slot of a library file holds for the game.
+struct LibraryBot {
+    BotData bot;
+    int slot;          // its slot in its file
+    std::size_t file;  // index into BotLibrary::files
+};
+
+struct BotLibrary {
+    std::vector<LibraryFile> files;  // in the order of their paths
+    std::vector<LibraryBot> bots;    // by file, then by slot
+};
+
+// At most this many files are read from the folders of a library; at most this deep below
+// each folder.
+inline constexpr std::size_t kMaxLibraryFiles = 20000;
+inline constexpr int kMaxLibraryDepth = 8;
+
+// Whether a file's name makes it a library file: a bot file (.kbo) or a User.ini, letter case
+// ignored.
+bool IsLibraryFileName(const std::string& name);
+
+// The library that the places hold: each place a library file itself or a folder, whose
+// library files (in it and its subfolders) are read. A bot of a file is a slot the file's bot
+// section holds at least one entry for, with the values that slot loads (a missing entry is
+// the game's own value for that slot of that file); slots a file does not mention are not
+// listed. A place or file that cannot be read is listed with its error and keeps no other
+// file from loading.
+BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster);
+
+// The slots (ascending) for which the file's bot section holds at least one entry.
+std::vector<int> MentionedSlots(const ProfileFile& file, const Roster& roster);
+
+// Puts the bot into the first slot of "My bots.kbo" in the folder (then "My bots 2.kbo", ...)
+// that the file does not mention, with all its entries, in one safe save; creates the folder
+// where needed. Returns the file's path and the slot. Throws ReadError, EntryError, WriteError.
+struct AddedBot {
+    std::string path;
+    int slot;
+};
+AddedBot AddBotToLibrary(const std::string& folder, const BotData& bot, const Roster& roster);
+
+}  // namespace zandor

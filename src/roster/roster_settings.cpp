@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "roster/roster_settings.h"
+
+#include <cmath>
+
+#include "roster/ascii_case.h"
+
+// Marks a name for Qt's translation tools (lupdate), which read this file; the window shows
+// each name translated in the roster settings' context.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+namespace zandor {
+
+const std::array<std::string_view, kSkillLevelCount> kSkillLevelNames = {
+    QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Novice"),
+    QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Average"),
+    QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Experienced"),
+    QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Skilled"),
+    QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Adept"),
+    QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Masterful"),
+    QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Inhuman"),
+    QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Godlike")};
+
+WideFloat PlayingSkill(std::uint8_t difficulty, Real6 botSkill) {
+    return static_cast<WideFloat>(difficulty) + Real6ToFloat(botSkill);
+}
+
+int SkillLevelOf(WideFloat playingSkill) {
+    if (!(playingSkill > 0)) {  // also a value that is no number
+        return 0;
+    }
+    if (playingSkill >= kSkillLevelCount - 1) {
+        return kSkillLevelCount - 1;
+    }
+    return static_cast<int>(std::lround(playingSkill));
+}
+
+std::optional<bool> ReadSettingBoolean(std::string_view text) {
+    if (SameIgnoringCase(text, "true") || text == "1") {
+        return true;
+    }
+    if (SameIgnoringCase(text, "false") || text == "0") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zandor

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: MIT
+#include "ui/library_panel.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/path_text.h"
+#include "ui/user_settings.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr const char* kFoldersKey = "libraryFolders";
+
+}  // namespace
+
+LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent), model_(new LibraryModel(this)) {
+    setObjectName("Library1");
+    InitialiseRoster(gameRoster_);
+    addedFolders_ = UserSettings().value(kFoldersKey).toStringList();
+    addedFolders_.removeAll(QString());
+    askFolder_ = [this] {
+        return QFileDialog::getExistingDirectory(this, tr("Add a folder to the library"));
+    };
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+    auto* title = new QLabel(tr("Library"), this);
+    title->setObjectName("LibraryTitle");
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName("LibraryFilter");
+    filter_->setPlaceholderText(tr("Filter: name, face, class, skin, voice, weapon"));
+    filter_->setAccessibleName(tr("Filter the library"));
+    filter_->setToolTip(tr("Shows the bots whose name, face, class, skin, voice or weapon "
+                           "holds the text (Ctrl+F)"));
+    filter_->setClearButtonEnabled(true);
+    connect(filter_, &QLineEdit::textChanged, model_, &LibraryModel::SetFilter);
+    connect(filter_, &QLineEdit::textChanged, this, &LibraryPanel::ShowSummary);
+
+    view_ = new QTreeView(this);
+    view_->setObjectName("LibraryView");
+    view_->setAccessibleName(tr("Library bots"));
+    view_->setModel(model_);
+    view_->setRootIsDecorated(false);
+    view_->setUniformRowHeights(true);  // rows laid out without asking each for its size
+    view_->setIconSize(QSize(32, 32));
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setDragEnabled(true);
+    view_->setDragDropMode(QAbstractItemView::DragOnly);
+    view_->header()->setStretchLastSection(true);
+    view_->setColumnWidth(LibraryModel::NameColumn, 130);
+    view_->setColumnWidth(LibraryModel::ClassColumn, 120);
+    view_->setColumnWidth(LibraryModel::SkinColumn, 120);
+    view_->setToolTip(tr("Enter or a double-click puts the bot into the selected slot; or drag "
+                         "it onto a slot of the list"));
+    connect(view_, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        if (const int bot = model_->BotIndexOfRow(index.row()); bot >= 0) {
+            emit botChosen(bot);
+        }
+    });
+    // The arrow keys walk from the filter box into the list, as in a search field.
+    filter_->installEventFilter(this);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName("LibrarySummary");
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    foldersButton_ = new QToolButton(this);
+    foldersButton_->setObjectName("LibraryFolders");
+    foldersButton_->setText(tr("Folders"));
+    foldersButton_->setPopupMode(QToolButton::InstantPopup);
+    foldersButton_->setMenu(new QMenu(foldersButton_));
+    connect(foldersButton_->menu(), &QMenu::aboutToShow, this, &LibraryPanel::FillFolderMenu);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(title);
+    top->addStretch(1);
+    top->addWidget(foldersButton_);
+    column->addLayout(top);
+    column->addWidget(filter_);
+    column->addWidget(view_, 1);
+    column->addWidget(summary_);
+    ShowSummary();
+}
+
+LibraryPanel::~LibraryPanel() {
+    if (reading_ != nullptr) {
+        reading_->disconnect(this);
+        reading_->wait();  // the thread reads files only; it ends soon
+        delete reading_;
+    }
+}
+
+QStringList LibraryPanel::Folders() const {
+    return QStringList{DefaultLibraryFolder()} + addedFolders_;
+}
+
+void LibraryPanel::AddFolder(const QString& folder) {
+    const QString absolute = QDir(folder).absolutePath();
+    if (folder.isEmpty() || Folders().contains(absolute)) {
+        return;
+    }
+    addedFolders_ << absolute;
+    StoreFolders();
+    Reload();
+}
+
+void LibraryPanel::RemoveFolder(const QString& folder) {
+    if (addedFolders_.removeAll(folder) > 0) {
+        StoreFolders();
+        Reload();
+    }
+}
+
+void LibraryPanel::StoreFolders() const {
+    QSettings settings = UserSettings();
+    settings.setValue(kFoldersKey, addedFolders_);
+}
+
+void LibraryPanel::FillFolderMenu() {
+    QMenu* menu = foldersButton_->menu();
+    menu->clear();
+    menu->addAction(tr("Add folder…"), this, [this] { AddFolder(askFolder_()); });
+    menu->addAction(tr("Open the library's own folder"), this, [] {
+        QDir().mkpath(DefaultLibraryFolder());
+        QDesktopServices::openUrl(QUrl::fromLocalFile(DefaultLibraryFolder()));
+    });
+    menu->addAction(tr("Read again"), this, &LibraryPanel::Reload);
+    if (!addedFolders_.isEmpty()) {
+        menu->addSeparator();
+        for (const QString& folder : addedFolders_) {
+            menu->addAction(tr("Remove %1").arg(QDir::toNativeSeparators(folder)), this,
+                            [this, folder] { RemoveFolder(folder); });
+        }
+    }
+}
+
+void LibraryPanel::Reload() {
+    if (reading_ != nullptr) {
+        readAgain_ = true;  // the folders changed while reading: read once more after it
+        return;
+    }
+    StartReading();
+}
+
+void LibraryPanel::StartReading() {
+    QDir().mkpath(DefaultLibraryFolder());
+    std::vector<std::string> places;
+    for (const QString& folder : Folders()) {
+        places.push_back(QStringToPath(folder));
+    }
+    const int generation = ++readGeneration_;
+    // The reading thread gets its own copy of what it needs: nothing it touches changes.
+    reading_ = QThread::create([this, places, roster = gameRoster_, generation] {
+        LibraryContents contents = ReadLibraryContents(places, roster);
+        QMetaObject::invokeMethod(
+            this, [this, generation, contents] { Received(generation, contents); },
+            Qt::QueuedConnection);
+    });
+    connect(reading_, &QThread::finished, this, [this] {
+        reading_->deleteLater();
+        reading_ = nullptr;
+        if (std::exchange(readAgain_, false)) {
+            StartReading();
+        }
+    });
+    summary_->setText(tr("Reading the library…"));
+    reading_->start(QThread::LowPriority);
+}
+
+void LibraryPanel::Received(int generation, LibraryContents contents) {
+    if (generation != readGeneration_) {
+        return;
+    }
+    receivedGeneration_ = generation;
+    model_->SetContents(std::move(contents));
+    ShowSummary();
+    emit libraryRead();
+}
+
+bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == filter_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && model_->rowCount() > 0) {
+        view_->setFocus();
+        if (!view_->currentIndex().isValid()) {
+            view_->setCurrentIndex(model_->index(0, 0));
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LibraryPanel::ShowSummary() {
+    if (IsReading()) {
+        return;
+    }
+    const BotLibrary& library = model_->Library();
+    int broken = 0;
+    for (const LibraryFile& file : library.files) {
+        broken += file.error ? 1 : 0;
+    }
+    QString text = model_->Filter().trimmed().isEmpty()
+                       ? tr("%n bot(s)", nullptr, static_cast<int>(library.bots.size()))
+                       : tr("%1 of %n bot(s)", nullptr, static_cast<int>(library.bots.size()))
+                             .arg(model_->FilteredBots().size());
+    text += tr(" in %n file(s)", nullptr, static_cast<int>(library.files.size()));
+    if (broken > 0) {
+        text += tr("; %n do(es) not load (listed below the bots)", nullptr, broken);
+    }
+    if (library.files.empty()) {
+        text = tr("No bot files yet. Put .kbo files into %1, or add a folder.")
+                   .arg(QDir::toNativeSeparators(DefaultLibraryFolder()));
+    }
+    if (!note_.isEmpty()) {
+        text = std::exchange(note_, QString()) + u'\n' + text;
+    }
+    summary_->setText(text);
+}
+
+}  // namespace zandor

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+// The bot library beside the list, dealing from it, and the roster's settings above the list.
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTreeView>
+
+#include "files/bot_library.h"
+#include "roster/deal.h"
+#include "ui/bot_list.h"
+#include "ui/bot_panel.h"
+#include "ui/library_panel.h"
+#include "ui/main_window.h"
+#include "ui/path_text.h"
+#include "ui/questions.h"
+#include "ui/roster_settings_bar.h"
+#include "ui/roster_view.h"
+#include "ui/slot_text.h"
+#include "ui/text8.h"
+#include "ui/user_settings.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr const char* kLibraryShownKey = "libraryShown";
+
+}  // namespace
+
+void MainWindow::BuildLibrary(QWidget* client) {
+    libraryPanel_ = new LibraryPanel(client);
+    libraryPanel_->setVisible(false);
+    libraryPanel_->Model().SetPortraits(&document_->BotPortraits());
+    Bind(document_, &RosterDocument::loaded,
+         [this] { libraryPanel_->Model().SetPortraits(&document_->BotPortraits()); });
+    connect(libraryPanel_, &LibraryPanel::botChosen, this, [this](int bot) {
+        RunHandler(*errorBox_, [&] { PutLibraryBot(bot, view_->SelectedSlot()); });
+    });
+    connect(botList_, &BotList::libraryBotDropped, this, [this](int bot, int generation, int slot) {
+        RunHandler(*errorBox_, [&] {
+            if (generation == libraryPanel_->Model().Generation()) {
+                PutLibraryBot(bot, slot);
+            }
+        });
+    });
+
+    connect(settingsBar_, &RosterSettingsBar::settingsEdited, this,
+            [this](const RosterSettings& settings) {
+                RunHandler(*errorBox_, [&] { document_->SetSettings(settings); });
+            });
+    const auto showSettings = [this] {
+        settingsBar_->ShowSettings(document_->Settings());
+        botPanel_->SetBaseSkill(document_->Settings().Difficulty);
+    };
+    connect(document_, &RosterDocument::settingsChanged, this, showSettings);
+    showSettings();
+    libraryPanel_->Reload();  // read at start, off this thread: a deal needs it too
+}
+
+void MainWindow::BuildLibraryMenus() {
+    viewMenu_ = new QMenu(tr("&View"), mainMenu_);
+    viewMenu_->setObjectName("View1");
+    mainMenu_->addMenu(viewMenu_);
+    libraryAction_ = viewMenu_->addAction(tr("&Library"));
+    libraryAction_->setObjectName("ShowLibrary1");
+    libraryAction_->setCheckable(true);
+    libraryAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(libraryAction_, &QAction::toggled, this, [this](bool shown) {
+        RunHandler(*errorBox_, [&] { ShowLibrary(shown); });
+    });
+    // Ctrl+F: to the library's filter, showing the library where it is hidden.
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        libraryAction_->setChecked(true);
+        libraryPanel_->FilterBox()->setFocus();
+        libraryPanel_->FilterBox()->selectAll();
+    });
+
+    botsMenu_->addSeparator();
+    dealAction_ = botsMenu_->addAction(tr("&Deal from library…"));
+    dealAction_->setObjectName("DealFromLibrary1");
+    Bind(dealAction_, &QAction::triggered, [this] { onDealTriggered(); });
+
+    editMenu_->addSeparator();
+    QAction* addAction = editMenu_->addAction(tr("Add bot to &library"));
+    addAction->setObjectName("AddToLibrary1");
+    Bind(addAction, &QAction::triggered, [this] { onAddToLibraryTriggered(); });
+
+    libraryAction_->setChecked(UserSettings().value(kLibraryShownKey, false).toBool());
+}
+
+void MainWindow::ShowLibrary(bool shown) {
+    if (libraryPanel_->isVisible() == shown) {
+        return;
+    }
+    const int width = std::max(libraryPanel_->sizeHint().width(), 420);
+    libraryPanel_->setFixedWidth(width);
+    libraryPanel_->setVisible(shown);
+    if (!isMaximized() && !isFullScreen()) {
+        resize(this->width() + (shown ? width : -width), height());
+    }
+    QSettings settings = UserSettings();
+    settings.setValue(kLibraryShownKey, shown);
+}
+
+void MainWindow::PutLibraryBot(int libraryBot, int slot) {
+    const BotLibrary& library = libraryPanel_->Model().Library();
+    if (slot < 0 || libraryBot < 0 || libraryBot >= static_cast<int>(library.bots.size())) {
+        return;
+    }
+    view_->PutInto(slot, library.bots[libraryBot].bot);
+}
+
+void MainWindow::onDealTriggered() {
+    if (libraryPanel_->IsReading()) {
+        errorBox_->ShowNotice(tr("The library is still being read. Try again in a moment."));
+        return;
+    }
+    const LibraryModel& model = libraryPanel_->Model();
+    const BotLibrary& library = model.Library();
+    if (library.bots.empty()) {
+        errorBox_->ShowNotice(tr("The library holds no bots yet. Put bot files (.kbo) into %1, "
+                                 "add a folder in the library's Folders menu, or add bots "
+                                 "with Edit → Add bot to library.")
+                                  .arg(QDir::toNativeSeparators(DefaultLibraryFolder())));
+        return;
+    }
+    if (!view_->SettlePendingEdits()) {
+        return;
+    }
+    DealOffer offer;
+    offer.selectedSlot = view_->SelectedSlot();
+    offer.libraryBots = static_cast<int>(library.bots.size());
+    offer.filteredBots = static_cast<int>(model.FilteredBots().size());
+    offer.filter = model.Filter().trimmed();
+    offer.seed = FreshSeed();
+    const std::optional<DealChoice> choice = questions_->AskHowToDeal(offer);
+    if (!choice) {
+        return;
+    }
+    std::vector<std::size_t> candidates;
+    if (choice->filteredOnly) {
+        candidates = model.FilteredBots();
+    } else {
+        for (std::size_t i = 0; i < library.bots.size(); ++i) {
+            candidates.push_back(i);
+        }
+    }
+    std::vector<std::string> names;
+    for (const std::size_t candidate : candidates) {
+        names.push_back(library.bots[candidate].bot.Name);
+    }
+    std::vector<std::string> kept;
+    for (int slot = 0; slot < BotCount; ++slot) {
+        if (std::find(choice->slotsToFill.begin(), choice->slotsToFill.end(), slot) == choice->slotsToFill.end()) {
+            kept.push_back(document_->Bot(slot).Name);
+        }
+    }
+    const Deal deal = DealBots(names, choice->slotsToFill, kept, choice->seed);
+    std::vector<std::pair<int, BotData>> dealt;
+    for (const Deal::Dealt& bot : deal.bots) {
+        dealt.emplace_back(bot.slot, library.bots[candidates[bot.candidate]].bot);
+    }
+    const int selected = view_->SelectedSlot();
+    document_->PutMany(dealt,
+                       tr("Deal %n bot(s) from the library (seed %1)", nullptr,
+                          static_cast<int>(dealt.size()))
+                           .arg(choice->seed),
+                       selected >= 0 ? selected : 0);
+    if (deal.tooFewNames) {
+        errorBox_->ShowNotice(
+            tr("The library holds only %1 names that are not in the roster yet, for %2 slots: "
+               "each was dealt once, and the other slots keep their bots.")
+                .arg(deal.bots.size())
+                .arg(choice->slotsToFill.size()));
+    }
+}
+
+void MainWindow::onAddToLibraryTriggered() {
+    const int slot = view_->SelectedSlot();
+    if (slot < 0 || !view_->SettlePendingEdits()) {
+        return;
+    }
+    Roster gameRoster;
+    InitialiseRoster(gameRoster);
+    const AddedBot added = AddBotToLibrary(QStringToPath(DefaultLibraryFolder()),
+                                           document_->Bot(slot), gameRoster);
+    libraryPanel_->SetNote(tr("%1 added to %2, slot %3.")
+                               .arg(Text8ToQString(document_->Bot(slot).Name),
+                                    QDir::toNativeSeparators(PathToQString(added.path)))
+                               .arg(added.slot));
+    libraryPanel_->Reload();
+}
+
+}  // namespace zandor

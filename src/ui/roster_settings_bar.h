@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+#include "roster/roster_settings.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace zandor {
+
+// The settings the game applies to the whole roster, above the bot list: the base skill as a
+// drop-down list (a value beyond Godlike shows as its number) and two check boxes. A change the
+// player makes is reported at once as the whole new settings; the program's own changes
+// (ShowSettings) report nothing.
+class RosterSettingsBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RosterSettingsBar(QWidget* parent = nullptr);
+
+    void ShowSettings(const RosterSettings& settings);
+    RosterSettings Settings() const { return shown_; }
+
+signals:
+    void settingsEdited(const zandor::RosterSettings& settings);
+
+private:
+    void Report();
+
+    QComboBox* difficulty_;
+    QCheckBox* adjustSkill_;
+    QCheckBox* randomOrder_;
+    RosterSettings shown_;
+};
+
+// The name of a base skill in the player's language ("Masterful"), or its number beyond the
+// names.
+QString SkillLevelName(int level);
+
+}  // namespace zandor

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+// The bot library: which bots its files hold, with which values, and its broken files.
+#include <gtest/gtest.h>
+
+#include "files/bot_library.h"
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "messages/problem_message.h"
+#include "roster/stock_roster.h"
+#include "test_files.h"
+
+namespace zandor {
+namespace {
+
+using namespace testing_support;
+
+const std::string kHeader = "[Botpack.ChallengeBotInfo]\n";
+
+Roster StartedRoster() {
+    Roster roster;
+    InitialiseRoster(roster);
+    return roster;
+}
+
+std::string ErrorText(const LibraryFile& file) {
+    try {
+        std::rethrow_exception(file.error);
+    } catch (const std::exception& error) {
+        return ProblemMessage(error);
+    }
+}
+
+TEST(BotLibrary, ListsTheSlotsAFileMentionsWithTheValuesTheyLoad) {
+    TempDir dir;
+    WriteBytes(dir / "a.kbo", kHeader + "BotNames[3]=Three\nBotSkills[7]=2.5\nOther=1\n");
+    const Roster roster = StartedRoster();
+    const BotLibrary library = ReadLibrary({Text(dir.path())}, roster);
+    ASSERT_EQ(library.files.size(), 1u);
+    EXPECT_FALSE(library.files[0].error);
+    ASSERT_EQ(library.bots.size(), 2u);
+    EXPECT_EQ(library.bots[0].slot, 3);
+    EXPECT_EQ(library.bots[1].slot, 7);
+    // A missing entry is the game's own value of that slot.
+    BotData three = StockRoster()[3];
+    three.Name = "Three";
+    EXPECT_EQ(library.bots[0].bot, three);
+    EXPECT_EQ(library.bots[1].bot.Name, StockRoster()[7].Name);
+    EXPECT_EQ(library.bots[1].bot.Skill, FloatToReal6(2.5L));
+}
+
+TEST(BotLibrary, ABotMovedToAnotherSlotKeepsItsValues) {
+    TempDir dir;
+    WriteBytes(dir / "a.kbo", kHeader + "BotNames[3]=Mover\n");
+    Roster roster = StartedRoster();
+    const BotLibrary library = ReadLibrary({Text(dir / "a.kbo")}, roster);
+    ASSERT_EQ(library.bots.size(), 1u);
+    roster.BotRoster = roster.DefaultBots;
+    roster.BotRoster[20] = library.bots[0].bot;
+    SaveRosterTo(Text(dir / "User.ini"), roster);
+    const BotTable saved = LoadRosterTable(Text(dir / "User.ini"), roster);
+    BotData expected = StockRoster()[3];  // slot 3's own values, not slot 20's
+    expected.Name = "Mover";
+    EXPECT_EQ(saved[20], expected);
+    EXPECT_NE(StockRoster()[3].Face, StockRoster()[20].Face);  // else this proves nothing
+    EXPECT_NE(StockRoster()[3].CombatStyle, StockRoster()[20].CombatStyle);
+}
+
+TEST(BotLibrary, ABrokenFileIsListedWithItsErrorAndKeepsNoOtherFromLoading) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "sub");
+    WriteBytes(dir / "a.kbo", kHeader + "BotNames[0]=Good\n");
+    WriteBytes(dir / "b.kbo", kHeader + "BotSkills[1]=much\nBotNames[2]=Lost\n");
+    WriteBytes(dir / "c.kbo", "[Other]\nx=1\n");
+    WriteBytes(dir / "sub" / "User.ini", kHeader + "BotNames[5]=Deep\n");
+    WriteBytes(dir / "notes.txt", kHeader + "BotNames[6]=Ignored\n");
+    const BotLibrary library =
+        ReadLibrary({Text(dir.path()), Text(dir / "missing")}, StartedRoster());
+    ASSERT_EQ(library.files.size(), 5u);
+    std::vector<std::string> names;
+    for (const LibraryBot& bot : library.bots) {
+        names.push_back(bot.bot.Name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Good", "Deep"}));
+    int broken = 0;
+    for (const LibraryFile& file : library.files) {
+        if (file.error) {
+            ++broken;
+            const std::string text = ErrorText(file);
+            if (file.path.ends_with("b.kbo")) {
+                EXPECT_NE(text.find("line 2"), std::string::npos) << text;
+                EXPECT_NE(text.find("BotSkills[1]"), std::string::npos) << text;
+            } else if (file.path.ends_with("c.kbo")) {
+                EXPECT_NE(text.find("no bot section"), std::string::npos) << text;
+            } else {
+                EXPECT_NE(text.find("does not exist"), std::string::npos) << text;
+            }
+        }
+    }
+    EXPECT_EQ(broken, 3);
+}
+
+TEST(BotLibrary, AThousandFilesAreAllRead) {
+    TempDir dir;
+    for (int i = 0; i < 1000; ++i) {
+        WriteBytes(
+            dir / ("f" + std::to_string(i) + ".kbo"),
+            kHeader + "BotNames[" + std::to_string(i % 32) + "]=Bot" + std::to_string(i) + "\n");
+    }
+    const BotLibrary library = ReadLibrary({Text(dir.path())}, StartedRoster());
+    EXPECT_EQ(library.files.size(), 1000u);
+    ASSERT_EQ(library.bots.size(), 1000u);
+    // In the order of the paths: f0, f1, f10, f100, ...
+    EXPECT_EQ(library.bots[0].bot.Name, "Bot0");
+    EXPECT_EQ(library.bots[2].bot.Name, "Bot10");
+    EXPECT_EQ(library.bots[3].bot.Name, "Bot100");
+    EXPECT_EQ(library.bots[3].slot, 100 % 32);
+}
+
+TEST(BotLibrary, AddingFillsTheFirstFreeSlotThenTheNextFile) {
+    TempDir dir;
+    const std::filesystem::path folder = dir / "Zandor" / "Bots";  // made when needed
+    const Roster roster = StartedRoster();
+    BotData bot = StockRoster()[9];
+    bot.Name = "Added";
+    const AddedBot first = AddBotToLibrary(Text(folder), bot, roster);
+    EXPECT_EQ(first.slot, 0);
+    EXPECT_EQ(first.path, Text(folder / "My bots.kbo"));
+    for (int i = 1; i < 32; ++i) {
+        EXPECT_EQ(AddBotToLibrary(Text(folder), bot, roster).slot, i);
+    }
+    const AddedBot next = AddBotToLibrary(Text(folder), bot, roster);
+    EXPECT_EQ(next.path, Text(folder / "My bots 2.kbo"));
+    EXPECT_EQ(next.slot, 0);
+    const BotLibrary library = ReadLibrary({Text(folder)}, roster);
+    ASSERT_EQ(library.bots.size(), 33u);
+    for (const LibraryBot& added : library.bots) {
+        EXPECT_EQ(added.bot, bot);  // every entry written: slot 0's own values do not leak in
+    }
+}
+
+TEST(BotLibrary, AddingSkipsSlotsTheFileAlreadyHolds) {
+    TempDir dir;
+    const std::string before =
+        "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Kept\r\nBotFaces[1]=x\r\n";
+    WriteBytes(dir / "My bots.kbo", before);
+    const AddedBot added = AddBotToLibrary(Text(dir.path()), StockRoster()[4], StartedRoster());
+    EXPECT_EQ(added.slot, 2);
+    const std::string bytes = ReadBytes(dir / "My bots.kbo");
+    EXPECT_TRUE(bytes.starts_with(before)) << bytes;
+}
+
+}  // namespace
+}  // namespace zandor

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// The roster's three settings: read as the game reads them, written only where the game would
+// read otherwise, judged by the game's own view of the file.
+#include <gtest/gtest.h>
+
+#include "files/file_errors.h"
+#include "files/roster_file.h"
+#include "game_view.h"
+#include "test_files.h"
+
+namespace zandor {
+namespace {
+
+using namespace testing_support;
+
+const std::string kHeader = "[Botpack.ChallengeBotInfo]\n";
+
+Roster StartedRoster() {
+    Roster roster;
+    InitialiseRoster(roster);
+    return roster;
+}
+
+RosterSettings Read(const TempDir& dir, const std::string& bytes) {
+    WriteBytes(dir / "User.ini", bytes);
+    return LoadRoster(Text(dir / "User.ini"), StartedRoster()).Settings;
+}
+
+GameSettingsView ViewOf(const RosterSettings& settings) {
+    return {settings.Difficulty, settings.AdjustSkill, settings.RandomOrder};
+}
+
+TEST(RosterSettings, ReadAsTheGameReadsThem) {
+    struct Case {
+        std::string bytes;
+        RosterSettings expected;
+    };
+    const Case cases[] = {
+        {"", {1, false, true}},
+        {kHeader, {1, false, true}},
+        {kHeader + "bAdjustSkill=False\nbRandomOrder=True\nDifficulty=1\n", {1, false, true}},
+        {kHeader + "Difficulty=5\nbAdjustSkill=TRUE\nbRandomOrder=fAlSe\n", {5, true, false}},
+        {kHeader + "bAdjustSkill=1\nbRandomOrder=0\n", {1, true, false}},
+        // Other text leaves the game's own value.
+        {kHeader + "bAdjustSkill=yes\nbRandomOrder=no\n", {1, false, true}},
+        {kHeader + "bAdjustSkill= True\nbRandomOrder=\n", {1, false, true}},
+        {kHeader + "bAdjustSkill=\"True\"\n", {1, true, true}},
+        // Difficulty is a byte read like atoi.
+        {kHeader + "Difficulty= 3\n", {3, false, true}},
+        {kHeader + "Difficulty=259\n", {3, false, true}},
+        {kHeader + "Difficulty=7\nDIFFICULTY=2\n", {2, false, true}},
+        {kHeader + "Difficulty=4\n[Other]\nDifficulty=6\n" + kHeader + "bRandomOrder=False\n",
+         {4, false, false}},
+        {"[Other]\nDifficulty=6\n", {1, false, true}},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const RosterSettings read = Read(dir, c.bytes);
+        EXPECT_EQ(read, c.expected);
+        EXPECT_EQ(ViewOf(read), GameReadsSettings(c.bytes));
+    }
+}
+
+TEST(RosterSettings, ADifficultyThatIsNoNumberIsNamedWithItsLine) {
+    TempDir dir;
+    WriteBytes(dir / "User.ini", kHeader + "BotNames[0]=A\nDifficulty=Hard\n");
+    try {
+        LoadRoster(Text(dir / "User.ini"), StartedRoster());
+        FAIL() << "loaded";
+    } catch (const EntryError& error) {
+        ASSERT_EQ(error.Entries().size(), 1u);
+        EXPECT_EQ(error.Entries()[0].line, 3u);
+        EXPECT_EQ(error.Entries()[0].key, "Difficulty");
+    }
+}
+
+TEST(RosterSettings, ASaveChangesForTheGameOnlyWhatChanged) {
+    const std::string stock = ReadBytes(FixturePath("User.ini"));
+    const std::string shapes[] = {
+        stock,
+        "",
+        kHeader + "BotNames[0]=A\n",
+        kHeader + "bAdjustSkill=yes\nbRandomOrder=no\nDifficulty= 4\n",
+        kHeader + "Difficulty=2\nDifficulty=9\n[Other]\nx=1\n",
+        kHeader + "bRandomOrder=\"0\"\r\nDifficulty=259\r\n",
+    };
+    const RosterSettings targets[] = {{1, false, true}, {7, true, false}, {0, false, true}};
+    TempDir dir;
+    const std::string path = Text(dir / "User.ini");
+    for (const std::string& shape : shapes) {
+        for (const RosterSettings& target : targets) {
+            SCOPED_TRACE(shape + " -> Difficulty " + std::to_string(target.Difficulty));
+            WriteBytes(dir / "User.ini", shape);
+            const Roster roster = StartedRoster();
+            // The bots as the game plays them, so that only the settings can change.
+            BotTable bots = roster.DefaultBots;
+            try {
+                bots = LoadRosterTable(path, roster);
+            } catch (const EntryError&) {
+            }
+            SaveRosterTable(path, bots, roster, {}, nullptr, &target);
+            const std::string after = ReadBytes(dir / "User.ini");
+            EXPECT_EQ(GameReadsSettings(after), ViewOf(target));
+            EXPECT_TRUE(GameDifferences(GameReads(shape), GameReads(after)).empty());
+            if (GameReadsSettings(shape) == ViewOf(target)) {
+                EXPECT_EQ(after, shape);  // nothing the game reads differs: no byte changes
+            }
+        }
+    }
+}
+
+TEST(RosterSettings, ASaveWithoutSettingsLeavesTheFilesOwn) {
+    TempDir dir;
+    const std::string bytes = kHeader + "Difficulty=6\nbRandomOrder=False\n";
+    WriteBytes(dir / "User.ini", bytes);
+    const Roster roster = StartedRoster();
+    BotTable bots = roster.DefaultBots;
+    bots[2].Name = "Changed";
+    SaveRosterTable(Text(dir / "User.ini"), bots, roster);
+    const std::string after = ReadBytes(dir / "User.ini");
+    EXPECT_EQ(GameReadsSettings(after), GameReadsSettings(bytes));
+    EXPECT_EQ(GameDifferences(GameReads(bytes), GameReads(after)),
+              std::vector<std::string>{"BotNames[2]"});
+}
+
+}  // namespace
+}  // namespace zandor
