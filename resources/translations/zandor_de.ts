@@ -55,10 +55,6 @@
         <translation>&amp;Skin</translation>
     </message>
     <message>
-        <source>&amp;Voice</source>
-        <translation>St&amp;imme</translation>
-    </message>
-    <message>
         <source>Fav&amp;Weapon</source>
         <translation>&amp;Waffe</translation>
     </message>
@@ -71,12 +67,8 @@
         <translation>&amp;Können</translation>
     </message>
     <message>
-        <source>Acc&amp;uracy</source>
-        <translation>T&amp;reffsicherheit</translation>
-    </message>
-    <message>
         <source>Ale&amp;rtness</source>
-        <translation>Wa&amp;chsamkeit</translation>
+        <translation>Wachsamk&amp;eit</translation>
     </message>
     <message>
         <source>&amp;Camping</source>
@@ -85,10 +77,6 @@
     <message>
         <source>Strafin&amp;g</source>
         <translation>A&amp;usweichen</translation>
-    </message>
-    <message>
-        <source>C&amp;ombatStyle</source>
-        <translation>Kampfsti&amp;l</translation>
     </message>
     <message>
         <source>Combat style</source>
@@ -157,6 +145,199 @@
     <message>
         <source>Avoidant</source>
         <translation>Ausweichend</translation>
+    </message>
+    <message>
+        <source>V&amp;oice</source>
+        <translation>St&amp;imme</translation>
+    </message>
+    <message>
+        <source>Accurac&amp;y</source>
+        <translation>T&amp;reffsicherheit</translation>
+    </message>
+    <message>
+        <source>Co&amp;mbatStyle</source>
+        <translation>Kampfsti&amp;l</translation>
+    </message>
+    <message>
+        <source>plays as %1</source>
+        <translation>spielt als %1</translation>
+    </message>
+    <message>
+        <source>The roster&apos;s difficulty (%1) plus the bot&apos;s skills</source>
+        <translation>Die Schwierigkeit der Bot-Liste (%1) plus das Können des Bots</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::DealDialog</name>
+    <message>
+        <source>Deal from library — %1</source>
+        <translation>Aus der Bibliothek verteilen — %1</translation>
+    </message>
+    <message>
+        <source>Slots to fill</source>
+        <translation>Zu füllende Plätze</translation>
+    </message>
+    <message>
+        <source>&amp;All 32 slots</source>
+        <translation>&amp;Alle 32 Plätze</translation>
+    </message>
+    <message>
+        <source>The &amp;selected slot (%1)</source>
+        <translation>Der au&amp;sgewählte Platz (%1)</translation>
+    </message>
+    <message>
+        <source>The &amp;selected slot</source>
+        <translation>Der au&amp;sgewählte Platz</translation>
+    </message>
+    <message>
+        <source>&amp;These slots:</source>
+        <translation>&amp;Diese Plätze:</translation>
+    </message>
+    <message>
+        <source>Slots to fill, such as 0-7,12</source>
+        <translation>Zu füllende Plätze, etwa 0-7,12</translation>
+    </message>
+    <message>
+        <source>Slots 0 to 31: single ones and ranges, such as 0-7,12</source>
+        <translation>Plätze 0 bis 31: einzelne und Bereiche, etwa 0-7,12</translation>
+    </message>
+    <message>
+        <source>Only the bots the library&apos;s &amp;filter shows</source>
+        <translation>Nur die Bots, die der &amp;Filter der Bibliothek zeigt</translation>
+    </message>
+    <message>
+        <source>Only the %1 bots the library&apos;s &amp;filter shows (&quot;%2&quot;)</source>
+        <translation>Nur die %1 Bots, die der &amp;Filter der Bibliothek zeigt („%2“)</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Star&amp;twert:</translation>
+    </message>
+    <message>
+        <source>The same seed deals the same bots from the same library</source>
+        <translation>Derselbe Startwert verteilt aus derselben Bibliothek dieselben Bots</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Verteilen</translation>
+    </message>
+    <message>
+        <source>The slots are no list of slots 0 to 31 such as 0-7,12.</source>
+        <translation>Die Plätze sind keine Liste von Plätzen 0 bis 31 wie 0-7,12.</translation>
+    </message>
+    <message>
+        <source>The seed is no whole number from 0 to 18446744073709551615.</source>
+        <translation>Der Startwert ist keine ganze Zahl von 0 bis 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Bots in the library: %1. No name comes twice in the roster.</source>
+        <translation>Bots in der Bibliothek: %1. Kein Name kommt zweimal in die Bot-Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::LibraryModel</name>
+    <message>
+        <source>%1, slot %2 of %3</source>
+        <translation>%1, Platz %2 von %3</translation>
+    </message>
+    <message>
+        <source>(does not load)</source>
+        <translation>(lädt nicht)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::LibraryPanel</name>
+    <message>
+        <source>Add a folder to the library</source>
+        <translation>Einen Ordner zur Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Filter: name, face, class, skin, voice, weapon</source>
+        <translation>Filter: Name, Gesicht, Klasse, Skin, Stimme, Waffe</translation>
+    </message>
+    <message>
+        <source>Filter the library</source>
+        <translation>Die Bibliothek filtern</translation>
+    </message>
+    <message>
+        <source>Shows the bots whose name, face, class, skin, voice or weapon holds the text (Ctrl+F)</source>
+        <translation>Zeigt die Bots, deren Name, Gesicht, Klasse, Skin, Stimme oder Waffe den Text enthält (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Library bots</source>
+        <translation>Bots der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click puts the bot into the selected slot; or drag it onto a slot of the list</source>
+        <translation>Eingabetaste oder Doppelklick setzt den Bot auf den ausgewählten Platz; oder ihn auf einen Platz der Liste ziehen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Open the library&apos;s own folder</source>
+        <translation>Den eigenen Ordner der Bibliothek öffnen</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Neu lesen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Reading the library…</source>
+        <translation>Die Bibliothek wird gelesen…</translation>
+    </message>
+    <message>
+        <source>No bot files yet. Put .kbo files into %1, or add a folder.</source>
+        <translation>Noch keine Bot-Dateien. .kbo-Dateien in %1 legen oder einen Ordner hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Bots: %1</source>
+        <translation>Bots: %1</translation>
+    </message>
+    <message>
+        <source>Bots shown: %1 of %2</source>
+        <translation>Gezeigte Bots: %1 von %2</translation>
+    </message>
+    <message>
+        <source> · Files: %1</source>
+        <translation> · Dateien: %1</translation>
+    </message>
+    <message>
+        <source> · Not loading: %1 (listed below the bots)</source>
+        <translation> · Laden nicht: %1 (unter den Bots aufgeführt)</translation>
     </message>
 </context>
 <context>
@@ -289,6 +470,42 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>Bots</source>
         <translation>Bots</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Ansi&amp;cht</translation>
+    </message>
+    <message>
+        <source>&amp;Library</source>
+        <translation>&amp;Bibliothek</translation>
+    </message>
+    <message>
+        <source>&amp;Deal from library…</source>
+        <translation>Aus der Bibliothek &amp;verteilen…</translation>
+    </message>
+    <message>
+        <source>Add bot to &amp;library</source>
+        <translation>Bot zur Bi&amp;bliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>The library is still being read. Try again in a moment.</source>
+        <translation>Die Bibliothek wird noch gelesen. Gleich noch einmal versuchen.</translation>
+    </message>
+    <message>
+        <source>The library holds no bots yet. Put bot files (.kbo) into %1, add a folder in the library&apos;s Folders menu, or add bots with Edit → Add bot to library.</source>
+        <translation>Die Bibliothek enthält noch keine Bots. Bot-Dateien (.kbo) in %1 legen, im Menü „Ordner“ der Bibliothek einen Ordner hinzufügen oder Bots mit Bearbeiten → Bot zur Bibliothek hinzufügen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The library holds only %1 names that are not in the roster yet, for %2 slots: each was dealt once, and the other slots keep their bots.</source>
+        <translation>Die Bibliothek enthält nur %1 Namen, die noch nicht in der Bot-Liste sind, für %2 Plätze: jeder wurde einmal verteilt, die übrigen Plätze behalten ihre Bots.</translation>
+    </message>
+    <message>
+        <source>%1 added to %2, slot %3.</source>
+        <translation>%1 zu %2 hinzugefügt, Platz %3.</translation>
+    </message>
+    <message>
+        <source>Deal from the library (seed %1)</source>
+        <translation>Aus der Bibliothek verteilen (Startwert %1)</translation>
     </message>
 </context>
 <context>
@@ -543,6 +760,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>… and %1 more</source>
         <translation>… und %1 weitere</translation>
     </message>
+    <message>
+        <source>the folder holds more than 20000 bot files; the others are left out</source>
+        <translation>der Ordner enthält mehr als 20000 Bot-Dateien; die übrigen werden ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>
@@ -557,6 +778,77 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>Move %1 to slot %2</source>
         <translation>%1 auf Platz %2 verschieben</translation>
+    </message>
+    <message>
+        <source>Put %1 into %2</source>
+        <translation>%1 auf %2 setzen</translation>
+    </message>
+    <message>
+        <source>Change the roster&apos;s settings</source>
+        <translation>Einstellungen der Bot-Liste ändern</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::RosterSettingsBar</name>
+    <message>
+        <source>&amp;Difficulty</source>
+        <translation>Spielst&amp;ärke</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>The base skill of every bot; each bot&apos;s own Skills add to it</source>
+        <translation>Das Grundkönnen jedes Bots; das eigene Können jedes Bots kommt hinzu</translation>
+    </message>
+    <message>
+        <source>Adj&amp;ust skill</source>
+        <translation>K&amp;önnen anpassen</translation>
+    </message>
+    <message>
+        <source>The game raises or lowers the bots&apos; skill as you win or lose</source>
+        <translation>Das Spiel hebt oder senkt das Können der Bots, je nachdem, ob Sie gewinnen oder verlieren</translation>
+    </message>
+    <message>
+        <source>Randomi&amp;ze order</source>
+        <translation>Zu&amp;fällige Reihenfolge</translation>
+    </message>
+    <message>
+        <source>A match picks its bots at random; unchecked, it plays the bots from slot 0 on</source>
+        <translation>Ein Match wählt seine Bots zufällig; ohne Haken spielt es die Bots ab Platz 0</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Experienced</source>
+        <translation>Erfahren</translation>
+    </message>
+    <message>
+        <source>Skilled</source>
+        <translation>Geübt</translation>
+    </message>
+    <message>
+        <source>Adept</source>
+        <translation>Gewandt</translation>
+    </message>
+    <message>
+        <source>Masterful</source>
+        <translation>Meisterhaft</translation>
+    </message>
+    <message>
+        <source>Inhuman</source>
+        <translation>Unmenschlich</translation>
+    </message>
+    <message>
+        <source>Godlike</source>
+        <translation>Göttlich</translation>
     </message>
 </context>
 <context>

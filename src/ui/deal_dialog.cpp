@@ -57,20 +57,18 @@ DealDialog::DealDialog(const DealOffer& offer, QWidget* parent) : QDialog(parent
     allSlots_->setChecked(true);
     column->addWidget(slotBox);
 
-    filteredOnly_ = new QCheckBox(
-        offer.filter.isEmpty()
-            ? tr("Only the bots the library's &filter shows")
-            : tr("Only the %1 bots the library's &filter shows (\"%2\")")
-                  .arg(offer.filteredBots)
-                  .arg(offer.filter),
-        this);
+    filteredOnly_ = new QCheckBox(offer.filter.isEmpty()
+                                      ? tr("Only the bots the library's &filter shows")
+                                      : tr("Only the %1 bots the library's &filter shows (\"%2\")")
+                                            .arg(offer.filteredBots)
+                                            .arg(offer.filter),
+                                  this);
     filteredOnly_->setObjectName("DealFilteredOnly");
     filteredOnly_->setEnabled(!offer.filter.isEmpty());
     filteredOnly_->setChecked(!offer.filter.isEmpty());
-    column->addWidget(new QLabel(tr("The library holds %n bot(s); no name comes twice in the "
-                                    "roster.",
-                                    nullptr, offer.libraryBots),
-                                 this));
+    column->addWidget(new QLabel(
+        tr("Bots in the library: %1. No name comes twice in the roster.").arg(offer.libraryBots),
+        this));
     column->addWidget(filteredOnly_);
 
     auto* seedRow = new QHBoxLayout;

@@ -48,8 +48,9 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent), model_(new Librar
     filter_->setObjectName("LibraryFilter");
     filter_->setPlaceholderText(tr("Filter: name, face, class, skin, voice, weapon"));
     filter_->setAccessibleName(tr("Filter the library"));
-    filter_->setToolTip(tr("Shows the bots whose name, face, class, skin, voice or weapon "
-                           "holds the text (Ctrl+F)"));
+    filter_->setToolTip(
+        tr("Shows the bots whose name, face, class, skin, voice or weapon "
+           "holds the text (Ctrl+F)"));
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, model_, &LibraryModel::SetFilter);
     connect(filter_, &QLineEdit::textChanged, this, &LibraryPanel::ShowSummary);
@@ -69,8 +70,9 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent), model_(new Librar
     view_->setColumnWidth(LibraryModel::NameColumn, 130);
     view_->setColumnWidth(LibraryModel::ClassColumn, 120);
     view_->setColumnWidth(LibraryModel::SkinColumn, 120);
-    view_->setToolTip(tr("Enter or a double-click puts the bot into the selected slot; or drag "
-                         "it onto a slot of the list"));
+    view_->setToolTip(
+        tr("Enter or a double-click puts the bot into the selected slot; or drag "
+           "it onto a slot of the list"));
     connect(view_, &QTreeView::activated, this, [this](const QModelIndex& index) {
         if (const int bot = model_->BotIndexOfRow(index.row()); bot >= 0) {
             emit botChosen(bot);
@@ -218,13 +220,13 @@ void LibraryPanel::ShowSummary() {
     for (const LibraryFile& file : library.files) {
         broken += file.error ? 1 : 0;
     }
+    const int bots = static_cast<int>(library.bots.size());
     QString text = model_->Filter().trimmed().isEmpty()
-                       ? tr("%n bot(s)", nullptr, static_cast<int>(library.bots.size()))
-                       : tr("%1 of %n bot(s)", nullptr, static_cast<int>(library.bots.size()))
-                             .arg(model_->FilteredBots().size());
-    text += tr(" in %n file(s)", nullptr, static_cast<int>(library.files.size()));
+                       ? tr("Bots: %1").arg(bots)
+                       : tr("Bots shown: %1 of %2").arg(model_->FilteredBots().size()).arg(bots);
+    text += tr(" · Files: %1").arg(library.files.size());
     if (broken > 0) {
-        text += tr("; %n do(es) not load (listed below the bots)", nullptr, broken);
+        text += tr(" · Not loading: %1 (listed below the bots)").arg(broken);
     }
     if (library.files.empty()) {
         text = tr("No bot files yet. Put .kbo files into %1, or add a folder.")

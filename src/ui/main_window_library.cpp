@@ -67,9 +67,8 @@ void MainWindow::BuildLibraryMenus() {
     libraryAction_->setObjectName("ShowLibrary1");
     libraryAction_->setCheckable(true);
     libraryAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(libraryAction_, &QAction::toggled, this, [this](bool shown) {
-        RunHandler(*errorBox_, [&] { ShowLibrary(shown); });
-    });
+    connect(libraryAction_, &QAction::toggled, this,
+            [this](bool shown) { RunHandler(*errorBox_, [&] { ShowLibrary(shown); }); });
     // Ctrl+F: to the library's filter, showing the library where it is hidden.
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
@@ -154,7 +153,8 @@ void MainWindow::onDealTriggered() {
     }
     std::vector<std::string> kept;
     for (int slot = 0; slot < BotCount; ++slot) {
-        if (std::find(choice->slotsToFill.begin(), choice->slotsToFill.end(), slot) == choice->slotsToFill.end()) {
+        if (std::find(choice->slotsToFill.begin(), choice->slotsToFill.end(), slot) ==
+            choice->slotsToFill.end()) {
             kept.push_back(document_->Bot(slot).Name);
         }
     }
@@ -164,10 +164,7 @@ void MainWindow::onDealTriggered() {
         dealt.emplace_back(bot.slot, library.bots[candidates[bot.candidate]].bot);
     }
     const int selected = view_->SelectedSlot();
-    document_->PutMany(dealt,
-                       tr("Deal %n bot(s) from the library (seed %1)", nullptr,
-                          static_cast<int>(dealt.size()))
-                           .arg(choice->seed),
+    document_->PutMany(dealt, tr("Deal from the library (seed %1)").arg(choice->seed),
                        selected >= 0 ? selected : 0);
     if (deal.tooFewNames) {
         errorBox_->ShowNotice(
@@ -185,8 +182,8 @@ void MainWindow::onAddToLibraryTriggered() {
     }
     Roster gameRoster;
     InitialiseRoster(gameRoster);
-    const AddedBot added = AddBotToLibrary(QStringToPath(DefaultLibraryFolder()),
-                                           document_->Bot(slot), gameRoster);
+    const AddedBot added =
+        AddBotToLibrary(QStringToPath(DefaultLibraryFolder()), document_->Bot(slot), gameRoster);
     libraryPanel_->SetNote(tr("%1 added to %2, slot %3.")
                                .arg(Text8ToQString(document_->Bot(slot).Name),
                                     QDir::toNativeSeparators(PathToQString(added.path)))

@@ -10,7 +10,7 @@ lupdate=/usr/lib/qt6/bin/lupdate
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$source/resources/translations/zandor_de.ts" "$scratch/zandor_de.ts"
-"$lupdate" -silent -I "$source/src" "$source/src/ui" "$source/src/app" "$source/src/messages" "$source/src/roster/control_values.cpp" -ts "$scratch/zandor_de.ts" \
+"$lupdate" -silent -I "$source/src" "$source/src/ui" "$source/src/app" "$source/src/messages" "$source/src/roster/control_values.cpp" "$source/src/roster/roster_settings.cpp" -ts "$scratch/zandor_de.ts" \
   -no-obsolete -locations none
 missing=$(grep -B2 'type="unfinished"' "$scratch/zandor_de.ts" | grep -o '<source>.*</source>' || true)
 if [[ -n $missing ]]; then

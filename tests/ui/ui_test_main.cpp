@@ -14,6 +14,7 @@ int RunBotPanelTests(int argc, char** argv);
 int RunChoiceCompleterTests(int argc, char** argv);
 int RunErrorBoxTests(int argc, char** argv);
 int RunFileDialogsTests(int argc, char** argv);
+int RunLibraryTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
 int RunQuestionsTests(int argc, char** argv);
 int RunRosterDocumentTests(int argc, char** argv);
@@ -36,6 +37,7 @@ constexpr Suite kSuites[] = {
     {"TestChoiceCompleter", zandor::RunChoiceCompleterTests},
     {"TestErrorBox", zandor::RunErrorBoxTests},
     {"TestFileDialogs", zandor::RunFileDialogsTests},
+    {"TestLibrary", zandor::RunLibraryTests},
     {"TestMainWindow", zandor::RunMainWindowTests},
     {"TestQuestions", zandor::RunQuestionsTests},
     {"TestRosterDocument", zandor::RunRosterDocumentTests},
