@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds and runs the benchmarks (number conversions; load and save against the file floor;
-# a whole-process save against its floor).
+# the bot library's reading and filter; a whole-process save against its floor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh libbenchmark-dev
 cmake -S . -B build -DZANDOR_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build --target zandor_bench --parallel "$(nproc)"
+cmake --build build --target zandor_bench zandor_library_bench --parallel "$(nproc)"
 build/bench/zandor_bench "$@"
+build/bench/zandor_library_bench "$@"
 
 # The whole process, as a player's script runs it, next to a minimal C program that does
 # only the unavoidable: one read, one safe replace.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "files/file_errors.h"
 #include "files/roster_file.h"
@@ -94,13 +95,32 @@ bool IsLibraryFileName(const std::string& name) {
     return SectionNeedOf(name) == SectionNeed::Required || SameIgnoringCase(name, "User.ini");
 }
 
+// The files are read on a few threads at once, each its own share in order: the library's
+// benchmark shows the reading bound by the processor, not the disk.
 BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster) {
     BotLibrary library;
     library.files = ListPlaces(places);
-    for (std::size_t i = 0; i < library.files.size(); ++i) {
-        if (!library.files[i].error) {
-            ReadLibraryFile(library.files[i], i, roster, library.bots);
+    const std::size_t count = library.files.size();
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t share = (count + threads - 1) / std::max<std::size_t>(threads, 1);
+    std::vector<std::vector<LibraryBot>> bots(threads);
+    const auto readShare = [&](std::size_t part) {
+        for (std::size_t i = part * share; i < std::min(count, (part + 1) * share); ++i) {
+            if (!library.files[i].error) {
+                ReadLibraryFile(library.files[i], i, roster, bots[part]);
+            }
         }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t part = 1; part < threads && part * share < count; ++part) {
+            helpers.emplace_back(readShare, part);
+        }
+        readShare(0);
+    }  // the helpers are joined here
+    for (std::vector<LibraryBot>& part : bots) {
+        library.bots.insert(library.bots.end(), std::make_move_iterator(part.begin()),
+                            std::make_move_iterator(part.end()));
     }
     return library;
 }
@@ -110,7 +130,7 @@ std::vector<int> MentionedSlots(const ProfileFile& file, const Roster& roster) {
     for (int slot = 0; slot < BotCount; ++slot) {
         const bool mentioned =
             std::any_of(std::begin(kFields), std::end(kFields), [&](const Field& row) {
-                return file.Document().Value(roster.BotSection, EntryKey(row, slot)).has_value();
+                return file.Document().EntryCount(roster.BotSection, EntryKey(row, slot)) > 0;
             });
         if (mentioned) {
             slots.push_back(slot);

@@ -15,12 +15,18 @@ namespace {
 
 constexpr int kPortraitSide = 32;
 
+// The six texts joined by a line break, which no text holds, so that a match never spans two
+// of them; converted once.
 QString SearchText(const BotData& bot) {
-    const QChar apart(u'\n');  // in no text: a match never spans two fields
-    return (Text8ToQString(bot.Name) + apart + Text8ToQString(bot.Face) + apart +
-            Text8ToQString(bot.BotClass) + apart + Text8ToQString(bot.Skin) + apart +
-            Text8ToQString(bot.Voice) + apart + Text8ToQString(bot.FavWeapon))
-        .toCaseFolded();
+    std::string joined;
+    joined.reserve(bot.Name.size() + bot.Face.size() + bot.BotClass.size() + bot.Skin.size() +
+                   bot.Voice.size() + bot.FavWeapon.size() + 5);
+    for (const std::string* text :
+         {&bot.Name, &bot.Face, &bot.BotClass, &bot.Skin, &bot.Voice, &bot.FavWeapon}) {
+        joined += *text;
+        joined += '\n';
+    }
+    return Text8ToQString(joined).toCaseFolded();
 }
 
 QString ErrorText(const LibraryFile& file) {
@@ -33,8 +39,7 @@ QString ErrorText(const LibraryFile& file) {
 
 }  // namespace
 
-LibraryContents ReadLibraryContents(const std::vector<std::string>& places,
-                                    const Roster& roster) {
+LibraryContents ReadLibraryContents(const std::vector<std::string>& places, const Roster& roster) {
     auto library = std::make_shared<BotLibrary>(ReadLibrary(places, roster));
     QStringList searchTexts;
     searchTexts.reserve(static_cast<qsizetype>(library->bots.size()));
