@@ -137,6 +137,10 @@ QVariant LibraryModel::BotData(const LibraryBot& bot, int column, int role) cons
     } else if (role == Qt::DecorationRole && column == NameColumn) {
         return PortraitOf(bot);
     } else if (role == Qt::ToolTipRole) {
+        // The class and skin in full where the column cuts them.
+        if (column == ClassColumn || column == SkinColumn) {
+            return BotData(bot, column, Qt::DisplayRole);
+        }
         return tr("%1, slot %2 of %3").arg(Text8ToQString(bot.bot.Name)).arg(bot.slot).arg(path);
     }
     return {};

@@ -67,9 +67,10 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent), model_(new Librar
     view_->setDragEnabled(true);
     view_->setDragDropMode(QAbstractItemView::DragOnly);
     view_->header()->setStretchLastSection(true);
-    view_->setColumnWidth(LibraryModel::NameColumn, 130);
-    view_->setColumnWidth(LibraryModel::ClassColumn, 120);
-    view_->setColumnWidth(LibraryModel::SkinColumn, 120);
+    const int em = fontMetrics().averageCharWidth();
+    view_->setColumnWidth(LibraryModel::NameColumn, 32 + 12 * em);
+    view_->setColumnWidth(LibraryModel::ClassColumn, 16 * em);
+    view_->setColumnWidth(LibraryModel::SkinColumn, 16 * em);
     view_->setToolTip(
         tr("Enter or a double-click puts the bot into the selected slot; or drag "
            "it onto a slot of the list"));

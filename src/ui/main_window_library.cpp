@@ -94,7 +94,8 @@ void MainWindow::ShowLibrary(bool shown) {
     if (libraryPanel_->isVisible() == shown) {
         return;
     }
-    const int width = std::max(libraryPanel_->sizeHint().width(), 420);
+    const int width = std::max(libraryPanel_->sizeHint().width(),
+                               libraryPanel_->fontMetrics().averageCharWidth() * 70);
     libraryPanel_->setFixedWidth(width);
     libraryPanel_->setVisible(shown);
     if (!isMaximized() && !isFullScreen()) {

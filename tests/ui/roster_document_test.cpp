@@ -137,6 +137,14 @@ private slots:
                                             "BotNames[0]=Mine\r\nBotNames[1]=Again\r\n"));
         f.Save(path);  // what this save wrote is what it remembers
         QCOMPARE(f.questions->otherChangesAsked, 2);
+
+        // The roster's settings count too: the game's base skill changed meanwhile.
+        WriteFile(path,
+                  "[Engine]\r\nx=2\r\n[Botpack.ChallengeBotInfo]\r\n"
+                  "BotNames[0]=Mine\r\nBotNames[1]=Again\r\nDifficulty=6\r\n");
+        f.questions->saveOverOtherChanges = false;
+        f.Save(path);
+        QCOMPARE(f.questions->otherChangesAsked, 3);
     }
 
     // Moving and dragging change only which slot holds which bot: the saved file has the bots
