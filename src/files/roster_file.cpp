@@ -175,15 +175,6 @@ SectionNeed SectionNeedOf(const std::string& path) {
     return botFile ? SectionNeed::Required : SectionNeed::Optional;
 }
 
-BotTable LoadRosterTable(const std::string& path, const Roster& roster, SectionNeed need,
-                         std::vector<ReadingNote>* notes) {
-    const ProfileFile file(path);
-    if (need == SectionNeed::Required) {
-        file.RequireSection(roster.BotSection);
-    }
-    return ReadRoster(file, roster, notes);
-}
-
 RosterContents LoadRoster(const std::string& path, const Roster& roster, SectionNeed need,
                           std::vector<ReadingNote>* notes) {
     const ProfileFile file(path);
@@ -191,6 +182,11 @@ RosterContents LoadRoster(const std::string& path, const Roster& roster, Section
         file.RequireSection(roster.BotSection);
     }
     return ReadRosterContents(file, roster, notes);
+}
+
+BotTable LoadRosterTable(const std::string& path, const Roster& roster, SectionNeed need,
+                         std::vector<ReadingNote>* notes) {
+    return LoadRoster(path, roster, need, notes).Bots;
 }
 
 void LoadRosterFrom(const std::string& path, Roster& roster, SectionNeed need,

@@ -69,13 +69,12 @@ void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const BotDa
                       const Roster& roster);
 
 // The one load sequence, which the editor and the companion share: one read of the file, its
-// bots as the game reads them. Throws ReadError (NoBotSection where a section is required),
-// EntryError.
+// bots (LoadRosterTable) or its bots and settings (LoadRoster) as the game reads them. Throws
+// ReadError (NoBotSection where a section is required), EntryError.
 BotTable LoadRosterTable(const std::string& path, const Roster& roster,
                          SectionNeed need = SectionNeed::Optional,
                          std::vector<ReadingNote>* notes = nullptr);
 
-// The load sequence for bots and settings together.
 RosterContents LoadRoster(const std::string& path, const Roster& roster,
                           SectionNeed need = SectionNeed::Optional,
                           std::vector<ReadingNote>* notes = nullptr);

@@ -11,14 +11,12 @@ namespace {
 
 using namespace testing_support;
 
-const std::string kHeader = "[Botpack.ChallengeBotInfo]\n";
-
 // A library of two files and 40 bots with 40 names, and a User.ini to deal into.
 struct DealFixture {
     TempDir dir;
     DealFixture() {
         std::filesystem::create_directories(dir / "lib" / "sub");
-        std::string first = kHeader, second = kHeader;
+        std::string first = kBotSectionHeader, second = kBotSectionHeader;
         for (int slot = 0; slot < 32; ++slot) {
             first += "BotNames[" + std::to_string(slot) + "]=First" + std::to_string(slot) + "\n";
         }
@@ -92,11 +90,7 @@ TEST(DealCommand, ABotKeepsTheValuesOfItsOwnFilesSlot) {
     std::filesystem::remove(f.dir / "lib" / "first.kbo");
     const ProcessResult result = f.Deal({"--slots", "20", "--seed", "1"});
     ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
-    const BotTable bots = [&] {
-        Roster roster;
-        InitialiseRoster(roster);
-        return LoadRosterTable(Text(f.dir / "User.ini"), roster);
-    }();
+    const BotTable bots = LoadRosterTable(Text(f.dir / "User.ini"), StartedRoster());
     EXPECT_TRUE(bots[20].Name.starts_with("Second"));
     EXPECT_EQ(bots[20].Skill, FloatToReal6(3.0L));
 }
@@ -104,7 +98,7 @@ TEST(DealCommand, ABotKeepsTheValuesOfItsOwnFilesSlot) {
 TEST(DealCommand, TooSmallALibraryDealsEachNameOnceAndSaysSo) {
     DealFixture f;
     std::filesystem::remove(f.dir / "lib" / "first.kbo");
-    WriteBytes(f.dir / "lib" / "broken.kbo", kHeader + "BotTeams[2]=Red\n");
+    WriteBytes(f.dir / "lib" / "broken.kbo", kBotSectionHeader + "BotTeams[2]=Red\n");
     const ProcessResult result = f.Deal({"--seed", "9"});
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
     const std::vector<std::string> lines = Lines(result.output);
@@ -127,7 +121,7 @@ TEST(DealCommand, ProblemsLeaveTheFileAsItWas) {
     };
     DealFixture f;
     const std::string file = Text(f.dir / "User.ini");
-    WriteBytes(f.dir / "empty.kbo", kHeader);
+    WriteBytes(f.dir / "empty.kbo", kBotSectionHeader);
     const Case cases[] = {
         {{file}, 2, "deal takes FILE LIBRARY"},
         {{file, Text(f.dir / "lib"), "--slots", "0-32"}, 2, "--slots '0-32'"},

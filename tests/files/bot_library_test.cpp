@@ -14,14 +14,6 @@ namespace {
 
 using namespace testing_support;
 
-const std::string kHeader = "[Botpack.ChallengeBotInfo]\n";
-
-Roster StartedRoster() {
-    Roster roster;
-    InitialiseRoster(roster);
-    return roster;
-}
-
 std::string ErrorText(const LibraryFile& file) {
     try {
         std::rethrow_exception(file.error);
@@ -32,7 +24,7 @@ std::string ErrorText(const LibraryFile& file) {
 
 TEST(BotLibrary, ListsTheSlotsAFileMentionsWithTheValuesTheyLoad) {
     TempDir dir;
-    WriteBytes(dir / "a.kbo", kHeader + "BotNames[3]=Three\nBotSkills[7]=2.5\nOther=1\n");
+    WriteBytes(dir / "a.kbo", kBotSectionHeader + "BotNames[3]=Three\nBotSkills[7]=2.5\nOther=1\n");
     const Roster roster = StartedRoster();
     const BotLibrary library = ReadLibrary({Text(dir.path())}, roster);
     ASSERT_EQ(library.files.size(), 1u);
@@ -50,7 +42,7 @@ TEST(BotLibrary, ListsTheSlotsAFileMentionsWithTheValuesTheyLoad) {
 
 TEST(BotLibrary, ABotMovedToAnotherSlotKeepsItsValues) {
     TempDir dir;
-    WriteBytes(dir / "a.kbo", kHeader + "BotNames[3]=Mover\n");
+    WriteBytes(dir / "a.kbo", kBotSectionHeader + "BotNames[3]=Mover\n");
     Roster roster = StartedRoster();
     const BotLibrary library = ReadLibrary({Text(dir / "a.kbo")}, roster);
     ASSERT_EQ(library.bots.size(), 1u);
@@ -68,11 +60,11 @@ TEST(BotLibrary, ABotMovedToAnotherSlotKeepsItsValues) {
 TEST(BotLibrary, ABrokenFileIsListedWithItsErrorAndKeepsNoOtherFromLoading) {
     TempDir dir;
     std::filesystem::create_directories(dir / "sub");
-    WriteBytes(dir / "a.kbo", kHeader + "BotNames[0]=Good\n");
-    WriteBytes(dir / "b.kbo", kHeader + "BotSkills[1]=much\nBotNames[2]=Lost\n");
+    WriteBytes(dir / "a.kbo", kBotSectionHeader + "BotNames[0]=Good\n");
+    WriteBytes(dir / "b.kbo", kBotSectionHeader + "BotSkills[1]=much\nBotNames[2]=Lost\n");
     WriteBytes(dir / "c.kbo", "[Other]\nx=1\n");
-    WriteBytes(dir / "sub" / "User.ini", kHeader + "BotNames[5]=Deep\n");
-    WriteBytes(dir / "notes.txt", kHeader + "BotNames[6]=Ignored\n");
+    WriteBytes(dir / "sub" / "User.ini", kBotSectionHeader + "BotNames[5]=Deep\n");
+    WriteBytes(dir / "notes.txt", kBotSectionHeader + "BotNames[6]=Ignored\n");
     const BotLibrary library =
         ReadLibrary({Text(dir.path()), Text(dir / "missing")}, StartedRoster());
     ASSERT_EQ(library.files.size(), 5u);
@@ -102,9 +94,9 @@ TEST(BotLibrary, ABrokenFileIsListedWithItsErrorAndKeepsNoOtherFromLoading) {
 TEST(BotLibrary, AThousandFilesAreAllRead) {
     TempDir dir;
     for (int i = 0; i < 1000; ++i) {
-        WriteBytes(
-            dir / ("f" + std::to_string(i) + ".kbo"),
-            kHeader + "BotNames[" + std::to_string(i % 32) + "]=Bot" + std::to_string(i) + "\n");
+        WriteBytes(dir / ("f" + std::to_string(i) + ".kbo"), kBotSectionHeader + "BotNames[" +
+                                                                 std::to_string(i % 32) + "]=Bot" +
+                                                                 std::to_string(i) + "\n");
     }
     const BotLibrary library = ReadLibrary({Text(dir.path())}, StartedRoster());
     EXPECT_EQ(library.files.size(), 1000u);

@@ -22,12 +22,6 @@ namespace {
 
 using namespace testing_support;
 
-Roster StartedRoster() {
-    Roster roster;
-    InitialiseRoster(roster);
-    return roster;
-}
-
 std::vector<std::string> Lines(const std::string& bytes, const std::string& eol) {
     std::vector<std::string> lines;
     std::size_t pos = 0;

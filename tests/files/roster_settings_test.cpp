@@ -13,14 +13,6 @@ namespace {
 
 using namespace testing_support;
 
-const std::string kHeader = "[Botpack.ChallengeBotInfo]\n";
-
-Roster StartedRoster() {
-    Roster roster;
-    InitialiseRoster(roster);
-    return roster;
-}
-
 RosterSettings Read(const TempDir& dir, const std::string& bytes) {
     WriteBytes(dir / "User.ini", bytes);
     return LoadRoster(Text(dir / "User.ini"), StartedRoster()).Settings;
@@ -37,19 +29,22 @@ TEST(RosterSettings, ReadAsTheGameReadsThem) {
     };
     const Case cases[] = {
         {"", {1, false, true}},
-        {kHeader, {1, false, true}},
-        {kHeader + "bAdjustSkill=False\nbRandomOrder=True\nDifficulty=1\n", {1, false, true}},
-        {kHeader + "Difficulty=5\nbAdjustSkill=TRUE\nbRandomOrder=fAlSe\n", {5, true, false}},
-        {kHeader + "bAdjustSkill=1\nbRandomOrder=0\n", {1, true, false}},
+        {kBotSectionHeader, {1, false, true}},
+        {kBotSectionHeader + "bAdjustSkill=False\nbRandomOrder=True\nDifficulty=1\n",
+         {1, false, true}},
+        {kBotSectionHeader + "Difficulty=5\nbAdjustSkill=TRUE\nbRandomOrder=fAlSe\n",
+         {5, true, false}},
+        {kBotSectionHeader + "bAdjustSkill=1\nbRandomOrder=0\n", {1, true, false}},
         // Other text leaves the game's own value.
-        {kHeader + "bAdjustSkill=yes\nbRandomOrder=no\n", {1, false, true}},
-        {kHeader + "bAdjustSkill= True\nbRandomOrder=\n", {1, false, true}},
-        {kHeader + "bAdjustSkill=\"True\"\n", {1, true, true}},
+        {kBotSectionHeader + "bAdjustSkill=yes\nbRandomOrder=no\n", {1, false, true}},
+        {kBotSectionHeader + "bAdjustSkill= True\nbRandomOrder=\n", {1, false, true}},
+        {kBotSectionHeader + "bAdjustSkill=\"True\"\n", {1, true, true}},
         // Difficulty is a byte read like atoi.
-        {kHeader + "Difficulty= 3\n", {3, false, true}},
-        {kHeader + "Difficulty=259\n", {3, false, true}},
-        {kHeader + "Difficulty=7\nDIFFICULTY=2\n", {2, false, true}},
-        {kHeader + "Difficulty=4\n[Other]\nDifficulty=6\n" + kHeader + "bRandomOrder=False\n",
+        {kBotSectionHeader + "Difficulty= 3\n", {3, false, true}},
+        {kBotSectionHeader + "Difficulty=259\n", {3, false, true}},
+        {kBotSectionHeader + "Difficulty=7\nDIFFICULTY=2\n", {2, false, true}},
+        {kBotSectionHeader + "Difficulty=4\n[Other]\nDifficulty=6\n" + kBotSectionHeader +
+             "bRandomOrder=False\n",
          {4, false, false}},
         {"[Other]\nDifficulty=6\n", {1, false, true}},
     };
@@ -64,7 +59,7 @@ TEST(RosterSettings, ReadAsTheGameReadsThem) {
 
 TEST(RosterSettings, ADifficultyThatIsNoNumberIsNamedWithItsLine) {
     TempDir dir;
-    WriteBytes(dir / "User.ini", kHeader + "BotNames[0]=A\nDifficulty=Hard\n");
+    WriteBytes(dir / "User.ini", kBotSectionHeader + "BotNames[0]=A\nDifficulty=Hard\n");
     try {
         LoadRoster(Text(dir / "User.ini"), StartedRoster());
         FAIL() << "loaded";
@@ -80,10 +75,10 @@ TEST(RosterSettings, ASaveChangesForTheGameOnlyWhatChanged) {
     const std::string shapes[] = {
         stock,
         "",
-        kHeader + "BotNames[0]=A\n",
-        kHeader + "bAdjustSkill=yes\nbRandomOrder=no\nDifficulty= 4\n",
-        kHeader + "Difficulty=2\nDifficulty=9\n[Other]\nx=1\n",
-        kHeader + "bRandomOrder=\"0\"\r\nDifficulty=259\r\n",
+        kBotSectionHeader + "BotNames[0]=A\n",
+        kBotSectionHeader + "bAdjustSkill=yes\nbRandomOrder=no\nDifficulty= 4\n",
+        kBotSectionHeader + "Difficulty=2\nDifficulty=9\n[Other]\nx=1\n",
+        kBotSectionHeader + "bRandomOrder=\"0\"\r\nDifficulty=259\r\n",
     };
     const RosterSettings targets[] = {{1, false, true}, {7, true, false}, {0, false, true}};
     TempDir dir;
@@ -112,7 +107,7 @@ TEST(RosterSettings, ASaveChangesForTheGameOnlyWhatChanged) {
 
 TEST(RosterSettings, ASaveWithoutSettingsLeavesTheFilesOwn) {
     TempDir dir;
-    const std::string bytes = kHeader + "Difficulty=6\nbRandomOrder=False\n";
+    const std::string bytes = kBotSectionHeader + "Difficulty=6\nbRandomOrder=False\n";
     WriteBytes(dir / "User.ini", bytes);
     const Roster roster = StartedRoster();
     BotTable bots = roster.DefaultBots;

@@ -47,6 +47,12 @@ std::filesystem::path FixturePath(const std::string& name) {
     return std::filesystem::path(ZANDOR_FIXTURES_DIR) / name;
 }
 
+Roster StartedRoster() {
+    Roster roster;
+    InitialiseRoster(roster);
+    return roster;
+}
+
 Roster RosterNamed(const std::string& name) {
     Roster roster;
     InitialiseRoster(roster);

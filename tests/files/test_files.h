@@ -40,6 +40,12 @@ private:
 
 std::filesystem::path FixturePath(const std::string& name);
 
+// A roster as the program starts with it: the game's own bots and section name.
+Roster StartedRoster();
+
+// The bot section's header, as files begin it.
+inline const std::string kBotSectionHeader = "[Botpack.ChallengeBotInfo]\n";
+
 // A roster as the program starts with it, bot 0 renamed: a save of it changes the file.
 Roster RosterNamed(const std::string& name);
 
