@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
@@ -124,6 +123,37 @@ private slots:
             library.FilterBox()->setText(text);
             QCOMPARE(ShownNames(model), names);
         }
+    }
+
+    // Folders the player adds are read with the library's own and remembered, as is whether
+    // the library is shown.
+    void addedFoldersAndTheViewAreRemembered() {
+        QTemporaryDir added;
+        WriteFile(QDir(added.path()).filePath("club.kbo").toStdString(),
+                  kHeader + "BotNames[2]=Clubbed\r\n");
+        {
+            WindowFixture f;
+            LibraryPanel& library = LibraryOf(f);
+            library.AddFolder(added.path());
+            QTRY_VERIFY(!library.IsReading() && RowNamed(library, "Clubbed") >= 0);
+            auto* show = f.window.findChild<QAction*>("ShowLibrary1");
+            show->setChecked(true);
+            QVERIFY(library.isVisible());
+        }
+        {
+            WindowFixture f;
+            LibraryPanel& library = ReadLibrary(f);
+            QVERIFY(library.isVisible());
+            QCOMPARE(library.AddedFolders(), QStringList{QDir(added.path()).absolutePath()});
+            QVERIFY(RowNamed(library, "Clubbed") >= 0);
+            library.RemoveFolder(library.AddedFolders().front());
+            f.window.findChild<QAction*>("ShowLibrary1")->setChecked(false);
+            QTRY_VERIFY(!library.IsReading());
+            QCOMPARE(RowNamed(library, "Clubbed"), -1);
+        }
+        WindowFixture f;
+        QVERIFY(LibraryOf(f).AddedFolders().isEmpty());
+        QVERIFY(!LibraryOf(f).isVisible());
     }
 
     // Enter in the library puts the chosen bot into the selected slot as one undo step; with
