@@ -84,14 +84,6 @@ void WriteRosterSetting(ProfileFile& file, RosterSetting which, const RosterSett
     }
 }
 
-void WriteRosterSettings(ProfileFile& file, const RosterSettings& settings,
-                         const std::string& section) {
-    for (const RosterSetting which :
-         {RosterSetting::Difficulty, RosterSetting::AdjustSkill, RosterSetting::RandomOrder}) {
-        WriteRosterSetting(file, which, settings, section);
-    }
-}
-
 RosterContents ReadRosterContents(const ProfileFile& file, const Roster& roster,
                                   std::vector<ReadingNote>* notes) {
     BotTable bots = ReadRoster(file, roster, notes);
@@ -198,14 +190,16 @@ void LoadRosterFrom(const std::string& path, Roster& roster, SectionNeed need,
 
 bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster& roster,
                      const std::function<bool(const ProfileFile&)>& mayWrite,
-                     std::optional<RosterContents>* saved, const RosterSettings* settings) {
+                     std::optional<RosterContents>* saved, const SettingsToWrite* settings) {
     ProfileFile file(path);  // the one read of this save
     if (mayWrite && !mayWrite(file)) {
         return false;
     }
     WriteRoster(file, bots, roster);
     if (settings != nullptr) {
-        WriteRosterSettings(file, *settings, roster.BotSection);
+        for (const RosterSetting which : settings->which) {
+            WriteRosterSetting(file, which, settings->values, roster.BotSection);
+        }
     }
     file.Commit();
     if (saved != nullptr) {
@@ -219,7 +213,7 @@ bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster
 }
 
 void SaveRosterTo(const std::string& path, const Roster& roster) {
-    SaveRosterTable(path, roster.BotRoster, roster, {}, nullptr, &roster.Settings);
+    SaveRosterTable(path, roster.BotRoster, roster);
 }
 
 }  // namespace zandor

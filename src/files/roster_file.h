@@ -27,13 +27,8 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
 // EntryError for a Difficulty that is no whole number, as for a bot's byte.
 RosterSettings ReadRosterSettings(const ProfileFile& file, const std::string& section);
 
-// Writes the settings into the file's copy the way WriteRoster writes bots: only an entry the
-// game would read differently is rewritten or added.
-void WriteRosterSettings(ProfileFile& file, const RosterSettings& settings,
-                         const std::string& section);
-
-// The same for one of them.
-enum class RosterSetting { Difficulty, AdjustSkill, RandomOrder };
+// Writes one of the settings into the file's copy the way WriteRoster writes bots: only an
+// entry the game would read differently is rewritten or added.
 void WriteRosterSetting(ProfileFile& file, RosterSetting which, const RosterSettings& settings,
                         const std::string& section);
 
@@ -86,18 +81,23 @@ void LoadRosterFrom(const std::string& path, Roster& roster,
                     SectionNeed need = SectionNeed::Optional,
                     std::vector<ReadingNote>* notes = nullptr);
 
+// Settings a save writes: their values, and which of them (the file keeps its own others).
+struct SettingsToWrite {
+    RosterSettings values;
+    std::vector<RosterSetting> which;
+};
+
 // The one save sequence, which the editor and the companion share: one read of the file,
 // `mayWrite` asked about the file as read (the editor's questions; false stops the save with
-// nothing written), the bots written into the copy, one write in one step (creating the file
-// if it does not exist). Throws WriteError, leaving the file as it was. `settings`, where
-// given, are written too; else the file's settings stay as they are. `saved`, where given,
-// receives what the file now holds for the game.
+// nothing written), the bots (and `settings`, where given) written into the copy, one write in
+// one step (creating the file if it does not exist). Throws WriteError, leaving the file as it
+// was. `saved`, where given, receives what the file now holds for the game.
 bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster& roster,
                      const std::function<bool(const ProfileFile&)>& mayWrite = {},
                      std::optional<RosterContents>* saved = nullptr,
-                     const RosterSettings* settings = nullptr);
+                     const SettingsToWrite* settings = nullptr);
 
-// The same for BotRoster and Settings, without a question.
+// The same for BotRoster, without a question; the file keeps its settings.
 void SaveRosterTo(const std::string& path, const Roster& roster);
 
 }  // namespace zandor

@@ -21,6 +21,18 @@ const std::array<std::string_view, kSkillLevelCount> kSkillLevelNames = {
     QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Inhuman"),
     QT_TRANSLATE_NOOP("zandor::RosterSettingsBar", "Godlike")};
 
+bool SameSetting(RosterSetting which, const RosterSettings& a, const RosterSettings& b) {
+    switch (which) {
+        case RosterSetting::Difficulty:
+            return a.Difficulty == b.Difficulty;
+        case RosterSetting::AdjustSkill:
+            return a.AdjustSkill == b.AdjustSkill;
+        case RosterSetting::RandomOrder:
+            return a.RandomOrder == b.RandomOrder;
+    }
+    return true;
+}
+
 WideFloat PlayingSkill(std::uint8_t difficulty, Real6 botSkill) {
     return static_cast<WideFloat>(difficulty) + Real6ToFloat(botSkill);
 }

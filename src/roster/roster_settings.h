@@ -20,6 +20,14 @@ struct RosterSettings {
     friend bool operator==(const RosterSettings&, const RosterSettings&) = default;
 };
 
+// One of the three, for what reads or writes them one by one.
+enum class RosterSetting { Difficulty, AdjustSkill, RandomOrder };
+inline constexpr RosterSetting kRosterSettings[] = {
+    RosterSetting::Difficulty, RosterSetting::AdjustSkill, RosterSetting::RandomOrder};
+
+// Whether two sets of settings hold the same value of the one named.
+bool SameSetting(RosterSetting which, const RosterSettings& a, const RosterSettings& b);
+
 inline constexpr const char* kDifficultyKey = "Difficulty";
 inline constexpr const char* kAdjustSkillKey = "bAdjustSkill";
 inline constexpr const char* kRandomOrderKey = "bRandomOrder";

@@ -74,7 +74,12 @@ void RosterDocument::Load(const std::string& path, FileKind kind) {
         path, roster_, kind == FileKind::BotFile ? SectionNeed::Required : SectionNeed::Optional,
         &notes);
     roster_.BotRoster = contents.Bots;
-    roster_.Settings = contents.Settings;
+    // A bot preselection brings bots only: the roster keeps the settings of its User.ini (as
+    // last loaded or saved: changes not saved were given up before the load).
+    if (kind == FileKind::UserIni) {
+        settingsSaved_ = contents.Settings;
+    }
+    roster_.Settings = settingsSaved_;
     readingNotes_ = std::move(notes);
     FileOf(kind) = {AbsolutePath(path), contents};
     filePath_ = AbsolutePath(path);
@@ -100,12 +105,20 @@ bool RosterDocument::Save(const std::string& path, FileKind kind) {
         }
         return !file.Exists() || questions_->MayReplaceFile(absolute, BotsChanging(file));
     };
+    // Into a User.ini go the settings the player changed; a preselection gets bots only.
+    SettingsToWrite settings{roster_.Settings, {}};
+    for (const RosterSetting which : kRosterSettings) {
+        if (kind == FileKind::UserIni && !SameSetting(which, roster_.Settings, settingsSaved_)) {
+            settings.which.push_back(which);
+        }
+    }
     std::optional<RosterContents> saved;
-    if (!SaveRosterTable(path, roster_.BotRoster, roster_, mayWrite, &saved, &roster_.Settings)) {
+    if (!SaveRosterTable(path, roster_.BotRoster, roster_, mayWrite, &saved, &settings)) {
         return false;
     }
     known = {absolute, std::move(saved)};
     if (kind == FileKind::UserIni) {
+        settingsSaved_ = roster_.Settings;
         filePath_ = absolute;
         history_->setClean();
         emit fileStateChanged();

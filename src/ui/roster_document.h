@@ -115,6 +115,9 @@ private:
     std::unique_ptr<Portraits> portraits_ = std::make_unique<Portraits>();
     QString filePath_;
     std::vector<ReadingNote> readingNotes_;
+    // The roster's settings as the User.ini last loaded or saved holds them: a save writes only
+    // the settings the player changed since, so that a file keeps its own otherwise.
+    RosterSettings settingsSaved_;
     RosterFile userIni_;
     RosterFile botFile_;
 };

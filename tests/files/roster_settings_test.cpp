@@ -94,7 +94,9 @@ TEST(RosterSettings, ASaveChangesForTheGameOnlyWhatChanged) {
                 bots = LoadRosterTable(path, roster);
             } catch (const EntryError&) {
             }
-            SaveRosterTable(path, bots, roster, {}, nullptr, &target);
+            const SettingsToWrite all{target,
+                                      {std::begin(kRosterSettings), std::end(kRosterSettings)}};
+            SaveRosterTable(path, bots, roster, {}, nullptr, &all);
             const std::string after = ReadBytes(dir / "User.ini");
             EXPECT_EQ(GameReadsSettings(after), ViewOf(target));
             EXPECT_TRUE(GameDifferences(GameReads(shape), GameReads(after)).empty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a save writes and when it asks first (only what the player changed, never another
 // file's roster overwritten unasked), and the history of changes.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include "files/roster_file.h"
+#include "game_view.h"
 #include "hand_edited_shapes.h"
 #include "test_files.h"
 #include "ui/error_box.h"
@@ -145,6 +147,47 @@ private slots:
         f.questions->saveOverOtherChanges = false;
         f.Save(path);
         QCOMPARE(f.questions->otherChangesAsked, 3);
+    }
+
+    // The roster's settings belong to a User.ini: a save writes those the player changed and
+    // no other, so saving a roster into another file, or bots from a preselection, never
+    // changes what that file's game plays beyond the changes made.
+    void aSaveWritesOnlyTheSettingsThePlayerChanged() {
+        WindowFixture f;
+        const std::string other = f.PathOf("Other.ini");
+        const QByteArray otherBytes =
+            "[Botpack.ChallengeBotInfo]\r\nDifficulty=5\r\nbRandomOrder=False\r\n";
+        WriteFile(other, otherBytes);
+        f.ClickEntry(2);
+        f.ui.panel.nameEdit->setText("Edited");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
+        f.Save(other);  // from the start, with the game's own settings shown
+        QCOMPARE(testing_support::GameReadsSettings(ReadFile(other).toStdString()),
+                 (testing_support::GameSettingsView{5, false, false}));
+
+        const std::string bots = f.PathOf("bots.kbo");
+        WriteFile(bots, "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Pre\r\n");
+        f.Load(other);
+        f.openBot->Answer(bots);
+        QTest::mouseClick(f.ui.loadBotsButton, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Pre"));
+        QCOMPARE(f.roster.Settings.Difficulty, 5);  // the User.ini's, kept
+        f.Save(other);
+        QCOMPARE(testing_support::GameReadsSettings(ReadFile(other).toStdString()),
+                 (testing_support::GameSettingsView{5, false, false}));
+
+        // A changed setting goes into any User.ini it is saved to; the others stay the file's.
+        f.window.findChild<QCheckBox*>("AdjustSkillBox")->click();
+        const std::string third = f.PathOf("Third.ini");
+        WriteFile(third, "[Botpack.ChallengeBotInfo]\r\nDifficulty=2\r\n");
+        f.Save(third);
+        QCOMPARE(testing_support::GameReadsSettings(ReadFile(third).toStdString()),
+                 (testing_support::GameSettingsView{2, true, true}));
+        // A preselection is bots only.
+        const std::string exported = f.PathOf("out.kbo");
+        f.saveBot->Answer(exported);
+        QTest::mouseClick(f.ui.writeBotsButton, Qt::LeftButton);
+        QVERIFY(!ReadFile(exported).contains("bAdjustSkill"));
     }
 
     // Moving and dragging change only which slot holds which bot: the saved file has the bots
