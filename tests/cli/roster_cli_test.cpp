@@ -46,6 +46,18 @@ TEST(RosterCli, ShowPrintsOneRowPerSlot) {
         "Difficulty: 1 (Average), AdjustSkill: False, RandomOrder: True\n\nSlot"));
 }
 
+// A copy carries bots: the target keeps the roster's settings it has.
+TEST(RosterCli, CopyKeepsTheTargetsSettings) {
+    TempDir dir;
+    WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Copied\nDifficulty=2\n");
+    WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\nDifficulty=5\nbRandomOrder=0\n");
+    const ProcessResult copy =
+        RunProgram({ZANDOR_ROSTER_BIN, "copy", Text(dir / "bots.kbo"), Text(dir / "User.ini")});
+    ASSERT_EQ(copy.exitCode, 0) << copy.errorOutput;
+    EXPECT_EQ(ReadBytes(dir / "User.ini"),
+              "[Botpack.ChallengeBotInfo]\nDifficulty=5\nbRandomOrder=0\nBotNames[0]=Copied\n");
+}
+
 TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {
     TempDir dir;
     WriteBytes(dir / "bad.ini", "[Botpack.ChallengeBotInfo]\nBotTeams[3]=\n");
