@@ -147,10 +147,14 @@ QVariant LibraryModel::BotData(const LibraryBot& bot, int column, int role) cons
 }
 
 QVariant LibraryModel::BrokenFileData(const LibraryFile& file, int column, int role) const {
+    // The error stands in the row itself too, so that the keyboard and a screen reader reach
+    // it, not only the pointer's tooltip.
     if (role == Qt::DisplayRole) {
         switch (column) {
             case NameColumn:
                 return tr("(does not load)");
+            case ClassColumn:
+                return ErrorText(file);
             case FileColumn:
                 return QFileInfo(PathToQString(file.path)).fileName();
         }

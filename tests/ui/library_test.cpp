@@ -109,6 +109,7 @@ private slots:
                      error.contains("BotTeams[1]"),
                  qPrintable(error));
         QCOMPARE(model.flags(model.index(3, 0)) & Qt::ItemIsSelectable, Qt::ItemFlags());
+        QCOMPARE(model.index(3, LibraryModel::ClassColumn).data().toString(), error);
         // Viper keeps slot 3's own skin, the file mentioning only its name and class.
         QCOMPARE(model.index(0, LibraryModel::SkinColumn).data().toString(),
                  QString::fromStdString(StockRoster()[3].Skin));
