@@ -457,8 +457,12 @@ void BotPanel::ShowPlayingSkill() {
     }
     const int level = SkillLevelOf(static_cast<WideFloat>(baseSkill_) + shownSkill_);
     playsAs_->setText(tr("plays as %1").arg(SkillLevelName(level)));
-    playsAs_->setToolTip(tr("The roster's difficulty (%1) plus the bot's skills")
-                             .arg(SkillLevelName(baseSkill_)));
+    playsAs_->setToolTip(
+        tr("The roster's difficulty (%1) plus the bot's skills").arg(SkillLevelName(baseSkill_)));
+    // A screen reader hears it with the Skills slider's value.
+    const std::size_t skills = FieldIndex(&BotData::Skill);
+    controls_[skills]->setAccessibleDescription(sliderValues_[skills]->text() +
+                                                QStringLiteral("; ") + playsAs_->text());
 }
 
 void BotPanel::ShowBot(const BotData& bot, int slot) {

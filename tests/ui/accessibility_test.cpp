@@ -105,7 +105,11 @@ private slots:
             QCOMPARE(label->text(), text);
             QCOMPARE(label->toolTip(), text);
             QCOMPARE(accessible->text(QAccessible::Value), text);
-            QCOMPARE(accessible->text(QAccessible::Description), text);
+            // The Skills slider adds the level the game plays the bot at.
+            const QString playsAs = slider == p.skillSlider
+                                        ? "; " + f.window.findChild<QLabel*>("PlaysAs1")->text()
+                                        : QString();
+            QCOMPARE(accessible->text(QAccessible::Description), text + playsAs);
             QAccessibleValueInterface* values = accessible->valueInterface();
             QVERIFY(values != nullptr);
             QVERIFY(qAbs(values->currentValue().toDouble() - value) < 1e-9);
