@@ -61,22 +61,8 @@ DealRequest ReadRequest(const std::vector<std::string_view>& arguments) {
     if (request.file.empty() || request.library.empty()) {
         throw UsageProblem("deal takes FILE LIBRARY... [--slots LIST] [--seed N]");
     }
-    if (slots) {
-        request.slots = *slots;
-    } else {
-        for (int slot = 0; slot < BotCount; ++slot) {
-            request.slots.push_back(slot);
-        }
-    }
+    request.slots = slots ? *slots : AllSlots();
     return request;
-}
-
-std::string ErrorLine(const LibraryFile& file) {
-    try {
-        std::rethrow_exception(file.error);
-    } catch (const std::exception& error) {
-        return "zandor-roster: left out of the library: " + ProblemMessage(error) + "\n";
-    }
 }
 
 }  // namespace
@@ -92,26 +78,18 @@ DealReport DealIntoFile(const std::vector<std::string_view>& arguments) {
     DealReport report;
     for (const LibraryFile& file : library.files) {
         if (file.error) {
-            report.notes += ErrorLine(file);
+            report.notes +=
+                "zandor-roster: left out of the library: " + ProblemMessage(file.error) + "\n";
         }
     }
     if (library.bots.empty()) {
         throw RequestProblem("the library holds no bots; " + request.file + " is left as it was");
     }
-    std::vector<std::string> names;
-    for (const LibraryBot& bot : library.bots) {
-        names.push_back(bot.bot.Name);
-    }
-    std::vector<std::string> kept;
-    for (int slot = 0; slot < BotCount; ++slot) {
-        if (std::find(request.slots.begin(), request.slots.end(), slot) == request.slots.end()) {
-            kept.push_back(roster.BotRoster[slot].Name);
-        }
-    }
     const std::uint64_t seed = request.seedGiven ? request.seed : FreshSeed();
-    const Deal deal = DealBots(names, request.slots, kept, seed);
-    for (const Deal::Dealt& dealt : deal.bots) {
-        const LibraryBot& bot = library.bots[dealt.candidate];
+    const LibraryDeal deal =
+        DealFromLibrary(library, AllLibraryBots(library), roster.BotRoster, request.slots, seed);
+    for (const LibraryDeal::Dealt& dealt : deal.bots) {
+        const LibraryBot& bot = library.bots[dealt.bot];
         roster.BotRoster[dealt.slot] = bot.bot;
         report.output += IntToText(dealt.slot) + "\t" + Cp1252ToUtf8(bot.bot.Name) + "\t" +
                          library.files[bot.file].path + "\n";

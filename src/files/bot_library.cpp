@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 
 #include "files/file_errors.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
 #include "roster/ascii_case.h"
+#include "roster/deal.h"
 #include "roster/fields.h"
 #include "roster/int_text.h"
 
@@ -137,6 +139,34 @@ std::vector<int> MentionedSlots(const ProfileFile& file, const Roster& roster) {
         }
     }
     return slots;
+}
+
+LibraryDeal DealFromLibrary(const BotLibrary& library, std::span<const std::size_t> candidates,
+                            const BotTable& roster, std::span<const int> slots,
+                            std::uint64_t seed) {
+    std::vector<std::string> names;
+    for (const std::size_t candidate : candidates) {
+        names.push_back(library.bots[candidate].bot.Name);
+    }
+    std::vector<std::string> kept;
+    for (int slot = 0; slot < BotCount; ++slot) {
+        if (std::find(slots.begin(), slots.end(), slot) == slots.end()) {
+            kept.push_back(roster[slot].Name);
+        }
+    }
+    const Deal deal = DealBots(names, slots, kept, seed);
+    LibraryDeal dealt;
+    dealt.tooFewNames = deal.tooFewNames;
+    for (const Deal::Dealt& bot : deal.bots) {
+        dealt.bots.push_back({bot.slot, candidates[bot.candidate]});
+    }
+    return dealt;
+}
+
+std::vector<std::size_t> AllLibraryBots(const BotLibrary& library) {
+    std::vector<std::size_t> bots(library.bots.size());
+    std::iota(bots.begin(), bots.end(), std::size_t{0});
+    return bots;
 }
 
 AddedBot AddBotToLibrary(const std::string& folder, const BotData& bot, const Roster& roster) {

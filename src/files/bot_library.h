@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,25 @@ BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& ros
 
 // The slots (ascending) for which the file's bot section holds at least one entry.
 std::vector<int> MentionedSlots(const ProfileFile& file, const Roster& roster);
+
+// Bots of the library dealt into slots of a roster (the window's and the companion's deal).
+struct LibraryDeal {
+    struct Dealt {
+        int slot;
+        std::size_t bot;  // index into BotLibrary::bots
+    };
+    std::vector<Dealt> bots;   // in the order of the slots
+    bool tooFewNames = false;  // each name was dealt once; the other slots keep their bots
+};
+
+// Draws, with the seed, a bot of `candidates` (indexes into the library's bots) for each slot,
+// no name twice in the roster: not among those dealt, nor among the bots of `roster` in the
+// slots not dealt into.
+LibraryDeal DealFromLibrary(const BotLibrary& library, std::span<const std::size_t> candidates,
+                            const BotTable& roster, std::span<const int> slots, std::uint64_t seed);
+
+// Every bot of the library, as candidates.
+std::vector<std::size_t> AllLibraryBots(const BotLibrary& library);
 
 // Puts the bot into the first slot of "My bots.kbo" in the folder (then "My bots 2.kbo", ...)
 // that the file does not mention, with all its entries, in one safe save; creates the folder

@@ -255,4 +255,12 @@ std::string ProblemMessage(const std::exception& error, const Translation& trans
     return error.what();
 }
 
+std::string ProblemMessage(const std::exception_ptr& error, const Translation& translate) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+        return ProblemMessage(thrown, translate);
+    }
+}
+
 }  // namespace zandor

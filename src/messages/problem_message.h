@@ -25,4 +25,7 @@ std::string FillPattern(std::string_view pattern,
 // (file, line, entry) and why. Another exception gives its own what().
 std::string ProblemMessage(const std::exception& error, const Translation& translate = {});
 
+// The same for an error kept as data (a library file that does not load).
+std::string ProblemMessage(const std::exception_ptr& error, const Translation& translate = {});
+
 }  // namespace zandor

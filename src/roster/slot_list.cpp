@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 
 #include "roster/bot_data.h"
 
@@ -27,6 +28,12 @@ std::optional<int> ReadSlot(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<int> AllSlots() {
+    std::vector<int> slots(BotCount);
+    std::iota(slots.begin(), slots.end(), 0);
+    return slots;
+}
 
 std::optional<std::vector<int>> ReadSlotList(std::string_view text) {
     std::vector<int> slots;

@@ -12,4 +12,7 @@ namespace zandor {
 // empty list, a slot beyond 31 or a range that runs backwards.
 std::optional<std::vector<int>> ReadSlotList(std::string_view text);
 
+// Every slot, 0 to 31.
+std::vector<int> AllSlots();
+
 }  // namespace zandor

@@ -85,8 +85,7 @@ void BotList::dragMoveEvent(QDragMoveEvent* event) {
 // the bot and relabels the entries.
 void BotList::dropEvent(QDropEvent* event) {
     if (FromLibrary(event)) {
-        const QList<QByteArray> parts =
-            event->mimeData()->data(LibraryModel::kMimeType).split(' ');
+        const QList<QByteArray> parts = event->mimeData()->data(LibraryModel::kMimeType).split(' ');
         const QModelIndex index = indexAt(event->position().toPoint());
         event->setDropAction(Qt::CopyAction);
         event->accept();
@@ -95,7 +94,8 @@ void BotList::dropEvent(QDropEvent* event) {
             const int generation = parts[1].toInt();
             const int slot = index.row();
             QMetaObject::invokeMethod(
-                this, [this, bot, generation, slot] { emit libraryBotDropped(bot, generation, slot); },
+                this,
+                [this, bot, generation, slot] { emit libraryBotDropped(bot, generation, slot); },
                 Qt::QueuedConnection);
         }
         return;

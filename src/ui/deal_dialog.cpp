@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "roster/bot_data.h"
 #include "roster/deal.h"
 #include "roster/slot_list.h"
 #include "ui/application_title.h"
@@ -110,9 +109,7 @@ DealDialog::DealDialog(const DealOffer& offer, QWidget* parent) : QDialog(parent
 std::optional<DealChoice> DealDialog::Choice() const {
     DealChoice choice;
     if (allSlots_->isChecked()) {
-        for (int slot = 0; slot < BotCount; ++slot) {
-            choice.slotsToFill.push_back(slot);
-        }
+        choice.slotsToFill = AllSlots();
     } else if (selectedSlot_->isChecked()) {
         choice.slotsToFill = {offer_.selectedSlot};
     } else {

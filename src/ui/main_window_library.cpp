@@ -140,29 +140,13 @@ void MainWindow::onDealTriggered() {
     if (!choice) {
         return;
     }
-    std::vector<std::size_t> candidates;
-    if (choice->filteredOnly) {
-        candidates = model.FilteredBots();
-    } else {
-        for (std::size_t i = 0; i < library.bots.size(); ++i) {
-            candidates.push_back(i);
-        }
-    }
-    std::vector<std::string> names;
-    for (const std::size_t candidate : candidates) {
-        names.push_back(library.bots[candidate].bot.Name);
-    }
-    std::vector<std::string> kept;
-    for (int slot = 0; slot < BotCount; ++slot) {
-        if (std::find(choice->slotsToFill.begin(), choice->slotsToFill.end(), slot) ==
-            choice->slotsToFill.end()) {
-            kept.push_back(document_->Bot(slot).Name);
-        }
-    }
-    const Deal deal = DealBots(names, choice->slotsToFill, kept, choice->seed);
+    const std::vector<std::size_t> candidates =
+        choice->filteredOnly ? model.FilteredBots() : AllLibraryBots(library);
+    const LibraryDeal deal =
+        DealFromLibrary(library, candidates, document_->Bots(), choice->slotsToFill, choice->seed);
     std::vector<std::pair<int, BotData>> dealt;
-    for (const Deal::Dealt& bot : deal.bots) {
-        dealt.emplace_back(bot.slot, library.bots[candidates[bot.candidate]].bot);
+    for (const LibraryDeal::Dealt& bot : deal.bots) {
+        dealt.emplace_back(bot.slot, library.bots[bot.bot].bot);
     }
     const int selected = view_->SelectedSlot();
     document_->PutMany(dealt, tr("Deal from the library (seed %1)").arg(choice->seed),

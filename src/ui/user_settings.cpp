@@ -15,7 +15,8 @@ QSettings UserSettings() {
 // every system: XDG's on Linux, the roaming one on Windows. Its name is the window title's,
 // so the library's folder is named beside it.
 QString DefaultLibraryFolder() {
-    QDir userData = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).dir();
+    QDir userData =
+        QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).dir();
     return userData.filePath(QStringLiteral("Zandor/Bots"));
 }
 

@@ -14,14 +14,6 @@ namespace {
 
 using namespace testing_support;
 
-std::string ErrorText(const LibraryFile& file) {
-    try {
-        std::rethrow_exception(file.error);
-    } catch (const std::exception& error) {
-        return ProblemMessage(error);
-    }
-}
-
 TEST(BotLibrary, ListsTheSlotsAFileMentionsWithTheValuesTheyLoad) {
     TempDir dir;
     WriteBytes(dir / "a.kbo", kBotSectionHeader + "BotNames[3]=Three\nBotSkills[7]=2.5\nOther=1\n");
@@ -77,7 +69,7 @@ TEST(BotLibrary, ABrokenFileIsListedWithItsErrorAndKeepsNoOtherFromLoading) {
     for (const LibraryFile& file : library.files) {
         if (file.error) {
             ++broken;
-            const std::string text = ErrorText(file);
+            const std::string text = ProblemMessage(file.error);
             if (file.path.ends_with("b.kbo")) {
                 EXPECT_NE(text.find("line 2"), std::string::npos) << text;
                 EXPECT_NE(text.find("BotSkills[1]"), std::string::npos) << text;

@@ -459,13 +459,12 @@ private slots:
             if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty()) {
                 const QString text = QString(label->text()).remove('&');
                 // A label that wraps its words needs the height of its lines.
-                const int height =
-                    label->wordWrap()
-                        ? label->fontMetrics()
-                              .boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap,
-                                            text)
-                              .height()
-                        : label->fontMetrics().height();
+                const int height = label->wordWrap()
+                                       ? label->fontMetrics()
+                                             .boundingRect(QRect(0, 0, label->width(), 1000),
+                                                           Qt::TextWordWrap, text)
+                                             .height()
+                                       : label->fontMetrics().height();
                 QVERIFY2(label->wordWrap() ||
                              label->fontMetrics().horizontalAdvance(text) <= label->width(),
                          qPrintable(text));

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "files/roster_file.h"
+#include "roster/slot_list.h"
 #include "roster/stock_roster.h"
 #include "ui/library_panel.h"
 #include "ui/user_settings.h"
@@ -250,10 +251,7 @@ private slots:
         ReadLibrary(f);
         auto* deal = f.window.findChild<QAction*>("DealFromLibrary1");
         QVERIFY(deal != nullptr);
-        f.questions->dealChoice = DealChoice{{}, false, 7};
-        for (int slot = 0; slot < 32; ++slot) {
-            f.questions->dealChoice->slotsToFill.push_back(slot);
-        }
+        f.questions->dealChoice = DealChoice{AllSlots(), false, 7};
         const int steps = f.ui.undoStack->count();
         deal->trigger();
         QCOMPARE(f.questions->dealAsked, 1);
