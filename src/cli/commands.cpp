@@ -238,7 +238,7 @@ int Run(const std::vector<std::string_view>& args) {
         }
         Print(stdout, report.output);
         Print(stderr, report.notes);
-        return 0;
+        return report.dealt ? 0 : kFailure;
     }
     if (args[0] == "choices") {
         if (args.size() != 2) {

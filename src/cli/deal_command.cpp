@@ -82,8 +82,12 @@ DealReport DealIntoFile(const std::vector<std::string_view>& arguments) {
                 "zandor-roster: left out of the library: " + ProblemMessage(file.error) + "\n";
         }
     }
+    // Said after the files left out, which tell why.
     if (library.bots.empty()) {
-        throw RequestProblem("the library holds no bots; " + request.file + " is left as it was");
+        report.notes +=
+            "zandor-roster: the library holds no bots; " + request.file + " is left as it was\n";
+        report.dealt = false;
+        return report;
     }
     const std::uint64_t seed = request.seedGiven ? request.seed : FreshSeed();
     const LibraryDeal deal =

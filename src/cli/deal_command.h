@@ -9,11 +9,12 @@ namespace zandor {
 
 // `zandor-roster deal FILE LIBRARY... [--slots LIST] [--seed N]`: deals bots from the library
 // into FILE's slots and saves it. Returns what to print: one line per slot dealt on `output`,
-// the seed, a library too small and its files that do not load on `notes`. Throws
+// the seed, a library too small or empty and its files that do not load on `notes`. Throws
 // UsageProblem, RequestProblem, or the errors of a load or save (nothing written then).
 struct DealReport {
     std::string output;
     std::string notes;
+    bool dealt = true;  // false: the library held no bots, and FILE is as it was
 };
 DealReport DealIntoFile(const std::vector<std::string_view>& arguments);
 

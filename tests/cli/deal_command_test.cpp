@@ -129,6 +129,10 @@ TEST(DealCommand, ProblemsLeaveTheFileAsItWas) {
         {{file, Text(f.dir / "lib"), "--seed"}, 2, "--seed needs a value"},
         {{file, Text(f.dir / "lib"), "--shuffle"}, 2, "no option '--shuffle'"},
         {{file, Text(f.dir / "empty.kbo")}, 1, "the library holds no bots"},
+        // A mistyped folder: what is wrong, then that nothing was dealt.
+        {{file, Text(f.dir / "lbi")},
+         1,
+         "lbi: the file does not exist\nzandor-roster: the library holds no bots"},
         {{Text(f.dir / "missing.ini"), Text(f.dir / "lib")}, 1, "does not exist"},
     };
     for (const Case& c : cases) {
