@@ -496,16 +496,16 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <translation>Die Bibliothek enthält noch keine Bots. Bot-Dateien (.kbo) in %1 legen, im Menü „Ordner“ der Bibliothek einen Ordner hinzufügen oder Bots mit Bearbeiten → Bot zur Bibliothek hinzufügen aufnehmen.</translation>
     </message>
     <message>
-        <source>The library holds only %1 names that are not in the roster yet, for %2 slots: each was dealt once, and the other slots keep their bots.</source>
-        <translation>Die Bibliothek enthält nur %1 Namen, die noch nicht in der Bot-Liste sind, für %2 Plätze: jeder wurde einmal verteilt, die übrigen Plätze behalten ihre Bots.</translation>
-    </message>
-    <message>
         <source>%1 added to %2, slot %3.</source>
         <translation>%1 zu %2 hinzugefügt, Platz %3.</translation>
     </message>
     <message>
         <source>Deal from the library (seed %1)</source>
         <translation>Aus der Bibliothek verteilen (Startwert %1)</translation>
+    </message>
+    <message>
+        <source>Names in the library that are not in the roster yet: %1, for %2 slots. Each was dealt once; the other slots keep their bots.</source>
+        <translation>Namen in der Bibliothek, die noch nicht in der Bot-Liste sind: %1, für %2 Plätze. Jeder wurde einmal verteilt; die übrigen Plätze behalten ihre Bots.</translation>
     </message>
 </context>
 <context>

@@ -101,9 +101,10 @@ DealReport DealIntoFile(const std::vector<std::string_view>& arguments) {
     SaveRosterTo(request.file, roster);
     report.notes += "zandor-roster: dealt with --seed " + std::to_string(seed) + "\n";
     if (deal.tooFewNames) {
-        report.notes += "zandor-roster: the library holds " + std::to_string(deal.bots.size()) +
-                        " names not in the roster for " + std::to_string(request.slots.size()) +
-                        " slots: each was dealt once, the other slots keep their bots\n";
+        report.notes += "zandor-roster: names in the library not in the roster yet: " +
+                        std::to_string(deal.bots.size()) + ", for " +
+                        std::to_string(request.slots.size()) +
+                        " slots; each was dealt once, the other slots keep their bots\n";
     }
     return report;
 }

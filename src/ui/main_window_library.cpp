@@ -98,6 +98,9 @@ void MainWindow::ShowLibrary(bool shown) {
                                libraryPanel_->fontMetrics().averageCharWidth() * 70);
     libraryPanel_->setFixedWidth(width);
     libraryPanel_->setVisible(shown);
+    if (shown && !libraryPanel_->IsReading()) {
+        libraryPanel_->Reload();  // files put into its folders meanwhile show up
+    }
     if (!isMaximized() && !isFullScreen()) {
         resize(this->width() + (shown ? width : -width), height());
     }
@@ -153,8 +156,8 @@ void MainWindow::onDealTriggered() {
                        selected >= 0 ? selected : 0);
     if (deal.tooFewNames) {
         errorBox_->ShowNotice(
-            tr("The library holds only %1 names that are not in the roster yet, for %2 slots: "
-               "each was dealt once, and the other slots keep their bots.")
+            tr("Names in the library that are not in the roster yet: %1, for %2 slots. Each was "
+               "dealt once; the other slots keep their bots.")
                 .arg(deal.bots.size())
                 .arg(choice->slotsToFill.size()));
     }

@@ -104,7 +104,7 @@ TEST(DealCommand, TooSmallALibraryDealsEachNameOnceAndSaysSo) {
     const std::vector<std::string> lines = Lines(result.output);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_TRUE(lines[7].starts_with("7\t")) << lines[7];
-    EXPECT_NE(result.errorOutput.find("8 names not in the roster for 32 slots"), std::string::npos)
+    EXPECT_NE(result.errorOutput.find("names in the library not in the roster yet: 8, for 32 slots"), std::string::npos)
         << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("broken.kbo, line 2: BotTeams[2]"), std::string::npos)
         << result.errorOutput;

@@ -158,6 +158,18 @@ private slots:
         QVERIFY(!LibraryOf(f).isVisible());
     }
 
+    // Showing the library reads it again: bot files put into its folder meanwhile show up.
+    void showingTheLibraryReadsItAgain() {
+        WindowFixture f;
+        LibraryPanel& library = ReadLibrary(f);
+        QCOMPARE(library.Model().rowCount(), 0);
+        WriteLibraryFile("new.kbo", "BotNames[1]=Newcomer\r\n");
+        auto* show = f.window.findChild<QAction*>("ShowLibrary1");
+        show->setChecked(true);
+        QTRY_VERIFY(RowNamed(library, "Newcomer") >= 0);
+        show->setChecked(false);
+    }
+
     // Enter in the library puts the chosen bot into the selected slot as one undo step; with
     // edits not accepted, the question comes first, and Cancel puts nothing.
     void enterPutsABotIntoTheSelectedSlot() {
