@@ -100,6 +100,17 @@ std::string Utf32ToUtf8(std::u32string_view text) {
     return out;
 }
 
+std::u32string DecodeUtf8Text(std::string_view utf8) {
+    std::u32string characters;
+    characters.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto [character, length] = DecodeUtf8(utf8, pos);
+        characters += character;
+        pos += length;
+    }
+    return characters;
+}
+
 Cp1252Text Utf8ToCp1252(std::string_view utf8) {
     Cp1252Text result;
     for (std::size_t pos = 0; pos < utf8.size();) {

@@ -26,4 +26,7 @@ Cp1252Text Utf8ToCp1252(std::string_view utf8);
 
 std::string Utf32ToUtf8(std::u32string_view text);
 
+// The characters of a UTF-8 text; U+FFFD for each byte that is not UTF-8.
+std::u32string DecodeUtf8Text(std::string_view utf8);
+
 }  // namespace zandor
