@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a file: reading the 448 bot entries never crashes and never yields a value
-// longer than 1023 bytes, and every entry that is there has a line within the file.
+// longer than 1023 characters, and every entry that is there has a line within the file.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -14,7 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
             const auto value = document.Value(kBotSectionName, EntryKey(row, slot));
-            if (value && value->size() > IniDocument::kMaxValueLength) {
+            const auto characters = [](const std::string& text) {
+                return std::count_if(text.begin(), text.end(), [](char c) {
+                    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                });
+            };
+            if (value &&
+                static_cast<std::size_t>(characters(*value)) > IniDocument::kMaxValueLength) {
                 std::abort();
             }
             const auto line = document.LineOf(kBotSectionName, EntryKey(row, slot));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Any bytes as a file: saving a roster into it and reading it back gives the same roster, and
-// every line that is not a bot entry comes through unchanged and in order (what follows a NUL,
-// which the game does not read, byte for byte).
+// Any bytes as a file, in whichever encoding they read as: saving a roster into it and reading
+// it back gives the same roster, and every line that is not a bot entry comes through
+// unchanged and in order (what follows a NUL, which the game does not read, unit for unit).
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/ini_document.h"
+#include "files/text_encoding.h"
 #include "roster/fields.h"
 #include "roster/number_text.h"
 #include "roster/roster.h"
@@ -22,7 +23,7 @@ BotTable SampleRoster() {
     for (int slot = 0; slot < BotCount; ++slot) {
         BotData& bot = table[slot];
         bot.Face = "SoldierSkins.Face" + std::to_string(slot);
-        bot.Name = slot % 3 == 0 ? "" : "Name=" + std::to_string(slot) + "\xE9";
+        bot.Name = slot % 3 == 0 ? "" : "Name=" + std::to_string(slot) + "\xC3\xA9";  // é
         bot.Team = slot * 37 - 100;
         bot.Skill = FloatToReal6(slot / 7.0L - 2);
         bot.Camping = FloatToReal6(0.01L * slot);
@@ -73,13 +74,23 @@ std::vector<std::string_view> OtherLines(std::string_view bytes) {
     return lines;
 }
 
+// The text the lines are read from: a UTF-16LE file's units as UTF-8 (its last byte, where it
+// makes no unit, after them); any other file's bytes.
+std::string Text(const std::string& bytes) {
+    if (DetectTextEncoding(bytes) != TextEncoding::Utf16Le) {
+        return bytes;
+    }
+    const std::size_t units = (bytes.size() - 2) / 2 * 2;
+    return Utf16LeToUtf8(std::string_view(bytes).substr(2, units)) + bytes.substr(2 + units);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const BotTable roster = SampleRoster();
     const std::string original(reinterpret_cast<const char*>(data), size);
     IniDocument document(original);
-    if (document.IsUtf16()) {
+    if (document.IsUtf16Be()) {
         return 0;
     }
     for (const Field& row : kFields) {
@@ -98,11 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The game reads up to the first NUL: before it, every other line comes through; from it
     // on, every byte (new lines go before it, where the game reads them).
-    const std::string_view before(original.data(), std::min(original.find('\0'), original.size()));
-    const std::string_view savedBefore(saved.data(), std::min(saved.find('\0'), saved.size()));
+    const std::string originalText = Text(original);
+    const std::string savedText = Text(saved);
+    const std::string_view before(originalText.data(),
+                                  std::min(originalText.find('\0'), originalText.size()));
+    const std::string_view savedBefore(savedText.data(),
+                                       std::min(savedText.find('\0'), savedText.size()));
     if (OtherLines(before) != OtherLines(savedBefore) ||
-        std::string_view(original).substr(before.size()) !=
-            std::string_view(saved).substr(savedBefore.size())) {
+        std::string_view(originalText).substr(before.size()) !=
+            std::string_view(savedText).substr(savedBefore.size())) {
         std::abort();
     }
     return 0;

@@ -645,10 +645,6 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <translation>die Datei ist größer als 64 MiB</translation>
     </message>
     <message>
-        <source>the file is written in UTF-16</source>
-        <translation>die Datei ist in UTF-16 geschrieben</translation>
-    </message>
-    <message>
         <source>read error</source>
         <translation>Lesefehler</translation>
     </message>
@@ -763,6 +759,30 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>the folder holds more than 20000 bot files; the others are left out</source>
         <translation>der Ordner enthält mehr als 20000 Bot-Dateien; die übrigen werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>the file is written in UTF-16 big-endian, which the game does not read</source>
+        <translation>die Datei ist in UTF-16 Big-Endian geschrieben, das das Spiel nicht liest</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is written in %2, which cannot hold these characters: %3</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei ist in %2 geschrieben, das diese Zeichen nicht aufnehmen kann: %3</translation>
+    </message>
+    <message>
+        <source>a byte that is not UTF-8</source>
+        <translation>ein Byte, das kein UTF-8 ist</translation>
+    </message>
+    <message>
+        <source>%1 is plain ASCII; a text in other characters is written into it in %2.</source>
+        <translation>%1 ist reines ASCII; ein Text mit anderen Zeichen wird in %2 hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2.</source>
+        <translation>%1 ist in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>It begins with a UTF-8 byte-order mark, which the game reads as text of its first line: a section header there opens no section.</source>
+        <translation>Sie beginnt mit einer UTF-8-Bytereihenfolgemarke, die das Spiel als Text ihrer ersten Zeile liest: Eine Abschnittsüberschrift dort öffnet keinen Abschnitt.</translation>
     </message>
 </context>
 <context>

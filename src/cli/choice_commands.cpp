@@ -8,7 +8,6 @@
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
 #include "messages/reading_note_message.h"
-#include "roster/charset.h"
 #include "roster/fields.h"
 #include "roster/int_text.h"
 
@@ -42,7 +41,7 @@ ChoiceList InstalledChoices(const std::string& folder, const std::string& hint =
 
 std::string Problem(int slot, std::string_view field, const std::string& value,
                     const std::string& reason) {
-    return SlotLabel(slot) + ": " + std::string(field) + " \"" + Cp1252ToUtf8(value) + "\" " +
+    return SlotLabel(slot) + ": " + std::string(field) + " \"" + std::string(value) + "\" " +
            reason + "\n";
 }
 
@@ -52,15 +51,19 @@ std::string ListChoices(const std::string& folder) {
     return InstalledChoices(folder).ToTsv();
 }
 
-std::string CheckRoster(const std::string& path, const std::optional<std::string>& gameFolder) {
+std::string CheckRoster(const std::string& path, const std::optional<std::string>& gameFolder,
+                        std::string* textForm) {
     Roster roster;
     InitialiseRoster(roster);
-    const ProfileFile file(path);
+    ProfileFile file(path);
     if (SectionNeedOf(path) == SectionNeed::Required) {
         file.RequireSection(roster.BotSection);
     }
     std::vector<ReadingNote> notes;
     const BotTable bots = ReadRoster(file, roster, &notes);
+    if (textForm != nullptr) {
+        *textForm = TextFormMessage(file.TextForm(), Utf8Text(Utf8Path(path).filename()));
+    }
     const std::string folder = gameFolder.value_or(FolderOf(path));
     const ChoiceList installed = InstalledChoices(
         folder, gameFolder ? ""
@@ -79,8 +82,8 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
             }
             if (field.choice == ChoiceKind::Face && skinKnown) {
                 if (!installed.HasFace(value, bot.Skin)) {
-                    report += Problem(slot, field.label, value,
-                                      "is not a face of skin " + Cp1252ToUtf8(bot.Skin));
+                    report +=
+                        Problem(slot, field.label, value, "is not a face of skin " + bot.Skin);
                 }
             } else if (!installed.HasValue(*field.choice, value)) {
                 report += Problem(slot, field.label, value, "is not installed");

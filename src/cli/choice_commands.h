@@ -14,6 +14,8 @@ std::string ListChoices(const std::string& folder);
 // Voice and FavWeapon value of FILE's bots that the game in DIR does not have, then one for
 // every line of the bot section that the game reads otherwise than Zandor. Throws when
 // FILE cannot be loaded or DIR (by default FILE's folder) holds no registry file.
-std::string CheckRoster(const std::string& path, const std::optional<std::string>& gameFolder);
+// `textForm`, where given, receives how the file's text is written (TextFormMessage).
+std::string CheckRoster(const std::string& path, const std::optional<std::string>& gameFolder,
+                        std::string* textForm = nullptr);
 
 }  // namespace zandor

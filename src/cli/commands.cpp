@@ -17,7 +17,6 @@
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
 #include "messages/problem_message.h"
-#include "roster/charset.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
 #include "roster/int_text.h"
@@ -92,9 +91,11 @@ constexpr std::string_view kUsage =
     "       there twice (the game plays the last), the bot section begun again (merged),\n"
     "       blanks around a bot key or in the section's header (no entry, no section),\n"
     "       a decimal comma (the game ends the number there), a '$' number (read as 0),\n"
-    "       a NUL byte (the game reads nothing after it). Exit 0 when nothing is\n"
-    "       reported, 1 when something is, or FILE cannot be loaded, or DIR holds no\n"
-    "       registry file.\n"
+    "       a NUL byte (the game reads nothing after it). On stderr, the file's text\n"
+    "       encoding (UTF-8, UTF-16LE, Windows-1252; for a plain ASCII file, the one a\n"
+    "       text in other characters would take) and a UTF-8 byte-order mark. Exit 0\n"
+    "       when nothing is reported, 1 when something is, or FILE cannot be loaded, or\n"
+    "       DIR holds no registry file.\n"
     "\n"
     "Messages are English whatever the system's language, so that scripts can read them.\n"
     "Exit status: 0 done; 1 a file could not be read or written, or a value was refused;\n"
@@ -128,7 +129,7 @@ std::vector<std::vector<std::string>> RosterRows(const Roster& roster) {
     for (int slot = 0; slot < BotCount; ++slot) {
         std::vector<std::string> cells = {IntToText(slot)};
         for (const Field& row : kFields) {
-            cells.push_back(Cp1252ToUtf8(FileText(row, roster.BotRoster[slot])));
+            cells.push_back(FileText(row, roster.BotRoster[slot]));
         }
         rows.push_back(cells);
     }
@@ -261,7 +262,10 @@ int Run(const std::vector<std::string_view>& args) {
         if (!file) {
             return UsageError("check takes FILE [--game DIR]");
         }
-        const std::string report = CheckRoster(*file, game);
+        std::string textForm;
+        const std::string report = CheckRoster(*file, game, &textForm);
+        // How the text is written is no problem: it goes beside the report, not into it.
+        Print(stderr, textForm + "\n");
         Print(stdout, report);
         return report.empty() ? 0 : kFailure;
     }

@@ -8,7 +8,6 @@
 #include "files/bot_library.h"
 #include "files/roster_file.h"
 #include "messages/problem_message.h"
-#include "roster/charset.h"
 #include "roster/deal.h"
 #include "roster/int_text.h"
 #include "roster/slot_list.h"
@@ -95,7 +94,7 @@ DealReport DealIntoFile(const std::vector<std::string_view>& arguments) {
     for (const LibraryDeal::Dealt& dealt : deal.bots) {
         const LibraryBot& bot = library.bots[dealt.bot];
         roster.BotRoster[dealt.slot] = bot.bot;
-        report.output += IntToText(dealt.slot) + "\t" + Cp1252ToUtf8(bot.bot.Name) + "\t" +
+        report.output += IntToText(dealt.slot) + "\t" + bot.bot.Name + "\t" +
                          library.files[bot.file].path + "\n";
     }
     SaveRosterTo(request.file, roster);

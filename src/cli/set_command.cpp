@@ -9,8 +9,8 @@
 
 #include "files/ini_syntax.h"
 #include "files/roster_file.h"
+#include "files/text_encoding.h"
 #include "roster/ascii_case.h"
-#include "roster/charset.h"
 #include "roster/control_values.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
@@ -66,26 +66,16 @@ std::optional<int> EntryNamed(const std::array<std::string_view, N>& entries,
                          std::string(reason));
 }
 
-std::string NamedCharacters(std::u32string_view characters) {
-    std::string names;
-    for (const char32_t c : characters) {
-        names += names.empty() ? "" : ", ";
-        names += c == U'\uFFFD' ? std::string("a byte that is not UTF-8") : Utf32ToUtf8({&c, 1});
-    }
-    return names;
-}
-
-// A text in the file's 8-bit characters (Windows-1252, as the editor stores them).
+// A text as the editor holds it (UTF-8); whether the file can hold its characters is the
+// file's to say when it is written.
 std::string FileTextOf(std::string_view field, std::string_view value) {
     if (!FitsOneLine(value)) {
         Refuse(field, value, "holds a line break");
     }
-    Cp1252Text converted = Utf8ToCp1252(value);
-    if (!converted.refused.empty()) {
-        Refuse(field, value,
-               "holds characters the file cannot hold: " + NamedCharacters(converted.refused));
+    if (!IsValidUtf8(value)) {
+        Refuse(field, value, "holds a byte that is not UTF-8");
     }
-    return std::move(converted.text);
+    return std::string(value);
 }
 
 // A byte written as a whole number from 0 to 255, as `show` prints it.

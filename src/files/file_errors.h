@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/file_io.h"
+#include "files/text_encoding.h"
 #include "files/utf8_path.h"
 #include "roster/errors.h"
 
@@ -37,6 +38,25 @@ private:
 
 using ReadError = FileError<ReadProblem>;
 using WriteError = FileError<WriteProblem>;
+
+// A text that the file's encoding cannot hold (a Cyrillic name in a Windows-1252 file): the
+// file's full path (UTF-8), its encoding and the characters, in order.
+class TextEncodingError : public ZandorError {
+public:
+    TextEncodingError(const std::string& path, TextEncoding encoding, std::u32string characters)
+        : ZandorError("zandor: characters the file cannot hold"),
+          fullPath_(zandor::FullPath(path)),
+          encoding_(encoding),
+          characters_(std::move(characters)) {}
+    const std::string& FullPath() const { return fullPath_; }
+    TextEncoding Encoding() const { return encoding_; }
+    const std::u32string& Characters() const { return characters_; }
+
+private:
+    std::string fullPath_;
+    TextEncoding encoding_;
+    std::u32string characters_;
+};
 
 // Entries whose values do not convert: the file's full path (UTF-8) and, in the order of their
 // lines, each entry's line, key, text (8-bit) and why it does not convert.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/game_registry.h"
 
+#include "files/text_encoding.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -9,6 +11,7 @@
 
 #include "files/file_io.h"
 #include "files/ini_syntax.h"
+#include "files/text_encoding.h"
 #include "files/utf8_path.h"
 #include "roster/ascii_case.h"
 #include "roster/charset.h"
@@ -25,20 +28,6 @@ constexpr std::string_view kVoiceMetaClasses[] = {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// A UTF-16LE file as 8-bit text: each character by its byte in the program's mapping, "?" for
-// a character that has none.
-std::string Utf16ToText8(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const char32_t unit = static_cast<unsigned char>(bytes[i]) |
-                              static_cast<char32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-        const int byte = unit >= 0xD800 && unit <= 0xDFFF ? -1 : UnicodeToCp1252(unit);
-        text.push_back(byte < 0 ? '?' : static_cast<char>(byte));
-    }
-    return text;
 }
 
 struct ObjectEntry {
@@ -167,12 +156,24 @@ void ReadLine(std::string_view line, bool& inPublic, ChoiceList& into) {
 }  // namespace
 
 void ReadRegistryText(std::string_view bytes, ChoiceList& into) {
+    // Names and descriptions as characters (UTF-8), in whichever encoding the file is.
     std::string decoded;
-    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
-        decoded = Utf16ToText8(bytes.substr(2));
-        bytes = decoded;
-    } else if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
+    switch (DetectTextEncoding(bytes)) {
+        case TextEncoding::Utf16Le:
+            decoded = Utf16LeToUtf8(bytes.substr(2));
+            bytes = decoded;
+            break;
+        case TextEncoding::Windows1252:
+            decoded = Cp1252ToUtf8(bytes);
+            bytes = decoded;
+            break;
+        case TextEncoding::Utf16Be:
+            return;
+        default:
+            if (bytes.starts_with("\xEF\xBB\xBF")) {
+                bytes.remove_prefix(3);
+            }
+            break;
     }
     bool inPublic = false;
     for (const std::string_view line : TextLines(bytes)) {

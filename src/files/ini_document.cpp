@@ -8,6 +8,7 @@
 
 #include "files/ini_syntax.h"
 #include "roster/ascii_case.h"
+#include "roster/charset.h"
 
 namespace zandor {
 
@@ -32,31 +33,84 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
     return std::nullopt;
 }
 
-std::string ValueAsRead(std::string_view value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-        value = value.substr(1, value.size() - 2);
+// The first `count` characters of a UTF-8 text (a byte that starts none counts as one).
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t taken = 0; pos < text.size() && taken < count; ++taken) {
+        ++pos;
+        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) {
+            ++pos;
+        }
     }
-    return std::string(value.substr(0, IniDocument::kMaxValueLength));
+    return text.substr(0, pos);
 }
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 
 }  // namespace
 
 IniDocument::IniDocument(std::string_view bytes) : IniDocument(FileBytes::CopyOf(bytes)) {}
 
-IniDocument::IniDocument(FileBytes bytes) : buffer_(std::move(bytes)), bytes_(buffer_.View()) {
-    const std::string_view all = bytes_;
-    if (all.size() >= 2 &&
-        ((all[0] == '\xFF' && all[1] == '\xFE') || (all[0] == '\xFE' && all[1] == '\xFF'))) {
-        utf16_ = true;
-        scanned_ = true;
-        return;
+IniDocument::IniDocument(FileBytes bytes)
+    : buffer_(std::move(bytes)), encoding_(DetectTextEncoding(buffer_.View())) {
+    const std::string_view all = buffer_.View();
+    switch (encoding_) {
+        case TextEncoding::Utf16Be:
+            utf16_ = true;
+            scanned_ = true;
+            return;
+        case TextEncoding::Utf16Le:
+            // Read and written as UTF-8 in between: line ends, brackets and "=" are the same
+            // characters, and the units come back exactly.
+            units_ = Utf16LeToUtf8(all.substr(kUtf16LeMark.size()));
+            bytes_ = units_;
+            break;
+        default:
+            bytes_ = all;
+            break;
     }
-    text_ = all.substr(0, all.find('\0'));
-    if (all.starts_with(kUtf8Bom)) {
+    text_ = bytes_.substr(0, bytes_.find('\0'));
+    if (bytes_.starts_with(kUtf8Bom) && encoding_ != TextEncoding::Utf16Le) {
         bomSize_ = kUtf8Bom.size();
     }
+}
+
+TextEncoding IniDocument::EncodingForNewText() const {
+    return encoding_ == TextEncoding::Ascii ? newTextEncoding_ : encoding_;
+}
+
+void IniDocument::SetEncodingForNewText(TextEncoding encoding) {
+    newTextEncoding_ = encoding;
+}
+
+std::u32string IniDocument::CharactersNotHeld(std::string_view text) const {
+    if (EncodingForNewText() == TextEncoding::Windows1252) {
+        return Utf8ToCp1252(text).refused;
+    }
+    // UTF-8 and UTF-16 hold every character; only bytes that are no UTF-8 are no text.
+    return IsValidUtf8(text) ? std::u32string() : std::u32string(1, U'\uFFFD');
+}
+
+// A value as the game reads it, as UTF-8: one pair of quotes removed, at most 1023
+// characters.
+std::string IniDocument::ValueAsRead(std::string_view value) const {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+    }
+    if (encoding_ == TextEncoding::Windows1252) {
+        return Cp1252ToUtf8(value.substr(0, kMaxValueLength));
+    }
+    return std::string(FirstCharacters(value, kMaxValueLength));
+}
+
+// A UTF-8 text as the file holds it. A plain ASCII file takes the encoding for new text with
+// its first other character.
+std::string IniDocument::InFileEncoding(std::string_view text) const {
+    if (EncodingForNewText() == TextEncoding::Windows1252) {
+        return Utf8ToCp1252(text).text;
+    }
+    return std::string(text);
 }
 
 // A line ends at CR LF, LF or a lone CR, and the text at its end or at a NUL.
@@ -338,6 +392,13 @@ void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
     if (utf16_ || Value(sectionName, key) == value) {
         return;  // already so: leave the lines exactly as they are
     }
+    const std::string encoded = InFileEncoding(value);
+    if (encoding_ == TextEncoding::Ascii && std::any_of(value.begin(), value.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        })) {
+        encoding_ = newTextEncoding_;
+    }
+    value = encoded;
     Section* section = FindSection(sectionName);
     if (section == nullptr) {
         section = &AppendedSection(sectionName);
@@ -403,7 +464,7 @@ void IniDocument::AppendAddedLines(std::string& text, const Section& section,
 
 std::vector<std::string_view> IniDocument::Pieces(std::deque<std::string>& storage) const {
     if (utf16_) {
-        return {bytes_};
+        return {buffer_.View()};
     }
     // Every change is a splice: replace [from, to) of the original by text.
     struct Splice {
@@ -460,7 +521,9 @@ std::vector<std::string_view> IniDocument::Pieces(std::deque<std::string>& stora
         std::string_view eol = TrailingLineEnd(pieces);
         if (eol.empty()) {
             eol = FirstLineEnd();
-            if (size > bomSize_) {
+            // Also after a byte-order mark alone: the game reads the mark as text of the
+            // first line, so a header there would open no section.
+            if (size > 0) {
                 text.append(eol);
             }
         }
@@ -469,6 +532,20 @@ std::vector<std::string_view> IniDocument::Pieces(std::deque<std::string>& stora
         add(text);
     }
     add(bytes_.substr(text_.size()));
+    if (encoding_ == TextEncoding::Utf16Le) {
+        std::string joined;
+        joined.reserve(size + bytes_.size() - text_.size());
+        for (const std::string_view piece : pieces) {
+            joined.append(piece);
+        }
+        const std::string_view all = buffer_.View();
+        std::string& units = storage.emplace_back(kUtf16LeMark);
+        units += Utf8ToUtf16Le(joined);
+        if (all.size() % 2 == 1) {
+            units += all.back();  // a last byte that makes no unit stays too
+        }
+        return {units};
+    }
     return pieces;
 }
 

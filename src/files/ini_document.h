@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "files/file_io.h"
+#include "files/text_encoding.h"
 
 namespace zandor {
 
-// An INI file held as its exact bytes, read as the game reads its configuration: lines end at
+// An INI file held as its exact bytes, read as the game reads its configuration: in the
+// encoding the game reads it in (text_encoding.h), values given and taken as UTF-8; lines end at
 // CR or LF; a section header is a line that starts with "[" and ends with "]"; key and value
 // split at the first "=", nothing trimmed; one pair of surrounding double quotes is removed
 // from a value; names compare without letter case; sections of one name merge and the last
@@ -37,16 +39,30 @@ public:
     IniDocument& operator=(const IniDocument&) = delete;
 
     // The bytes as they were read, without any change.
-    std::string_view Original() const { return bytes_; }
+    std::string_view Original() const { return buffer_.View(); }
 
-    // A UTF-16 file is never read or written as 8-bit text.
-    bool IsUtf16() const { return utf16_; }
+    // The encoding the file was found in. A UTF-16BE file, which the game does not read, is
+    // never read or written.
+    TextEncoding Encoding() const { return encoding_; }
+    bool IsUtf16Be() const { return encoding_ == TextEncoding::Utf16Be; }
+
+    // Whether the file begins with the UTF-8 byte-order mark, which the game reads as text of
+    // the first line.
+    bool HasUtf8Mark() const { return bomSize_ > 0; }
+
+    // The encoding a text with other characters than ASCII takes: the file's own, or for a
+    // plain ASCII file the one set here (UTF-8 unless told otherwise).
+    TextEncoding EncodingForNewText() const;
+    void SetEncodingForNewText(TextEncoding encoding);
+
+    // The characters of a UTF-8 text that the file's encoding cannot hold, in order.
+    std::u32string CharactersNotHeld(std::string_view text) const;
 
     // Whether the file holds a header of the section.
     bool HasSection(std::string_view section) const;
 
-    // The entry's value as read (unquoted, at most 1023 bytes) from the last line that holds
-    // the key in any section of the name, or nothing when there is none.
+    // The entry's value as read (unquoted, at most 1023 characters, as UTF-8) from the last line
+    // that holds the key in any section of the name, or nothing when there is none.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
     // The number of the line (from 1) that the value is read from; nothing for an entry that is
@@ -78,10 +94,11 @@ public:
     // file has none.
     std::optional<std::size_t> NulLine() const;
 
-    // Sets the entry's value (a value in double quotes gets one more pair, which the reading
-    // removes), written into every line that holds the key, so
-    // that any reader sees it; a missing entry is added after the last entry of the section's
-    // first header, before any NUL. A value that already reads the same leaves the file alone.
+    // Sets the entry's value (UTF-8 text whose every character the file can hold; a value in double
+    // quotes gets one more pair, which the reading removes), written into every line that holds the
+    // key, so that any reader sees it; a missing entry is added after the last entry of the
+    // section's first header, before any NUL. A value that already reads the same leaves the file
+    // alone.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
     // Adds the section's header at the end of the text when the file has none, so that the
@@ -135,11 +152,17 @@ private:
     template <typename Visit>
     void ForEachSectionLine(const Section& section, Visit visit) const;
 
+    std::string ValueAsRead(std::string_view value) const;
+    std::string InFileEncoding(std::string_view text) const;
+
     FileBytes buffer_;
-    std::string_view bytes_;   // all of buffer_
-    std::string_view text_;    // what the game reads: the bytes up to the first NUL
+    TextEncoding encoding_ = TextEncoding::Ascii;
+    TextEncoding newTextEncoding_ = TextEncoding::Utf8;  // for a plain ASCII file
+    std::string units_;        // a UTF-16LE file's text as UTF-8, without its mark
+    std::string_view bytes_;   // the text worked on: buffer_, or units_ for a UTF-16LE file
+    std::string_view text_;    // what the game reads: the text up to the first NUL
     std::size_t bomSize_ = 0;  // a UTF-8 byte-order mark, which the game reads as text
-    bool utf16_ = false;
+    bool utf16_ = false;       // UTF-16BE: neither read nor written
 
     // The first LF at or after any position from lfSearchedFrom_ to nextLf_.
     mutable std::size_t lfSearchedFrom_ = 1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/profile_file.h"
 
+#include <algorithm>
+
 #include "files/file_errors.h"
 #include "files/ini_syntax.h"
 
@@ -18,7 +20,7 @@ void ProfileFile::RequireReadable() const {
     if (problem_ != ReadProblem::None) {
         throw ReadError(path_, problem_, systemError_);
     }
-    if (document_.IsUtf16()) {
+    if (document_.IsUtf16Be()) {
         throw ReadError(path_, ReadProblem::Utf16);
     }
 }
@@ -40,13 +42,33 @@ void ProfileFile::WriteEntry(std::string_view section, std::string_view key,
     if (!FitsOneLine(value)) {
         throw WriteError(path_, WriteProblem::LineBreak);
     }
+    if (std::any_of(value.begin(), value.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        LearnEncodingForNewText();
+    }
+    if (std::u32string refused = document_.CharactersNotHeld(value); !refused.empty()) {
+        throw TextEncodingError(path_, document_.EncodingForNewText(), std::move(refused));
+    }
     document_.SetValue(section, key, value);
+}
+
+void ProfileFile::LearnEncodingForNewText() {
+    if (!newTextEncodingKnown_ && document_.Encoding() == TextEncoding::Ascii) {
+        document_.SetEncodingForNewText(
+            NewTextEncodingIn(Utf8Text(Utf8Path(FullPath(path_)).parent_path())));
+    }
+    newTextEncodingKnown_ = true;
+}
+
+FileTextForm ProfileFile::TextForm() {
+    LearnEncodingForNewText();
+    return {document_.Encoding(), document_.EncodingForNewText(), document_.HasUtf8Mark()};
 }
 
 void ProfileFile::Commit() {
     if ((problem_ != ReadProblem::None && problem_ != ReadProblem::NotFound) ||
-        document_.IsUtf16()) {
-        // Never replace what could not be read as 8-bit text.
+        document_.IsUtf16Be()) {
+        // Never replace what could not be read.
         throw WriteError(path_, problem_ == ReadProblem::Folder || problem_ == ReadProblem::NotAFile
                                     ? WriteProblem::NotAFile
                                 : problem_ == ReadProblem::AccessDenied ? WriteProblem::NoPermission

@@ -168,12 +168,16 @@ SectionNeed SectionNeedOf(const std::string& path) {
 }
 
 RosterContents LoadRoster(const std::string& path, const Roster& roster, SectionNeed need,
-                          std::vector<ReadingNote>* notes) {
-    const ProfileFile file(path);
+                          std::vector<ReadingNote>* notes, FileTextForm* form) {
+    ProfileFile file(path);
     if (need == SectionNeed::Required) {
         file.RequireSection(roster.BotSection);
     }
-    return ReadRosterContents(file, roster, notes);
+    RosterContents contents = ReadRosterContents(file, roster, notes);
+    if (form != nullptr) {
+        *form = file.TextForm();
+    }
+    return contents;
 }
 
 BotTable LoadRosterTable(const std::string& path, const Roster& roster, SectionNeed need,
@@ -190,7 +194,8 @@ void LoadRosterFrom(const std::string& path, Roster& roster, SectionNeed need,
 
 bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster& roster,
                      const std::function<bool(const ProfileFile&)>& mayWrite,
-                     std::optional<RosterContents>* saved, const SettingsToWrite* settings) {
+                     std::optional<RosterContents>* saved, const SettingsToWrite* settings,
+                     FileTextForm* form) {
     ProfileFile file(path);  // the one read of this save
     if (mayWrite && !mayWrite(file)) {
         return false;
@@ -202,6 +207,9 @@ bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster
         }
     }
     file.Commit();
+    if (form != nullptr) {
+        *form = file.TextForm();
+    }
     if (saved != nullptr) {
         try {
             *saved = ReadRosterContents(file, roster);

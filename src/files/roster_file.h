@@ -70,9 +70,10 @@ BotTable LoadRosterTable(const std::string& path, const Roster& roster,
                          SectionNeed need = SectionNeed::Optional,
                          std::vector<ReadingNote>* notes = nullptr);
 
+// `form`, where given, receives how the file's text is written.
 RosterContents LoadRoster(const std::string& path, const Roster& roster,
                           SectionNeed need = SectionNeed::Optional,
-                          std::vector<ReadingNote>* notes = nullptr);
+                          std::vector<ReadingNote>* notes = nullptr, FileTextForm* form = nullptr);
 
 // Replaces BotRoster and Settings by the file's; on an error both are left exactly as they
 // were.
@@ -90,12 +91,13 @@ struct SettingsToWrite {
 // The one save sequence, which the editor and the companion share: one read of the file,
 // `mayWrite` asked about the file as read (the editor's questions; false stops the save with
 // nothing written), the bots (and `settings`, where given) written into the copy, one write in
-// one step (creating the file if it does not exist). Throws WriteError, leaving the file as it
-// was. `saved`, where given, receives what the file now holds for the game.
+// one step (creating the file if it does not exist). Throws WriteError, or TextEncodingError
+// for a text the file's encoding cannot hold, leaving the file as it was. `saved`, where
+// given, receives what the file now holds for the game, and `form` how its text is written.
 bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster& roster,
                      const std::function<bool(const ProfileFile&)>& mayWrite = {},
                      std::optional<RosterContents>* saved = nullptr,
-                     const SettingsToWrite* settings = nullptr);
+                     const SettingsToWrite* settings = nullptr, FileTextForm* form = nullptr);
 
 // The same for BotRoster, without a question; the file keeps its settings.
 void SaveRosterTo(const std::string& path, const Roster& roster);

@@ -27,8 +27,7 @@ public:
     }
 
     // A value alone, as a conversion reports it.
-    std::string Value(ValueProblem problem, const std::string& text8bit) const {
-        const std::string text = Cp1252ToUtf8(text8bit);
+    std::string Value(ValueProblem problem, const std::string& text) const {
         switch (problem) {
             case ValueProblem::NotAFloat:
                 return FillPattern(
@@ -52,9 +51,7 @@ public:
     }
 
     // The value of a named entry: "BotTeams[3] is empty, not a whole number".
-    std::string ValueOf(std::string_view key, ValueProblem problem,
-                        const std::string& text8bit) const {
-        const std::string text = Cp1252ToUtf8(text8bit);
+    std::string ValueOf(std::string_view key, ValueProblem problem, const std::string& text) const {
         const char* pattern = nullptr;
         switch (problem) {
             case ValueProblem::NotAFloat:
@@ -103,7 +100,9 @@ public:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file is larger than 64 MiB");
                 break;
             case ReadProblem::Utf16:
-                reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file is written in UTF-16");
+                reason = QT_TRANSLATE_NOOP("zandor::Problem",
+                                           "the file is written in UTF-16 big-endian, which the "
+                                           "game does not read");
                 break;
             case ReadProblem::TooManyFiles:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem",
@@ -122,6 +121,27 @@ public:
         }
         return FillPattern((*this)(QT_TRANSLATE_NOOP("zandor::Problem", "Cannot read %1: %2")),
                            {error.FullPath(), because});
+    }
+
+    std::string Encoding(const TextEncodingError& error) const {
+        return FillPattern(
+            (*this)(QT_TRANSLATE_NOOP("zandor::Problem",
+                                      "Cannot write %1: the file is written in %2, which cannot "
+                                      "hold these characters: %3")),
+            {error.FullPath(), TextEncodingName(error.Encoding()),
+             NamedCharacters(error.Characters())});
+    }
+
+    // Each character as itself, a byte that is no UTF-8 by name.
+    std::string NamedCharacters(std::u32string_view characters) const {
+        std::string names;
+        for (const char32_t c : characters) {
+            names += names.empty() ? "" : ", ";
+            names += c == U'\uFFFD'
+                         ? (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "a byte that is not UTF-8"))
+                         : Utf32ToUtf8({&c, 1});
+        }
+        return names;
     }
 
     std::string Write(const WriteError& error) const {
@@ -199,7 +219,7 @@ public:
             case BotTextError::Cause::NotAnEntry:
                 return FillPattern(
                     (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' is not an entry of a bot")),
-                    {Cp1252ToUtf8(error.Text())});
+                    {error.Text()});
             case BotTextError::Cause::KeyTwice:
                 return FillPattern(
                     (*this)(QT_TRANSLATE_NOOP("zandor::Problem", "'%1' appears twice in the text")),
@@ -235,6 +255,22 @@ std::string FillPattern(std::string_view pattern,
     return text;
 }
 
+std::string TextEncodingName(TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Ascii:
+            return "ASCII";
+        case TextEncoding::Utf8:
+            return "UTF-8";
+        case TextEncoding::Windows1252:
+            return "Windows-1252";
+        case TextEncoding::Utf16Le:
+            return "UTF-16LE";
+        case TextEncoding::Utf16Be:
+            break;
+    }
+    return "UTF-16BE";
+}
+
 std::string ProblemMessage(const std::exception& error, const Translation& translate) {
     const Words words(translate);
     if (const auto* entry = dynamic_cast<const EntryError*>(&error)) {
@@ -245,6 +281,9 @@ std::string ProblemMessage(const std::exception& error, const Translation& trans
     }
     if (const auto* write = dynamic_cast<const WriteError*>(&error)) {
         return words.Write(*write);
+    }
+    if (const auto* encoding = dynamic_cast<const TextEncodingError*>(&error)) {
+        return words.Encoding(*encoding);
     }
     if (const auto* botText = dynamic_cast<const BotTextError*>(&error)) {
         return words.BotText(*botText);

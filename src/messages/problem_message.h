@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/text_encoding.h"
+
 namespace zandor {
 
 // Gives an English text in the reader's language; the window passes Qt's translation, the
@@ -20,6 +22,9 @@ inline constexpr const char* kProblemContext = "zandor::Problem";
 // "%2" itself stays as it is.
 std::string FillPattern(std::string_view pattern,
                         std::initializer_list<std::string_view> arguments);
+
+// The usual name of an encoding ("UTF-8", "Windows-1252"), the same in every language.
+std::string TextEncodingName(TextEncoding encoding);
 
 // Words what went wrong, as the core reports it (ZandorError and its kinds), in UTF-8: where
 // (file, line, entry) and why. Another exception gives its own what().

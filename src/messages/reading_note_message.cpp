@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "messages/reading_note_message.h"
 
-#include "roster/charset.h"
-
 // Marks an English text for Qt's translation tools (lupdate), which read this file.
 #define QT_TRANSLATE_NOOP(context, text) text
 
@@ -61,8 +59,31 @@ const char* Pattern(ReadingNote::Shape shape) {
 std::string ReadingNoteMessage(const ReadingNote& note, const Translation& translate) {
     const char* english = Pattern(note.shape);
     const std::string pattern = translate ? translate(english) : std::string(english);
-    return FillPattern(pattern, {std::to_string(note.line), note.key, Cp1252ToUtf8(note.text),
-                                 Cp1252ToUtf8(note.played), Lines(note.earlierLines)});
+    return FillPattern(pattern, {std::to_string(note.line), note.key, note.text, note.played,
+                                 Lines(note.earlierLines)});
+}
+
+std::string TextFormMessage(const FileTextForm& form, const std::string& fileName,
+                            const Translation& translate) {
+    const auto words = [&](const char* english) {
+        return translate ? translate(english) : std::string(english);
+    };
+    std::string text =
+        form.encoding == TextEncoding::Ascii
+            ? FillPattern(words(QT_TRANSLATE_NOOP("zandor::Problem",
+                                                  "%1 is plain ASCII; a text in other "
+                                                  "characters is written into it in %2.")),
+                          {fileName, TextEncodingName(form.newText)})
+            : FillPattern(words(QT_TRANSLATE_NOOP("zandor::Problem", "%1 is written in %2.")),
+                          {fileName, TextEncodingName(form.encoding)});
+    if (form.utf8Mark) {
+        text += " ";
+        text += words(QT_TRANSLATE_NOOP("zandor::Problem",
+                                        "It begins with a UTF-8 byte-order mark, which the game "
+                                        "reads as text of its first line: a section header "
+                                        "there opens no section."));
+    }
+    return text;
 }
 
 }  // namespace zandor

@@ -16,9 +16,9 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// The character that starts at `pos` and how many bytes it takes; U+FFFD and one byte for a
-// malformed, overlong or surrogate sequence.
-std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t pos) {
+}  // namespace
+
+std::pair<char32_t, std::size_t> DecodeUtf8At(std::string_view text, std::size_t pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {
         return {lead, 1};
@@ -62,7 +62,6 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-}  // namespace
 
 char32_t Cp1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0) {
@@ -104,7 +103,7 @@ std::u32string DecodeUtf8Text(std::string_view utf8) {
     std::u32string characters;
     characters.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto [character, length] = DecodeUtf8(utf8, pos);
+        const auto [character, length] = DecodeUtf8At(utf8, pos);
         characters += character;
         pos += length;
     }
@@ -114,7 +113,7 @@ std::u32string DecodeUtf8Text(std::string_view utf8) {
 Cp1252Text Utf8ToCp1252(std::string_view utf8) {
     Cp1252Text result;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto [character, length] = DecodeUtf8(utf8, pos);
+        const auto [character, length] = DecodeUtf8At(utf8, pos);
         pos += length;
         if (const int byte = UnicodeToCp1252(character); byte >= 0) {
             result.text += static_cast<char>(byte);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zandor {
 
@@ -25,6 +27,14 @@ struct Cp1252Text {
 Cp1252Text Utf8ToCp1252(std::string_view utf8);
 
 std::string Utf32ToUtf8(std::u32string_view text);
+
+// Appends the UTF-8 bytes of a code point (a surrogate too: three bytes, as generalised UTF-8
+// keeps half of a UTF-16 pair).
+void AppendUtf8(std::string& out, char32_t c);
+
+// The character that starts at `pos` of a UTF-8 text and how many bytes it takes; U+FFFD and
+// one byte for a malformed, overlong or surrogate sequence.
+std::pair<char32_t, std::size_t> DecodeUtf8At(std::string_view text, std::size_t pos);
 
 // The characters of a UTF-8 text; U+FFFD for each byte that is not UTF-8.
 std::u32string DecodeUtf8Text(std::string_view utf8);

@@ -20,12 +20,12 @@
 #include "roster/control_values.h"
 #include "roster/number_text.h"
 #include "ui/choice_completer.h"
+#include "ui/held_text.h"
 #include "ui/named_combo_box.h"
 #include "ui/portraits.h"
 #include "ui/roster_settings_bar.h"
 #include "ui/single_line_edit.h"
 #include "ui/slot_text.h"
-#include "ui/text8.h"
 #include "ui/value_slider.h"
 
 namespace zandor {
@@ -261,6 +261,14 @@ void BotPanel::AddControl(std::size_t field) {
     controls_[field] = control;
 }
 
+void BotPanel::SetFileEncoding(TextEncoding encoding) {
+    for (QWidget* control : controls_) {
+        if (auto* box = qobject_cast<SingleLineEdit*>(control)) {
+            box->SetFileEncoding(encoding);
+        }
+    }
+}
+
 QWidget* BotPanel::AddTextBox(std::size_t field, int top) {
     auto* box = new SingleLineEdit(this);
     AddBuddyLabel(PlaceOf(field), box, kLabelLeft, top + 8);
@@ -366,10 +374,9 @@ void BotPanel::SetPortraits(const Portraits* portraits) {
 // The texture's own pixels, scaled without smoothing to the frame, at the screen's own
 // resolution; an empty frame where the game shows no portrait.
 void BotPanel::ShowPortrait() {
-    const QImage image = portraits_ != nullptr
-                             ? portraits_->Portrait(QStringToText8(skinBox_->text()),
-                                                    QStringToText8(faceBox_->text()))
-                             : QImage();
+    const QImage image = portraits_ != nullptr ? portraits_->Portrait(HeldText(skinBox_->text()),
+                                                                      HeldText(faceBox_->text()))
+                                               : QImage();
     portrait_->setPixmap(
         image.isNull() ? QPixmap() : PortraitPixmap(image, kPortraitSide, devicePixelRatioF()));
     portrait_->setAccessibleName(image.isNull() ? tr("No portrait")
@@ -491,7 +498,7 @@ void BotPanel::ShowField(std::size_t field, const BotData& bot) {
         // The game plays every value but 0 as checked.
         static_cast<QCheckBox*>(control)->setChecked(bot.*row.byte != 0);
     } else {
-        static_cast<QLineEdit*>(control)->setText(Text8ToQString(bot.*row.text));
+        static_cast<QLineEdit*>(control)->setText(ShownText(bot.*row.text));
     }
 }
 
@@ -518,7 +525,7 @@ void BotPanel::StoreField(std::size_t field, BotData& bot) const {
     } else if (row.byte != nullptr) {
         bot.*row.byte = static_cast<const QCheckBox*>(control)->isChecked() ? 1 : 0;
     } else {
-        bot.*row.text = QStringToText8(static_cast<const QLineEdit*>(control)->text());
+        bot.*row.text = HeldText(static_cast<const QLineEdit*>(control)->text());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 
+#include "files/text_encoding.h"
 #include "roster/bot_data.h"
 #include "roster/choices.h"
 #include "roster/fields.h"
@@ -49,6 +50,9 @@ public:
 
     bool HasPendingEdits() const { return pendingEdits_; }
     void ClearPendingEdits() { SetPendingEdits(false); }
+
+    // The encoding of the file the bots go to: the text boxes take only what it holds.
+    void SetFileEncoding(TextEncoding encoding);
 
     // Whether "Accept changes" and "Reset this bot" can be pressed: they act on the selected
     // slot only.

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 
 #include "roster/ascii_case.h"
-#include "ui/text8.h"
+#include "ui/held_text.h"
 
 namespace zandor {
 
@@ -68,11 +68,11 @@ bool ChoiceCompleter::Matches(const Choice& choice, const std::string& typed,
 
 void ChoiceCompleter::Offer(const QString& typedText, bool browse) {
     const ChoiceList& choices = choices_ != nullptr ? *choices_ : StockChoices();
-    const std::string typed = QStringToText8(typedText);
+    const std::string typed = HeldText(typedText);
     // Faces of the skin in the skin box, when the game has that skin; else all faces.
     std::string skin;
     if (skinEdit_ != nullptr) {
-        const std::string skinText = QStringToText8(skinEdit_->text());
+        const std::string skinText = HeldText(skinEdit_->text());
         if (choices.HasValue(ChoiceKind::Skin, skinText)) {
             skin = skinText;
         }
@@ -82,9 +82,9 @@ void ChoiceCompleter::Offer(const QString& typedText, bool browse) {
         for (const Choice& choice : choices.All()) {
             if (Matches(choice, typed, skin)) {
                 auto* item =
-                    new QStandardItem(Text8ToQString(choice.value) + QStringLiteral("  \u2014  ") +
-                                      Text8ToQString(choice.description));
-                item->setData(Text8ToQString(choice.value), kValueRole);
+                    new QStandardItem(ShownText(choice.value) + QStringLiteral("  \u2014  ") +
+                                      ShownText(choice.description));
+                item->setData(ShownText(choice.value), kValueRole);
                 if (portraits_ != nullptr && kind_ == ChoiceKind::Face) {
                     item->setIcon(ListPortrait(*portraits_, choice));
                 }

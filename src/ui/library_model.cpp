@@ -5,9 +5,9 @@
 #include <QMimeData>
 
 #include "ui/error_box.h"
+#include "ui/held_text.h"
 #include "ui/path_text.h"
 #include "ui/portraits.h"
-#include "ui/text8.h"
 
 namespace zandor {
 
@@ -26,7 +26,7 @@ QString SearchText(const BotData& bot) {
         joined += *text;
         joined += '\n';
     }
-    return Text8ToQString(joined).toCaseFolded();
+    return ShownText(joined).toCaseFolded();
 }
 
 QString ErrorText(const LibraryFile& file) {
@@ -126,11 +126,11 @@ QVariant LibraryModel::BotData(const LibraryBot& bot, int column, int role) cons
     if (role == Qt::DisplayRole) {
         switch (column) {
             case NameColumn:
-                return Text8ToQString(bot.bot.Name);
+                return ShownText(bot.bot.Name);
             case ClassColumn:
-                return Text8ToQString(bot.bot.BotClass);
+                return ShownText(bot.bot.BotClass);
             case SkinColumn:
-                return Text8ToQString(bot.bot.Skin);
+                return ShownText(bot.bot.Skin);
             case FileColumn:
                 return QFileInfo(path).fileName();
         }
@@ -141,7 +141,7 @@ QVariant LibraryModel::BotData(const LibraryBot& bot, int column, int role) cons
         if (column == ClassColumn || column == SkinColumn) {
             return BotData(bot, column, Qt::DisplayRole);
         }
-        return tr("%1, slot %2 of %3").arg(Text8ToQString(bot.bot.Name)).arg(bot.slot).arg(path);
+        return tr("%1, slot %2 of %3").arg(ShownText(bot.bot.Name)).arg(bot.slot).arg(path);
     }
     return {};
 }
@@ -165,7 +165,7 @@ QVariant LibraryModel::BrokenFileData(const LibraryFile& file, int column, int r
 }
 
 QPixmap LibraryModel::PortraitOf(const LibraryBot& bot) const {
-    const QString key = Text8ToQString(bot.bot.Skin) + u'\n' + Text8ToQString(bot.bot.Face);
+    const QString key = ShownText(bot.bot.Skin) + u'\n' + ShownText(bot.bot.Face);
     if (const auto found = portraitCache_.constFind(key); found != portraitCache_.constEnd()) {
         return *found;
     }

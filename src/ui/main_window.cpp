@@ -370,25 +370,33 @@ void MainWindow::LoadRoster(const QString& path, RosterDocument::FileKind kind) 
     document_->Load(QStringToPath(path), kind);
     recentFiles_.Add(path);
     const std::vector<ReadingNote>& notes = document_->ReadingNotes();
-    if (notes.empty()) {
+    const FileTextForm& form = document_->TextForm();
+    // The encoding is news where the notice is shown anyway, and a byte-order mark always.
+    if (notes.empty() && !form.utf8Mark) {
         return;
     }
+    const auto translate = [](const char* english) {
+        return QCoreApplication::translate(kProblemContext, english).toStdString();
+    };
     // One notice, the first lines in full: a file with hundreds of them needs a text editor.
     constexpr std::size_t kShownNotes = 12;
     QStringList lines;
-    if (notes.size() > 1 || notes.front().shape != ReadingNote::Shape::NoBotSection) {
+    if (notes.size() > 1 ||
+        (!notes.empty() && notes.front().shape != ReadingNote::Shape::NoBotSection)) {
         lines << tr("The game reads %1 otherwise than it looks; Zandor shows what the game plays.")
                      .arg(QFileInfo(path).fileName())
               << QString();
     }
     for (std::size_t i = 0; i < notes.size() && i < kShownNotes; ++i) {
-        lines << WithFullStop(
-            QString::fromStdString(ReadingNoteMessage(notes[i], [](const char* english) {
-                return QCoreApplication::translate(kProblemContext, english).toStdString();
-            })));
+        lines << WithFullStop(QString::fromStdString(ReadingNoteMessage(notes[i], translate)));
     }
     if (notes.size() > kShownNotes) {
         lines << tr("… and %n more.", nullptr, static_cast<int>(notes.size() - kShownNotes));
+    }
+    if (form.encoding != TextEncoding::Ascii || form.utf8Mark) {
+        lines << QString()
+              << QString::fromStdString(
+                     TextFormMessage(form, QFileInfo(path).fileName().toStdString(), translate));
     }
     const QString text = lines.join('\n');
     errorBox_->ShowNotice(text);

@@ -11,6 +11,7 @@
 #include "roster/deal.h"
 #include "ui/bot_list.h"
 #include "ui/bot_panel.h"
+#include "ui/held_text.h"
 #include "ui/library_panel.h"
 #include "ui/main_window.h"
 #include "ui/path_text.h"
@@ -18,7 +19,6 @@
 #include "ui/roster_settings_bar.h"
 #include "ui/roster_view.h"
 #include "ui/slot_text.h"
-#include "ui/text8.h"
 #include "ui/user_settings.h"
 
 namespace zandor {
@@ -173,7 +173,7 @@ void MainWindow::onAddToLibraryTriggered() {
     const AddedBot added =
         AddBotToLibrary(QStringToPath(DefaultLibraryFolder()), document_->Bot(slot), gameRoster);
     libraryPanel_->SetNote(tr("%1 added to %2, slot %3.")
-                               .arg(Text8ToQString(document_->Bot(slot).Name),
+                               .arg(ShownText(document_->Bot(slot).Name),
                                     QDir::toNativeSeparators(PathToQString(added.path)))
                                .arg(added.slot));
     libraryPanel_->Reload();

@@ -11,8 +11,8 @@
 #include "ui/application_title.h"
 #include "ui/deal_dialog.h"
 #include "ui/error_box.h"
+#include "ui/held_text.h"
 #include "ui/slot_text.h"
-#include "ui/text8.h"
 
 namespace zandor {
 

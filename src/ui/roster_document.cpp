@@ -8,10 +8,10 @@
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
 #include "roster/errors.h"
+#include "ui/held_text.h"
 #include "ui/path_text.h"
 #include "ui/roster_change.h"
 #include "ui/slot_text.h"
-#include "ui/text8.h"
 
 namespace zandor {
 
@@ -70,9 +70,11 @@ RosterDocument::RosterDocument(Roster& roster, Questions* questions, QObject* pa
 
 void RosterDocument::Load(const std::string& path, FileKind kind) {
     std::vector<ReadingNote> notes;
+    FileTextForm form;
     const RosterContents contents = LoadRoster(
         path, roster_, kind == FileKind::BotFile ? SectionNeed::Required : SectionNeed::Optional,
-        &notes);
+        &notes, &form);
+    textForm_ = form;
     roster_.BotRoster = contents.Bots;
     // A bot preselection brings bots only: the roster keeps the settings of its User.ini (as
     // last loaded or saved: changes not saved were given up before the load).
@@ -113,8 +115,12 @@ bool RosterDocument::Save(const std::string& path, FileKind kind) {
         }
     }
     std::optional<RosterContents> saved;
-    if (!SaveRosterTable(path, roster_.BotRoster, roster_, mayWrite, &saved, &settings)) {
+    FileTextForm form;
+    if (!SaveRosterTable(path, roster_.BotRoster, roster_, mayWrite, &saved, &settings, &form)) {
         return false;
+    }
+    if (kind == FileKind::UserIni) {
+        textForm_ = form;
     }
     known = {absolute, std::move(saved)};
     if (kind == FileKind::UserIni) {
@@ -133,8 +139,7 @@ void RosterDocument::Accept(int slot, const BotData& bot) {
 }
 
 void RosterDocument::Put(int slot, const BotData& bot) {
-    PutMany({{slot, bot}}, tr("Put %1 into %2").arg(Text8ToQString(bot.Name), SlotText(slot)),
-            slot);
+    PutMany({{slot, bot}}, tr("Put %1 into %2").arg(ShownText(bot.Name), SlotText(slot)), slot);
 }
 
 void RosterDocument::PutMany(const std::vector<std::pair<int, BotData>>& bots, const QString& step,
@@ -153,12 +158,11 @@ void RosterDocument::SetSettings(const RosterSettings& settings) {
 }
 
 void RosterDocument::Paste(int slot, const QString& text) {
-    const std::optional<std::string> text8 = QStringToText8Exactly(text);
-    if (!text8) {
+    if (!EncodingHoldsText(textForm_.newText, text)) {
         throw BotTextError::ForeignCharacters();
     }
     RosterContents contents = Contents();
-    contents.Bots[slot] = BotFromText(*text8, contents.Bots[slot]);
+    contents.Bots[slot] = BotFromText(HeldText(text), contents.Bots[slot]);
     Change(tr("Paste bot into %1").arg(SlotText(slot)), contents, slot, slot);
 }
 
@@ -172,7 +176,7 @@ void RosterDocument::Move(int from, int to) {
 }
 
 QString RosterDocument::CopyText(int slot) const {
-    return Text8ToQString(BotToText(roster_.BotRoster[slot]));
+    return ShownText(BotToText(roster_.BotRoster[slot]));
 }
 
 void RosterDocument::Change(const QString& step, const RosterContents& contents, int slotBefore,

@@ -56,6 +56,10 @@ public:
     // section. On any error (ReadError, EntryError) everything stays as it was.
     void Load(const std::string& path, FileKind kind);
 
+    // How the text of the file the roster was last loaded from or saved to is written (before
+    // any: UTF-8, which holds every character).
+    const FileTextForm& TextForm() const { return textForm_; }
+
     // Where the file last loaded reads, for the game, otherwise than it looks.
     const std::vector<ReadingNote>& ReadingNotes() const { return readingNotes_; }
 
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<Portraits> portraits_ = std::make_unique<Portraits>();
     QString filePath_;
     std::vector<ReadingNote> readingNotes_;
+    FileTextForm textForm_;
     // The roster's settings as the User.ini last loaded or saved holds them: a save writes only
     // the settings the player changed since, so that a file keeps its own otherwise.
     RosterSettings settingsSaved_;

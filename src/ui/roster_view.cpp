@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
+#include "ui/held_text.h"
 #include "ui/slot_text.h"
-#include "ui/text8.h"
 
 namespace zandor {
 
@@ -17,6 +17,8 @@ RosterView::RosterView(RosterDocument& document, BotList& list, BotPanel& panel,
     }
     connect(&document_, &RosterDocument::loaded, this,
             [this] { RunHandler(*errorBox_, [&] { onLoaded(); }); });
+    connect(&document_, &RosterDocument::fileStateChanged, this,
+            [this] { panel_.SetFileEncoding(document_.TextForm().newText); });
     connect(&document_, &RosterDocument::changed, this,
             [this](int slot) { RunHandler(*errorBox_, [&] { onChanged(slot); }); });
     connect(&list_, &BotList::entryChosen, this,
@@ -42,8 +44,7 @@ void RosterView::RefreshList(bool selectFirst) {
     {
         const QSignalBlocker quiet(list_);  // the program's changes run no click handler
         for (int slot = 0; slot < BotCount; ++slot) {
-            list_.item(slot)->setText(SlotText(slot) + ": " +
-                                      Text8ToQString(document_.Bot(slot).Name));
+            list_.item(slot)->setText(SlotText(slot) + ": " + ShownText(document_.Bot(slot).Name));
         }
         if (selectFirst) {
             list_.setCurrentRow(0);
@@ -56,6 +57,7 @@ void RosterView::RefreshList(bool selectFirst) {
 // After a load the panel shows the freshly loaded slot 0, so that "Accept changes" cannot
 // store a bot from before the load over it.
 void RosterView::onLoaded() {
+    panel_.SetFileEncoding(document_.TextForm().newText);
     panel_.SetChoices(&document_.Choices());
     panel_.SetPortraits(&document_.BotPortraits());
     RefreshList(true);

@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <QValidator>
 
-#include "ui/text8.h"
+#include "ui/held_text.h"
 
 namespace zandor {
 
@@ -31,9 +31,9 @@ void KeepFirstLine(QString& text, int& cursor) {
     cursor = static_cast<int>(first);
 }
 
-// Takes out every character that has no byte in the file's text (NUL neither: it would end
+// Takes out every character that the file cannot hold (NUL neither: it would end
 // the value), keeping the cursor on the same place of what remains. Returns what it took.
-QString RemoveUnstorable(QString& text, int& cursor) {
+QString RemoveUnstorable(QString& text, int& cursor, TextEncoding encoding) {
     QString kept, refused;
     kept.reserve(text.size());
     int newCursor = cursor;
@@ -44,7 +44,7 @@ QString RemoveUnstorable(QString& text, int& cursor) {
         const char32_t character =
             pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
         // A lone surrogate has no byte either.
-        if (Text8CanHold(character)) {
+        if (EncodingHolds(encoding, character)) {
             kept += text.mid(i, length);
         } else {
             refused += text.mid(i, length);
@@ -69,7 +69,7 @@ public:
 
     State validate(QString& text, int& cursor) const override {
         KeepFirstLine(text, cursor);
-        const QString refused = RemoveUnstorable(text, cursor);
+        const QString refused = RemoveUnstorable(text, cursor, edit_->FileEncoding());
         if (!refused.isEmpty()) {
             edit_->ReportRefused(refused);
         }

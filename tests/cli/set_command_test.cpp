@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"5", "BotNames=J\xC3\xB6rg\xE2\x82\xAC", "botaccuracy=0.100000000000023",
                  "FavoriteWeapon=Botpack.Minigun2"},
                 0,
-                WithAddedLines("BotNames[5]=J\xF6rg\x80\r\nBotAccuracy[5]=0.100000000000023\r\n"
-                               "FavoriteWeapon[5]=Botpack.Minigun2\r\n")},
+                WithAddedLines(
+                    "BotNames[5]=J\xC3\xB6rg\xE2\x82\xAC\r\nBotAccuracy[5]=0.100000000000023\r\n"
+                    "FavoriteWeapon[5]=Botpack.Minigun2\r\n")},
         SetCase{"TheGamesOwnValueAddsNothing", {"18", "Accuracy=0.9", "Voice="}, 0, kFile},
         SetCase{"SlotOutOfRange", {"32", "Team=1"}, 1, "", "SLOT"},
         SetCase{"SlotNotANumber",
@@ -124,11 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"BeyondTheFilesNumbers", {"3", "Skills=1e39"}, 1, "", "Skills: '1e39'"},
         SetCase{"UnknownStyle", {"3", "CombatStyle=Sneaky"}, 1, "", "CombatStyle"},
         SetCase{"LineBreakInText", {"3", "Name=Pasted\r\nBotTeams[1]=xyz"}, 1, "", "Name"},
-        SetCase{"CharactersTheFileCannotHold",
+        // A plain ASCII file without a game beside it takes UTF-8, which holds every character.
+        SetCase{"AnyScriptInAFileThatTakesUtf8",
                 {"3", "Name=\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9 \xF0\x9F\x98\x80"},
-                1,
-                "",
-                "cannot hold: \xD0\xAE, \xD1\x80, \xD0\xB8, \xD0\xB9, \xF0\x9F\x98\x80"},
+                0,
+                [] {
+                    std::string file = kFile;
+                    file.replace(file.find("BotNames[3]=Old"), 15,
+                                 "BotNames[3]=\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9 \xF0\x9F\x98\x80");
+                    return file;
+                }()},
+        SetCase{"BytesThatAreNoUtf8", {"3", "Name=J\xF6rg"}, 1, "", "not UTF-8"},
         SetCase{"OneBadFieldStopsAll", {"3", "Name=Fine", "Jumpy=yes"}, 1, "", "Jumpy"},
         SetCase{"RosterSettingsByName",
                 {"roster", "Difficulty=adept", "RandomOrder=false"},

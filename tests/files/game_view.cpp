@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
@@ -102,8 +103,85 @@ const GameView& StockView() {
 
 namespace {
 
+void PutUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+        return;
+    }
+    const int extra = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(kLead[extra] | (c >> (6 * extra)));
+    for (int i = extra - 1; i >= 0; --i) {
+        out += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+    }
+}
+
+// Whether every byte above 7F belongs to a well-formed UTF-8 sequence (no overlong form, no
+// surrogate, nothing beyond U+10FFFF).
+bool WellFormedUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + extra >= bytes.size() + (extra == 0 ? 1 : 0)) {
+            return false;
+        }
+        std::uint32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next >> 6) != 2) {
+                return false;
+            }
+            c = c << 6 | (next & 0x3F);
+        }
+        constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            return false;
+        }
+        i += 1 + extra;
+    }
+    return true;
+}
+
+// The text of the file as the game decodes it, as UTF-8: UTF-16LE after its mark; UTF-8 where
+// it is well formed (a UTF-8 mark stays, as text); else Windows-1252, byte by byte.
+std::string GameText(std::string_view bytes) {
+    std::string text;
+    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            std::uint32_t unit = static_cast<unsigned char>(bytes[i]) |
+                                 static_cast<unsigned char>(bytes[i + 1]) << 8;
+            if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
+                const std::uint32_t low = static_cast<unsigned char>(bytes[i + 2]) |
+                                          static_cast<unsigned char>(bytes[i + 3]) << 8;
+                if (low >= 0xDC00 && low < 0xE000) {
+                    unit = 0x10000 + ((unit - 0xD800) << 10 | (low - 0xDC00));
+                    i += 2;
+                }
+            }
+            PutUtf8(text, unit);
+        }
+        return text;
+    }
+    if (WellFormedUtf8(bytes)) {
+        return std::string(bytes);
+    }
+    // Windows-1252's row 80-9F; its five unassigned bytes stand for the C1 controls.
+    constexpr std::uint32_t kRow80[32] = {
+        0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021, 0x2C6,  0x2030, 0x160,
+        0x2039, 0x152,  0x8D,   0x17D,  0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        PutUtf8(text, b >= 0x80 && b < 0xA0 ? kRow80[b - 0x80] : b);
+    }
+    return text;
+}
+
 // The bot section's entries by lower-case key, the last of each.
-std::map<std::string, std::string> BotSectionEntries(std::string_view userIni) {
+std::map<std::string, std::string> BotSectionEntries(std::string_view bytes) {
+    const std::string decoded = GameText(bytes);
+    std::string_view userIni = decoded;
     userIni = userIni.substr(0, userIni.find('\0'));  // the game reads nothing after a NUL
     std::map<std::string, std::string> section;       // by lower-case key; the last one counts
     bool inBots = false;

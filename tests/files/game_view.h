@@ -8,7 +8,9 @@
 
 namespace zandor::testing_support {
 
-// The 448 bot values as the game itself reads them from a User.ini: the text ends at the first
+// The 448 bot values as the game itself reads them from a User.ini, in the encoding it reads
+// the file in (UTF-16LE after its mark, UTF-8 where the bytes are UTF-8, else Windows-1252),
+// each text as UTF-8: the text ends at the first
 // NUL; lines end at CR or LF; a
 // header starts with "[" and ends with "]"; key and value split at the first "=" with nothing
 // trimmed; one pair of double quotes is removed from a value; names compare without letter

@@ -16,6 +16,16 @@ std::string Bots(const std::string& lines) {
     return "[Other]\r\nkey=1\r\n[Botpack.ChallengeBotInfo]\r\n" + lines + "[Last]\r\nx=2\r\n";
 }
 
+// The UTF-16LE bytes of a text, its units low byte first.
+std::string Utf16Le(std::u16string_view text) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 std::string FloatText(float value) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -58,6 +68,19 @@ const std::vector<HandEditedShape>& HandEditedShapes() {
         {"HeaderWithTrailingBlank", "[Botpack.ChallengeBotInfo] \r\nBotNames[2]=Loose\r\n"},
         {"EntryBeforeAnySection", "BotNames[2]=Nowhere\r\n[Botpack.ChallengeBotInfo]\r\n"},
         {"LastLineWithoutLineEnd", "[Botpack.ChallengeBotInfo]\r\nBotNames[2]=End"},
+        // The encodings the game reads: UTF-8 (its own since release 469), UTF-16LE with its
+        // mark, Windows-1252 (the original release's, and what is no UTF-8).
+        {"Utf8",
+         Bots(
+             "BotNames[2]=Zo\xC3\xAB\r\nBotNames[3]=\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81\r\n")},
+        {"Utf8WithMark", "\xEF\xBB\xBF; mark\r\n" + Bots("BotNames[4]=Zo\xC3\xAB\r\n")},
+        {"Utf8MarkAlone", "\xEF\xBB\xBF"},
+        {"Windows1252", Bots("BotNames[2]=Zo\xEB\r\nBotNames[3]=J\xF6rg \x80\x81\r\n")},
+        {"ValidAndInvalidUtf8", Bots("BotNames[2]=Zo\xC3\xAB\r\nBotNames[3]=J\xF6rg\r\n")},
+        {"Utf16Le", Utf16Le(u"\uFEFF[Other]\r\nkey=1\r\n[Botpack.ChallengeBotInfo]\r\n"
+                            u"BotNames[2]=Zo\u00EB\r\nBotNames[3]=\u0411\u043E\u0440\u0438\u0441 "
+                            u"\U0001F600\r\nBotSkills[3]=1.5\r\n[Last]\r\nx=2\r\n")},
+        {"Utf16LeWithoutSection", Utf16Le(u"\uFEFF[Other]\nkey=1\n")},
     };
     return shapes;
 }

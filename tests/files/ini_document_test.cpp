@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LoneCrAndCrlf", "[S]\rk=v\r\nj=w", "S", "j", "w"},
         ReadCase{"Utf8BomIsTextOfTheFirstLine", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k",
                  std::nullopt},
-        ReadCase{"Utf16NotRead", "\xFF\xFE[\0S\0]\0", "S", "k", std::nullopt},
+        ReadCase{"Utf16BigEndianNotRead", std::string("\xFE\xFF\0[\0S\0]\0\n\0k\0=\0v", 16), "S",
+                 "k", std::nullopt},
         ReadCase{"LongValueCut", "[S]\nk=" + std::string(2000, 'x') + "\n", "S", "k",
                  std::string(1023, 'x')}),
     [](const auto& testCase) { return testCase.param.name; });
@@ -137,10 +138,12 @@ TEST(IniWrite, BlankLineAfterTheSectionSurvivesMixedLineEnds) {
               "\n[B]\ny=2\n");
 }
 
-TEST(IniWrite, Utf16FileIsLeftAlone) {
+TEST(IniWrite, Utf16BigEndianFileIsLeftAlone) {
     const std::string utf16("\xFE\xFF\0[\0S\0]", 8);
     IniDocument document(utf16);
-    EXPECT_TRUE(document.IsUtf16());
+    EXPECT_TRUE(document.IsUtf16Be());
+    document.SetValue("S", "k", "v");
+    EXPECT_EQ(document.Bytes(), utf16);
 }
 
 }  // namespace

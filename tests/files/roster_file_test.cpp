@@ -10,6 +10,7 @@
 #include "files/file_io.h"
 #include "files/roster_file.h"
 #include "game_view.h"
+#include "roster/charset.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
 #include "roster/int_text.h"
@@ -316,17 +317,21 @@ TEST(LoadRosterFailure, NamesEveryEntryThatDoesNotConvert) {
 Roster RandomRoster(std::mt19937& random) {
     Roster roster = StartedRoster();
     const auto text = [&] {
-        std::string value;
+        // Characters of any script (the file is plain ASCII: it takes UTF-8 for them). A
+        // read removes quotes at both ends and stops at a line end or a NUL: keep those off.
+        std::u32string characters;
         const int length = static_cast<int>(random() % 40);
         for (int i = 0; i < length; ++i) {
-            value += static_cast<char>(1 + random() % 255);
+            const char32_t c = random() % 8 == 0
+                                   ? static_cast<char32_t>(0x10000 + random() % 0x1000)
+                                   : static_cast<char32_t>(1 + random() % 0x7FF);
+            characters += c == U'\r' || c == U'\n' ? U'x' : c;
         }
-        // A read removes quotes at both ends and stops at a line end or a NUL: keep those off.
-        std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
-        if (!value.empty()) {
-            value.front() = 'a';
-            value.back() = 'z';
+        if (!characters.empty()) {
+            characters.front() = U'a';
+            characters.back() = U'z';
         }
+        const std::string value = Utf32ToUtf8(characters);
         return value;
     };
     for (BotData& bot : roster.BotRoster) {
@@ -414,7 +419,7 @@ TEST(SaveRoster, IntoTheGamesUserIniChangesOnlyBotEntries) {
 TEST(LoadRoster, WhatCannotBeReadIsAnErrorAndChangesNothing) {
     TempDir dir;
     std::filesystem::create_directory(dir / "folder.ini");
-    WriteBytes(dir / "utf16.ini", std::string("\xFF\xFE[\0B\0]\0", 8));
+    WriteBytes(dir / "utf16.ini", std::string("\xFE\xFF\0[\0B\0]", 8));
     WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Huge\n");
     std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);  // sparse: costs no disk
     std::vector<std::pair<std::filesystem::path, ReadProblem>> cases = {
@@ -460,7 +465,7 @@ TEST(LoadRoster, ReadErrorNamesTheFullPath) {
 TEST(SaveRoster, RefusesWhatItCannotSafelyRewrite) {
     TempDir dir;
     std::filesystem::create_directory(dir / "folder.ini");
-    const std::string utf16("\xFF\xFE[\0B\0]\0", 8);
+    const std::string utf16("\xFE\xFF\0[\0B\0]", 8);
     WriteBytes(dir / "utf16.ini", utf16);
     WriteBytes(dir / "huge.ini", "[Botpack.ChallengeBotInfo]\n");
     std::filesystem::resize_file(dir / "huge.ini", kMaxFileSize + 1);

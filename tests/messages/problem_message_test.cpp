@@ -34,7 +34,7 @@ TEST(ProblemMessage, NamesWhereAndWhy) {
          ini + ", line 214: BotTeams[3] is empty, not a whole number"},
         {Make(EntryError("User.ini", 9, "BotJumpy[0]", "yes", ValueProblem::NotAnInteger)),
          ini + ", line 9: BotJumpy[0] is 'yes', not a whole number"},
-        {Make(EntryError("User.ini", 5, "Camping[7]", "\xE9\x80", ValueProblem::NotAFloat)),
+        {Make(EntryError("User.ini", 5, "Camping[7]", "é€", ValueProblem::NotAFloat)),
          ini + ", line 5: Camping[7] is '\u00E9\u20AC', not a number"},
         {Make(EntryError("User.ini", 5, "Camping[7]", "", ValueProblem::NotAFloat)),
          ini + ", line 5: Camping[7] is empty, not a number"},
@@ -64,7 +64,8 @@ TEST(ProblemMessage, NamesWhereAndWhy) {
         {Make(ReadError("User.ini", ReadProblem::AccessDenied)),
          "Cannot read " + ini + ": no permission to read it"},
         {Make(ReadError("User.ini", ReadProblem::Utf16)),
-         "Cannot read " + ini + ": the file is written in UTF-16"},
+         "Cannot read " + ini +
+             ": the file is written in UTF-16 big-endian, which the game does not read"},
         {Make(ReadError("User.ini", ReadProblem::Failed)), "Cannot read " + ini + ": read error"},
         {Make(WriteError("User.ini", WriteProblem::ReadOnly)),
          "Cannot write " + ini + ": the file is read-only"},

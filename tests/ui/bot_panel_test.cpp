@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "../roster/real6_hex.h"
+#include "roster/charset.h"
 #include "roster/number_text.h"
 #include "roster/stock_roster.h"
 #include "ui_helpers.h"
@@ -423,24 +424,26 @@ private slots:
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Loaded"));
     }
 
-    // Texts are 8-bit: every byte a value can hold comes back unchanged.
-    void eightBitTextsComeBackByteForByte() {
-        std::string all;
-        for (int byte = 1; byte <= 255; ++byte) {
-            if (byte != '\r' && byte != '\n') {
-                all += static_cast<char>(byte);
+    // Texts are characters: every character a value can hold comes back unchanged.
+    void textsComeBackCharacterForCharacter() {
+        std::u32string characters;
+        for (char32_t c = 1; c <= 0x500; ++c) {
+            if (c != '\r' && c != '\n') {
+                characters += c;
             }
         }
+        characters += U"\u4E2D\U0001F600";
+        const std::string all = Utf32ToUtf8(characters);
         WindowFixture f;
         f.roster.BotRoster[0].Face = "a" + all + "z";
-        f.roster.BotRoster[0].Voice = "\xC4\x80\x9D\xFF";
+        f.roster.BotRoster[0].Voice = "\u00C4\u20AC\u009D\u00FF";
         f.ClickEntry(0);
         QCOMPARE(f.ui.panel.voiceEdit->text(), QString::fromUtf8("Ä€\u009Dÿ"));
         f.ui.panel.nameEdit->setText(QString::fromUtf8("Zoë €"));
         QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
         QCOMPARE(f.roster.BotRoster[0].Face, "a" + all + "z");
-        QCOMPARE(f.roster.BotRoster[0].Voice, std::string("\xC4\x80\x9D\xFF"));
-        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Zo\xEB \x80"));
+        QCOMPARE(f.roster.BotRoster[0].Voice, std::string("\u00C4\u20AC\u009D\u00FF"));
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Zo\u00EB \u20AC"));
     }
 
     // A desktop font of 14 pt (Qt's own is 9) makes the window's text larger in proportion and

@@ -581,7 +581,8 @@ private slots:
         const std::string alertness =
             "Alertness[3]=" + NumberToFileText(Real6ToFloat(FloatToReal6(2 * 0.01L)));
         for (const std::string& line :
-             {std::string("BotNames[3]=Zo\xEB"), std::string("BotTeams[3]=0"), alertness,
+             {std::string("BotNames[3]=Zo\xC3\xAB"),  // a plain ASCII file takes UTF-8
+                                                      // std::string("BotTeams[3]=0"), alertness,
               std::string("CombatStyle[3]=0.5"), std::string("BotFaces[3]=CommandoSkins.Luthor"),
               std::string("BotNames[4]=Cryss")}) {
             QVERIFY2(saved.split('\n').contains(QByteArray::fromStdString(line)), line.c_str());

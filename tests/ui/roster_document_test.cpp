@@ -301,14 +301,15 @@ private slots:
         // A text from elsewhere: missing keys keep their field.
         QGuiApplication::clipboard()->setText(QString::fromUtf8("BotNames=Zo\u00eb\r\nBotTeams=1"));
         ui.pasteBotAction->trigger();
-        QCOMPARE(f.roster.BotRoster[9].Name, std::string("Zo\xEB"));
+        QCOMPARE(f.roster.BotRoster[9].Name, std::string("Zo\u00EB"));
         QCOMPARE(f.roster.BotRoster[9].Team, 1);
         QCOMPARE(Real6ToFloat(f.roster.BotRoster[9].Skill), 3.0L);
 
-        // Refused, the slot unchanged: an unknown key, a bad value, a character without a byte.
+        // Refused, the slot unchanged: an unknown key, a bad value, half a surrogate pair (no
+        // character at all).
         const BotTable before = f.roster.BotRoster;
         for (const QString& text : {QString("HudMode=1"), QString("BotSkills=fast"),
-                                    QString::fromUtf8("BotNames=\U0001F600")}) {
+                                    QString("BotNames=a") + QChar(0xD83D)}) {
             QGuiApplication::clipboard()->setText(text);
             ui.pasteBotAction->trigger();
             QVERIFY(f.roster.BotRoster == before);

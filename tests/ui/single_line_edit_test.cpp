@@ -14,6 +14,19 @@
 
 namespace zandor {
 
+namespace {
+// Loads a User.ini written in Windows-1252 (the original release's files), which cannot hold
+// an emoji, a Chinese or a Cyrillic letter.
+void LoadWindows1252File(WindowFixture& f) {
+    QFile file(QString::fromStdString(f.PathOf("User.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Botpack.ChallengeBotInfo]\r\nBotNames[5]=J\xF6rg\r\n");
+    file.close();
+    f.Load(f.PathOf("User.ini"));
+    QVERIFY(f.errors.isEmpty());
+}
+}  // namespace
+
 class TestSingleLineEdit : public QObject {
     Q_OBJECT
 
@@ -49,11 +62,12 @@ private slots:
         QVERIFY(f.errors.isEmpty());
     }
 
-    // A character that the file's 8-bit text has no byte for never reaches a text box, so
-    // the box never shows what would not be stored; the rest of a paste goes in.
+    // A character that a Windows-1252 file has no byte for never reaches a text box, so the
+    // box never shows what would not be stored; the rest of a paste goes in.
     void charactersTheFileCannotHoldAreLeftOut() {
         NEEDS_REAL_DISPLAY();
         WindowFixture f;
+        LoadWindows1252File(f);
         QVERIFY(ActivateWindow(f));
         f.ClickEntry(2);
         const PanelWidgets p(*f.ui.botPanel);
@@ -81,12 +95,13 @@ private slots:
         QCOMPARE(p.nameEdit->text(), QString::fromUtf8("Zo\u00EB!\u00DF"));
 
         QTest::mouseClick(p.acceptButton, Qt::LeftButton);
-        QCOMPARE(f.roster.BotRoster[2].Name, std::string("Zo\xEB!\xDF"));
+        QCOMPARE(f.roster.BotRoster[2].Name, std::string("Zo\u00EB!\u00DF"));
     }
 
     // A key whose character is left out changes nothing: the bot has no edit to accept.
     void aCharacterLeftOutIsNoEdit() {
         WindowFixture f;
+        LoadWindows1252File(f);
         f.roster.BotRoster[3].Name = "Nikita";
         f.ClickEntry(3);
         const PanelWidgets p(*f.ui.botPanel);
@@ -99,6 +114,19 @@ private slots:
         QVERIFY(!p.panel.HasPendingEdits());
         QTest::keyClicks(p.nameEdit, "x");
         QVERIFY(p.panel.HasPendingEdits());
+    }
+
+    // A file in UTF-8 (the game's own since release 469), and one in plain ASCII that takes
+    // UTF-8, hold every character: nothing is left out.
+    void aUtf8FileTakesEveryCharacter() {
+        WindowFixture f;
+        f.ClickEntry(3);
+        const PanelWidgets p(*f.ui.botPanel);
+        p.nameEdit->clear();
+        p.nameEdit->insert(QString::fromUtf8("Борис \u4E2D\U0001F600"));
+        QCOMPARE(p.nameEdit->text(), QString::fromUtf8("Борис \u4E2D\U0001F600"));
+        QTest::mouseClick(p.acceptButton, Qt::LeftButton);
+        QCOMPARE(f.roster.BotRoster[3].Name, std::string("Борис \u4E2D\U0001F600"));
     }
 };
 
