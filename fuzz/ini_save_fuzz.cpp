@@ -74,14 +74,18 @@ std::vector<std::string_view> OtherLines(std::string_view bytes) {
     return lines;
 }
 
-// The text the lines are read from: a UTF-16LE file's units as UTF-8 (its last byte, where it
-// makes no unit, after them); any other file's bytes.
+// The text the lines are read from: a UTF-16LE file's units as UTF-8 (a last byte that makes
+// no unit is no text: it must come through on its own), any other file's bytes.
 std::string Text(const std::string& bytes) {
     if (DetectTextEncoding(bytes) != TextEncoding::Utf16Le) {
         return bytes;
     }
-    const std::size_t units = (bytes.size() - 2) / 2 * 2;
-    return Utf16LeToUtf8(std::string_view(bytes).substr(2, units)) + bytes.substr(2 + units);
+    return Utf16LeToUtf8(std::string_view(bytes).substr(2, (bytes.size() - 2) / 2 * 2));
+}
+
+char LastOddByte(const std::string& bytes) {
+    const bool odd = DetectTextEncoding(bytes) == TextEncoding::Utf16Le && bytes.size() % 2 == 1;
+    return odd ? bytes.back() : '\0';
 }
 
 }  // namespace
@@ -116,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view savedBefore(savedText.data(),
                                        std::min(savedText.find('\0'), savedText.size()));
     if (OtherLines(before) != OtherLines(savedBefore) ||
+        LastOddByte(original) != LastOddByte(saved) ||
         std::string_view(originalText).substr(before.size()) !=
             std::string_view(savedText).substr(savedBefore.size())) {
         std::abort();

@@ -874,8 +874,8 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
 <context>
     <name>zandor::SingleLineEdit</name>
     <message>
-        <source>Left out, the file cannot hold it: %1</source>
-        <translation>Ausgelassen, die Datei kann es nicht speichern: %1</translation>
+        <source>Left out, the file (%1) cannot hold it: %2</source>
+        <translation>Ausgelassen, die Datei (%1) kann es nicht speichern: %2</translation>
     </message>
 </context>
 <context>

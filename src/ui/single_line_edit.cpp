@@ -5,6 +5,7 @@
 #include <QToolTip>
 #include <QValidator>
 
+#include "messages/problem_message.h"
 #include "ui/held_text.h"
 
 namespace zandor {
@@ -86,7 +87,9 @@ SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent) {
 
 void SingleLineEdit::ReportRefused(const QString& refused) {
     QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                       tr("Left out, the file cannot hold it: %1").arg(refused), this);
+                       tr("Left out, the file (%1) cannot hold it: %2")
+                           .arg(QString::fromStdString(TextEncodingName(encoding_)), refused),
+                       this);
     emit charactersRefused(refused);
 }
 
