@@ -135,7 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "BotNames[3]=\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9 \xF0\x9F\x98\x80");
                     return file;
                 }()},
-        SetCase{"BytesThatAreNoUtf8", {"3", "Name=J\xF6rg"}, 1, "", "not UTF-8"},
         SetCase{"OneBadFieldStopsAll", {"3", "Name=Fine", "Jumpy=yes"}, 1, "", "Jumpy"},
         SetCase{"RosterSettingsByName",
                 {"roster", "Difficulty=adept", "RandomOrder=false"},

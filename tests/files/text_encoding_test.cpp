@@ -4,6 +4,7 @@
 // text the encoding cannot hold is refused with the file left as it was.
 #include <gtest/gtest.h>
 
+#include "files/bot_library.h"
 #include "files/file_errors.h"
 #include "files/roster_file.h"
 #include "files/text_encoding.h"
@@ -173,6 +174,37 @@ TEST(TextEncoding, ALoadTellsHowTheTextIsWritten) {
         LoadRoster(Text(dir / "User.ini"), Started(), SectionNeed::Optional, nullptr, &form);
         EXPECT_EQ(form, c.form) << c.bytes;
     }
+}
+
+// A bot travels by its characters: from a library file in any encoding into a file in another.
+TEST(TextEncoding, LibraryBotsTravelByTheirCharacters) {
+    TempDir library, game;
+    WriteBytes(
+        library / "a.kbo",
+        Utf16Le(u"[Botpack.ChallengeBotInfo]\r\nBotNames[0]=\u0411\u043E\u0440\u0438\u0441\r\n"));
+    WriteBytes(library / "b.kbo", "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Zo\xEB\r\n");
+    WriteBytes(library / "c.kbo", "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=J\xC3\xB6rg\r\n");
+    const BotLibrary read = ReadLibrary({Text(library.path())}, Started());
+    ASSERT_EQ(read.bots.size(), 3u);
+    EXPECT_EQ(read.bots[0].bot.Name, "Борис");
+    EXPECT_EQ(read.bots[1].bot.Name, "Zoë");
+    EXPECT_EQ(read.bots[2].bot.Name, "Jörg");
+
+    // Into an original release's file: Zoë and Jörg as its bytes, Борис refused.
+    const std::string oldFile = "[Botpack.ChallengeBotInfo]\r\nBotNames[9]=\xC6on\r\n";
+    WriteBytes(game / "User.ini", oldFile);
+    Roster roster = Started();
+    LoadRosterFrom(Text(game / "User.ini"), roster);
+    roster.BotRoster[1] = read.bots[1].bot;
+    roster.BotRoster[2] = read.bots[2].bot;
+    SaveRosterTo(Text(game / "User.ini"), roster);
+    EXPECT_EQ(GameReads(ReadBytes(game / "User.ini"))[1][1], "'Zoë'");
+    EXPECT_EQ(GameReads(ReadBytes(game / "User.ini"))[2][1], "'Jörg'");
+    EXPECT_NE(ReadBytes(game / "User.ini").find("BotNames[1]=Zo\xEB\r\n"), std::string::npos);
+    const std::string saved = ReadBytes(game / "User.ini");
+    roster.BotRoster[3] = read.bots[0].bot;
+    EXPECT_THROW(SaveRosterTo(Text(game / "User.ini"), roster), TextEncodingError);
+    EXPECT_EQ(ReadBytes(game / "User.ini"), saved);
 }
 
 }  // namespace
