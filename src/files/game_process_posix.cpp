@@ -43,8 +43,20 @@ std::string_view ProgramOf(std::string_view command) {
     return slash == std::string_view::npos ? command : command.substr(slash + 1);
 }
 
+// Whether the process has ended and waits only for its parent to collect it (its state, after
+// the name in parentheses, Z or X).
+bool HasEnded(const std::filesystem::path& process) {
+    const std::string stat = ReadProcFile(process / "stat", 512);
+    const std::size_t nameEnd = stat.rfind(')');
+    return nameEnd == std::string::npos || nameEnd + 2 >= stat.size() || stat[nameEnd + 2] == 'Z' ||
+           stat[nameEnd + 2] == 'X';
+}
+
 // The game's program the process runs, or nothing.
 std::string GameProgramOf(const std::filesystem::path& process) {
+    if (HasEnded(process)) {
+        return {};
+    }
     std::string comm = ReadProcFile(process / "comm", 64);
     if (!comm.empty() && comm.back() == '\n') {
         comm.pop_back();
@@ -71,9 +83,8 @@ std::vector<RunningGame> RunningGames() {
     for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) {
-                return std::isdigit(c) != 0;
-            })) {
+        if (name.empty() || !std::all_of(name.begin(), name.end(),
+                                         [](unsigned char c) { return std::isdigit(c) != 0; })) {
             continue;
         }
         std::string program = GameProgramOf(entry->path());

@@ -32,9 +32,15 @@ public:
     SleepingProcess& operator=(const SleepingProcess&) = delete;
 
     pid_t Id() const { return pid_; }
-    void End() {
+    // Ends the process; `collect` false leaves it a zombie until the test ends.
+    void End(bool collect = true) {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
+            if (!collect) {
+                siginfo_t info{};
+                ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT);
+                return;
+            }
             ::waitpid(pid_, nullptr, 0);
             pid_ = -1;
         }
@@ -87,11 +93,16 @@ TEST(GameProcess, TheGameIsSeenWhileItRuns) {
         const pid_t id = process.Id();
         ASSERT_GT(id, 0);
         EXPECT_EQ(SeenAs(id, c.firstWord), c.seenAs);
+        // Ended and not yet collected, then gone: no game in either.
+        const auto seen = [id] {
+            const std::vector<RunningGame> games = RunningGames();
+            return std::any_of(games.begin(), games.end(),
+                               [&](const RunningGame& game) { return game.processId == id; });
+        };
+        process.End(false);
+        EXPECT_FALSE(seen());
         process.End();
-        const std::vector<RunningGame> after = RunningGames();
-        EXPECT_TRUE(std::none_of(after.begin(), after.end(), [&](const RunningGame& game) {
-            return game.processId == id;
-        }));
+        EXPECT_FALSE(seen());
     }
 }
 

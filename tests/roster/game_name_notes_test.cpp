@@ -18,16 +18,16 @@ TEST(GameNameNotes, EachSlotSaysHowTheGameChangesItsName) {
         int sameAsSlot;
     };
     const Case cases[] = {
-        {"Malcom", false, false, "Malcom", 3},                      // 0: the same as 3
-        {"", false, false, "", -1},                                 // 1: set below
+        {"Malcom", false, false, "Malcom", 3},  // 0: the same as 3
+        {"", false, false, "", -1},             // 1: set below
         {"Commander Xyrrhanthelion the Third", false, true, "Commander Xyrrhanthelion", 5},
-        {"MALCOM", false, false, "MALCOM", 0},                      // 3
-        {"Malcom ", false, false, "Malcom ", -1},                   // 4: a blank makes it another
+        {"MALCOM", false, false, "MALCOM", 0},     // 3
+        {"Malcom ", false, false, "Malcom ", -1},  // 4: a blank makes it another
         {"commander xyrrhanthelion", false, false, "commander xyrrhanthelion", 2},  // 5: as cut
-        {"Борис", false, false, "Борис", 7},                        // 6
-        {"БОРИС", false, false, "БОРИС", 6},                        // 7
-        {"", true, false, "", -1},                                  // 8: empties never clash
-        {"malcom", false, false, "malcom", 0},                      // 9: a third: the first
+        {"Борис", false, false, "Борис", 7},                                        // 6
+        {"БОРИС", false, false, "БОРИС", 6},                                        // 7
+        {"", true, false, "", -1},              // 8: empties never clash
+        {"malcom", false, false, "malcom", 0},  // 9: a third: the first
         {"ABCDEFGHIJKLMNOPQRSTUVWX", false, false, "ABCDEFGHIJKLMNOPQRSTUVWX", -1},  // 24 kept
     };
     std::vector<std::string> names;
@@ -53,8 +53,8 @@ TEST(GameNameNotes, EachSlotSaysHowTheGameChangesItsName) {
 }
 
 TEST(GameNameNotes, TheWordsNameWhatTheGamePlays) {
-    const std::vector<GameNameNote> notes =
-        GameNameNotes({"", "Commander Xyrrhanthelion the Third", "commander XYRRHANTHELION", "Gorn"});
+    const std::vector<GameNameNote> notes = GameNameNotes(
+        {"", "Commander Xyrrhanthelion the Third", "commander XYRRHANTHELION", "Gorn"});
     EXPECT_EQ(GameNameMessage(notes[0]), "The game plays a bot without a name as \"Bot\".");
     EXPECT_EQ(GameNameMessage(notes[1]),
               "The game keeps only the first 24 characters of this name: \"Commander "
