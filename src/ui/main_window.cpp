@@ -316,6 +316,10 @@ void MainWindow::SetQuestions(std::unique_ptr<Questions> questions) {
     view_->SetQuestions(questions_.get());
 }
 
+void MainWindow::SetRunningGames(std::function<std::vector<RunningGame>()> runningGames) {
+    document_->SetRunningGames(std::move(runningGames));
+}
+
 QString MainWindow::DialogStartFolder() const {
     if (!document_->FilePath().isEmpty()) {
         return QFileInfo(document_->FilePath()).absolutePath();

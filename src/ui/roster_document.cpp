@@ -96,6 +96,13 @@ void RosterDocument::Load(const std::string& path, FileKind kind) {
 bool RosterDocument::Save(const std::string& path, FileKind kind) {
     RosterFile& known = FileOf(kind);
     const QString absolute = AbsolutePath(path);
+    // The game writes its own roster over User.ini when it quits: first of all, it is said.
+    if (kind == FileKind::UserIni) {
+        const std::vector<RunningGame> games = runningGames_();
+        if (!games.empty() && !questions_->MaySaveWhileGameRuns(absolute, games)) {
+            return false;
+        }
+    }
     // Before anything is written: the roster's own file changed elsewhere, or another file's
     // bots replaced, only when the player says so.
     const auto mayWrite = [&](const ProfileFile& file) {

@@ -149,6 +149,44 @@ private slots:
         QCOMPARE(f.questions->otherChangesAsked, 3);
     }
 
+    // While the game runs, a save into a User.ini asks first (the game writes its own roster
+    // over it when it quits); a bot preselection is no file of the game and is written unasked.
+    void aSaveWhileTheGameRunsAsksFirst() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        const QByteArray original = "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Mine\r\n";
+        WriteFile(path, original);
+        f.Load(path);
+        f.ClickEntry(0);
+        f.ui.panel.nameEdit->setText("Edited");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
+
+        f.runningGames = {{4242, "ut-bin-amd64"}};
+        f.questions->saveWhileGameRuns = false;
+        f.Save(path);
+        QCOMPARE(f.questions->gameRunningAsked, 1);
+        QCOMPARE(f.questions->gameRunningPath, QString::fromStdString(path));
+        QCOMPARE(ReadFile(path), original);
+        QVERIFY(f.window.HasUnsavedChanges());
+
+        const std::string botFile = f.PathOf("bots.kbo");
+        f.saveBot->Answer(botFile);
+        QTest::mouseClick(f.ui.writeBotsButton, Qt::LeftButton);
+        QCOMPARE(f.questions->gameRunningAsked, 1);
+        QVERIFY(QFileInfo::exists(QString::fromStdString(botFile)));
+
+        f.questions->saveWhileGameRuns = true;
+        f.Save(path);
+        QCOMPARE(f.questions->gameRunningAsked, 2);
+        QCOMPARE(ReadFile(path),
+                 QByteArray("[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Edited\r\n"));
+        QVERIFY(!f.window.HasUnsavedChanges());
+
+        f.runningGames.clear();
+        f.Save(path);
+        QCOMPARE(f.questions->gameRunningAsked, 2);
+    }
+
     // The roster's settings belong to a User.ini: a save writes those the player changed and
     // no other, so saving a roster into another file, or bots from a preselection, never
     // changes what that file's game plays beyond the changes made.
