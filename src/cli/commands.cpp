@@ -93,7 +93,8 @@ constexpr std::string_view kUsage =
     "       name the game plays otherwise: one over 24 characters (cut), one equal to\n"
     "       another slot's with letter case ignored (of the two, the bot the game adds\n"
     "       later plays as \"Bot\" and a number), an empty one (plays as \"Bot\").\n"
-    "       Then one line for each place the game reads otherwise than the file looks: a bot entry that is\n"
+    "       Then one line for each place the game reads otherwise than the file looks: a bot entry "
+    "that is\n"
     "       there twice (the game plays the last), the bot section begun again (merged),\n"
     "       blanks around a bot key or in the section's header (no entry, no section),\n"
     "       a decimal comma (the game ends the number there), a '$' number (read as 0),\n"
@@ -156,9 +157,11 @@ std::vector<std::vector<std::string>> SettingRows(const RosterSettings& settings
 // "Difficulty: 5 (Masterful), AdjustSkill: False, RandomOrder: True"
 std::string SettingsLine(const RosterSettings& settings) {
     std::string difficulty = IntToText(settings.Difficulty);
-    if (settings.Difficulty < kSkillLevelCount) {
-        difficulty += " (" + std::string(kSkillLevelNames[settings.Difficulty]) + ")";
-    }
+    // Beyond the names the game plays the last one.
+    difficulty +=
+        " (" +
+        std::string(kSkillLevelNames[std::min<int>(settings.Difficulty, kSkillLevelCount - 1)]) +
+        ")";
     return "Difficulty: " + difficulty + ", AdjustSkill: " + BooleanText(settings.AdjustSkill) +
            ", RandomOrder: " + BooleanText(settings.RandomOrder) + "\n\n";
 }

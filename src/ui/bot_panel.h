@@ -6,6 +6,8 @@
 
 #include <array>
 #include <bitset>
+#include <string>
+#include <vector>
 
 #include "roster/bot_data.h"
 #include "roster/choices.h"
@@ -66,6 +68,10 @@ public:
     // the panel names the level the game plays the bot at.
     void SetBaseSkill(std::uint8_t difficulty);
 
+    // The names of the roster's slots, in slot order: under the buttons the panel says how
+    // the game changes the shown bot's name, as it is typed (cut, taken, empty).
+    void SetRosterNames(std::vector<std::string> names);
+
     // The widgets that take focus, in the order the keyboard walks them.
     QList<QWidget*> FocusChain() const;
 
@@ -91,6 +97,7 @@ private:
     void ShowSliderText(std::size_t field, const QString& text, double value);
     void ShowPortrait();
     void ShowPlayingSkill();
+    void ShowNameNote();
     void ScaleToFont();
     void Edited(std::size_t field);
     void SetPendingEdits(bool pending);
@@ -103,6 +110,9 @@ private:
     QPushButton* resetButton_;
     QLabel* portrait_;
     QLabel* playsAs_ = nullptr;
+    QLabel* nameNote_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    std::vector<std::string> rosterNames_;
     std::uint8_t baseSkill_ = RosterSettings().Difficulty;
     double shownSkill_ = 0;  // the value the Skills slider's label shows
     QLineEdit* faceBox_ = nullptr;

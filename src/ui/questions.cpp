@@ -98,9 +98,7 @@ bool MessageQuestions::MaySaveOverOtherChanges(const QString& path) {
 
 bool MessageQuestions::MaySaveWhileGameRuns(const QString& path,
                                             const std::vector<RunningGame>& games) {
-    const Translation translate = [](const char* english) {
-        return QCoreApplication::translate(kProblemContext, english).toStdString();
-    };
+    const Translation translate = PlayerTranslation();
     return Ask(parent_,
                QString::fromStdString(
                    GameRunningMessage(games, QFileInfo(path).fileName().toStdString(), translate)),

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
+#include "roster/game_name_notes.h"
 #include "ui/slot_text.h"
 #include "ui/text8.h"
 
@@ -51,6 +52,7 @@ void RosterView::RefreshList(bool selectFirst) {
     }
     list_.viewport()->update();
     UpdatePanelButtons();
+    panel_.SetRosterNames(NamesOf(document_.Bots()));
 }
 
 // After a load the panel shows the freshly loaded slot 0, so that "Accept changes" cannot

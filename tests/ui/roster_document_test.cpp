@@ -3,9 +3,11 @@
 // file's roster overwritten unasked), and the history of changes.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -147,6 +149,31 @@ private slots:
         f.questions->saveOverOtherChanges = false;
         f.Save(path);
         QCOMPARE(f.questions->otherChangesAsked, 3);
+    }
+
+    // With "Adjust skill" on, a note beside the box says that the game moves the base skill
+    // and writes it back; a base skill the game took beyond Godlike shows as Godlike with its
+    // number.
+    void adjustSkillSaysTheGameChangesTheDifficulty() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\nDifficulty=12\nbAdjustSkill=True\n");
+        f.Load(path);
+        auto* adjust = f.window.findChild<QCheckBox*>("AdjustSkillBox");
+        auto* note = f.window.findChild<QLabel*>("AdjustSkillNote");
+        auto* difficulty = f.window.findChild<QComboBox*>("DifficultyBox");
+        QVERIFY(adjust && note && difficulty);
+        QCOMPARE(difficulty->currentText(), QString("Godlike (12)"));
+        QVERIFY(adjust->isChecked());
+        QVERIFY(note->isVisibleTo(&f.window));
+        QCOMPARE(note->text(), QString("The game then changes the Difficulty during play and "
+                                       "writes it into User.ini."));
+        QCOMPARE(adjust->accessibleDescription(), note->text());
+        adjust->click();
+        QVERIFY(!note->isVisibleTo(&f.window));
+        QCOMPARE(adjust->accessibleDescription(), QString());
+        f.ui.undoAction->trigger();
+        QVERIFY(note->isVisibleTo(&f.window));
     }
 
     // While the game runs, a save into a User.ini asks first (the game writes its own roster
