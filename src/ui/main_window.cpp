@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -324,7 +325,14 @@ QString MainWindow::DialogStartFolder() const {
     if (!document_->FilePath().isEmpty()) {
         return QFileInfo(document_->FilePath()).absolutePath();
     }
-    for (const QString& folder : UsualGameSystemFolders()) {
+    // The first install that holds a User.ini, else the first System folder there is.
+    const QStringList folders = UsualGameSystemFolders();
+    for (const QString& folder : folders) {
+        if (QFileInfo(QDir(folder).filePath("User.ini")).isFile()) {
+            return folder;
+        }
+    }
+    for (const QString& folder : folders) {
         if (QFileInfo(folder).isDir()) {
             return folder;
         }
@@ -407,17 +415,28 @@ void MainWindow::FillRecentMenu() {
             paths << path;
         }
     }
-    for (const QString& folder : UsualGameSystemFolders()) {
-        const QString userIni = QDir(folder).filePath("User.ini");
-        if (QFileInfo(userIni).isFile()) {
-            if (!paths.contains(userIni)) {
+    // Then the User.ini of every install found, each named by its install (a recent file
+    // too); a folder reached twice (Steam's two paths are often one) comes once.
+    QHash<QString, QString> installOf;  // by the file's canonical path
+    for (const GameSystemFolder& folder : GameSystemFolders()) {
+        const QString userIni = QDir(PathToQString(folder.path)).filePath("User.ini");
+        const QString canonical = QFileInfo(userIni).canonicalFilePath();
+        if (QFileInfo(userIni).isFile() && !canonical.isEmpty() && !installOf.contains(canonical)) {
+            installOf.insert(canonical, GameInstallName(folder));
+            if (std::none_of(paths.begin(), paths.end(), [&](const QString& path) {
+                    return QFileInfo(path).canonicalFilePath() == canonical;
+                })) {
                 paths.append(userIni);
             }
-            break;
         }
     }
     for (const QString& path : paths) {
-        QAction* action = recentMenu_->addAction(QDir::toNativeSeparators(path));
+        const QString install = installOf.value(QFileInfo(path).canonicalFilePath());
+        QAction* action = recentMenu_->addAction(
+            install.isEmpty() ? QDir::toNativeSeparators(path)
+                              : tr("%1 (%2)", "a file and the install it belongs to")
+                                    .arg(QDir::toNativeSeparators(path), install));
+        action->setData(path);
         Bind(action, &QAction::triggered, [this, path] {
             if (MayLeaveRoster()) {
                 LoadRoster(path, RosterDocument::KindOfFile(path));
