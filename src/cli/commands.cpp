@@ -15,9 +15,11 @@
 #include "cli/deal_command.h"
 #include "cli/set_command.h"
 #include "files/game_process.h"
+#include "files/new_user_ini.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
 #include "messages/game_running_message.h"
+#include "messages/new_user_ini_message.h"
 #include "messages/problem_message.h"
 #include "roster/charset.h"
 #include "roster/errors.h"
@@ -203,6 +205,18 @@ void WarnWhenGameRuns(std::string_view path) {
     }
 }
 
+// Whether a save into the path makes a User.ini of the bot section alone (no DefUser.ini to
+// begin from), which is said after the save.
+bool MakesBotsOnlyUserIni(std::string_view path) {
+    const std::string file(path);
+    return IsNewUserIni(file) && !GameDefaultsFor(file);
+}
+
+void SayBotsOnlyUserIni(std::string_view path) {
+    Print(stderr,
+          "zandor-roster: " + BotsOnlyUserIniMessage(Utf8Text(Utf8Path(path).filename())) + "\n");
+}
+
 int Run(const std::vector<std::string_view>& args) {
     if (args.empty()) {
         return UsageError("no command given");
@@ -223,7 +237,11 @@ int Run(const std::vector<std::string_view>& args) {
         }
         // The source must hold bots: a file without any would reset the target's roster.
         LoadRosterFrom(std::string(args[1]), roster, SectionNeed::Required);
+        const bool botsOnly = MakesBotsOnlyUserIni(args[2]);
         SaveRosterTo(std::string(args[2]), roster);
+        if (botsOnly) {
+            SayBotsOnlyUserIni(args[2]);
+        }
         WarnWhenGameRuns(args[2]);
         return 0;
     }

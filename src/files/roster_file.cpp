@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "files/file_errors.h"
+#include "files/new_user_ini.h"
 #include "roster/ascii_case.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
@@ -191,7 +192,9 @@ void LoadRosterFrom(const std::string& path, Roster& roster, SectionNeed need,
 bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster& roster,
                      const std::function<bool(const ProfileFile&)>& mayWrite,
                      std::optional<RosterContents>* saved, const SettingsToWrite* settings) {
-    ProfileFile file(path);  // the one read of this save
+    // The one read of this save; a new User.ini begins as the game's DefUser.ini.
+    const std::optional<std::string> defaults = GameDefaultsFor(path);
+    ProfileFile file = defaults ? ProfileFile::StartedFrom(path, *defaults) : ProfileFile(path);
     if (mayWrite && !mayWrite(file)) {
         return false;
     }

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/new_user_ini.h"
+#include "messages/new_user_ini_message.h"
 #include "messages/problem_message.h"
 #include "messages/reading_note_message.h"
 #include "roster/roster.h"
@@ -453,7 +455,14 @@ void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::FileKind kind) {
         return;
     }
     if (const std::optional<std::string> path = dialog.Run(document_->SavePathOf(kind))) {
-        document_->Save(*path, kind);
+        // A new User.ini begins as the game's DefUser.ini beside it; without one it holds the
+        // bots alone, which the player is told.
+        const bool botsOnly = kind == RosterDocument::FileKind::UserIni && IsNewUserIni(*path) &&
+                              !GameDefaultsFor(*path);
+        if (document_->Save(*path, kind) && botsOnly) {
+            errorBox_->ShowNotice(QString::fromStdString(BotsOnlyUserIniMessage(
+                QFileInfo(PathToQString(*path)).fileName().toStdString(), PlayerTranslation())));
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "test_files.h"
 
 namespace zandor {
@@ -56,6 +58,30 @@ TEST(RosterCli, CopyKeepsTheTargetsSettings) {
     ASSERT_EQ(copy.exitCode, 0) << copy.errorOutput;
     EXPECT_EQ(ReadBytes(dir / "User.ini"),
               "[Botpack.ChallengeBotInfo]\nDifficulty=5\nbRandomOrder=0\nBotNames[0]=Copied\n");
+}
+
+// A copy into a System folder without User.ini begins the file as the game's DefUser.ini
+// there; without one it says that the file holds the bots alone.
+TEST(RosterCli, CopyIntoANewUserIniBeginsAsDefUserIni) {
+    TempDir dir;
+    WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Copied\n");
+    std::filesystem::create_directories(dir / "System");
+    std::filesystem::create_directories(dir / "Fresh");
+    WriteBytes(dir / "System" / "DefUser.ini", "[Engine.Input]\nW=MoveForward\n");
+    const ProcessResult game = RunProgram(
+        {ZANDOR_ROSTER_BIN, "copy", Text(dir / "bots.kbo"), Text(dir / "System" / "User.ini")});
+    ASSERT_EQ(game.exitCode, 0) << game.errorOutput;
+    EXPECT_EQ(game.errorOutput, "");
+    EXPECT_TRUE(ReadBytes(dir / "System" / "User.ini")
+                    .starts_with("[Engine.Input]\nW=MoveForward\n[Botpack.ChallengeBotInfo]\n"));
+    const ProcessResult fresh = RunProgram(
+        {ZANDOR_ROSTER_BIN, "copy", Text(dir / "bots.kbo"), Text(dir / "Fresh" / "User.ini")});
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.errorOutput;
+    EXPECT_EQ(fresh.errorOutput,
+              "zandor-roster: User.ini is new and holds the bot section only: there is no "
+              "DefUser.ini of the game beside it to begin it from. A game that reads this file "
+              "finds none of its other settings there (the player's keys among them).\n");
+    EXPECT_TRUE(ReadBytes(dir / "Fresh" / "User.ini").starts_with("[Botpack.ChallengeBotInfo]"));
 }
 
 TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {

@@ -176,6 +176,32 @@ private slots:
         QVERIFY(note->isVisibleTo(&f.window));
     }
 
+    // A save into a folder without User.ini begins the file as the game's DefUser.ini there;
+    // without one the file holds the bots alone, and the window says so.
+    void aNewUserIniBeginsAsTheGamesDefUserIni() {
+        WindowFixture f;
+        QStringList notices;
+        f.window.SetErrorBox(std::make_unique<RecordingErrorBox>(&f.errors, &notices));
+        f.roster.BotRoster[0].Name = "Zed";
+        const QByteArray defaults = "[Engine.Input]\nW=MoveForward\n";
+        WriteFile(f.PathOf("DefUser.ini"), defaults);
+        f.Save(f.PathOf("User.ini"));
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(notices, QStringList());
+        const QByteArray saved = ReadFile(f.PathOf("User.ini"));
+        QVERIFY2(saved.startsWith(defaults + "[Botpack.ChallengeBotInfo]"), saved.constData());
+        QCOMPARE(ReadFile(f.PathOf("DefUser.ini")), defaults);
+
+        QVERIFY(QDir(QString::fromStdString(f.PathOf(""))).mkdir("Other"));
+        f.Save(f.PathOf("Other/User.ini"));
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(notices, QStringList{"User.ini is new and holds the bot section only: there is "
+                                      "no DefUser.ini of the game beside it to begin it from. A "
+                                      "game that reads this file finds none of its other settings "
+                                      "there (the player's keys among them)."});
+        QVERIFY(ReadFile(f.PathOf("Other/User.ini")).startsWith("[Botpack.ChallengeBotInfo]"));
+    }
+
     // While the game runs, a save into a User.ini asks first (the game writes its own roster
     // over it when it quits); a bot preselection is no file of the game and is written unasked.
     void aSaveWhileTheGameRunsAsksFirst() {
