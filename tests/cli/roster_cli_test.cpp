@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "files/game_process.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -82,6 +84,46 @@ TEST(RosterCli, CopyIntoANewUserIniBeginsAsDefUserIni) {
               "DefUser.ini of the game beside it to begin it from. A game that reads this file "
               "finds none of its other settings there (the player's keys among them).\n");
     EXPECT_TRUE(ReadBytes(dir / "Fresh" / "User.ini").starts_with("[Botpack.ChallengeBotInfo]"));
+}
+
+// While the game runs, a save into a User.ini goes ahead with a warning; a bot file is no
+// file of the game's.
+TEST(RosterCli, SavesWhileTheGameRunsWarn) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the game's stand-in is a copy of sleep";
+#else
+    TempDir dir;
+    std::filesystem::copy_file("/bin/sleep", dir / "ut-bin");
+    StartedProgram game = StartProgram({Text(dir / "ut-bin"), "60"});
+    const auto seen = [] { return !RunningGames().empty(); };
+    for (int attempt = 0; attempt < 500 && !seen(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(seen());
+    WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\n");
+    WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\n");
+    for (const char* file : {"User.ini", "bots.kbo"}) {
+        SCOPED_TRACE(file);
+        const ProcessResult set =
+            RunProgram({ZANDOR_ROSTER_BIN, "set", Text(dir / file), "0", "Name=Xan"});
+        ASSERT_EQ(set.exitCode, 0) << set.errorOutput;
+        EXPECT_EQ(set.errorOutput, "");
+        EXPECT_NE(ReadBytes(dir / file).find("BotNames[0]=Xan"), std::string::npos);
+        if (std::string_view(file) == "User.ini") {
+            EXPECT_NE(set.gameWarnings.find("ut-bin"), std::string::npos) << set.gameWarnings;
+            EXPECT_NE(set.gameWarnings.find(
+                          "when it quits, it writes its own roster over the one saved into "
+                          "User.ini. Quit the game first, or type RELOADCONFIG "
+                          "Botpack.ChallengeBotInfo at its console (release 469d and later) so "
+                          "that it takes the new roster.\n"),
+                      std::string::npos)
+                << set.gameWarnings;
+        } else {
+            EXPECT_EQ(set.gameWarnings, "");
+        }
+    }
+    game.Kill();
+#endif
 }
 
 TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {
