@@ -13,7 +13,8 @@ struct RunningGame {
 };
 
 // The processes of the game running on this machine (Linux: ut-bin, ut-bin-amd64,
-// ut-bin-arm64, and UnrealTournament.exe under Wine; Windows: UnrealTournament.exe and
+// ut-bin-arm64, and UnrealTournament.exe (or UnrealTournament64.exe) under Wine; Windows:
+// UnrealTournament.exe and
 // UnrealTournament64.exe); empty when none runs or none can be seen. A running game writes its
 // own copy of User.ini over the file when it quits.
 std::vector<RunningGame> RunningGames();

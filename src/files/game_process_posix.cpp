@@ -16,7 +16,10 @@ namespace zandor {
 namespace {
 
 constexpr std::array<std::string_view, 3> kLinuxPrograms{"ut-bin", "ut-bin-amd64", "ut-bin-arm64"};
-constexpr std::string_view kWindowsProgram = "unrealtournament.exe";
+constexpr std::array<std::string_view, 2> kWindowsPrograms{"unrealtournament.exe",
+                                                           "unrealtournament64.exe"};
+// What the kernel keeps of either name under Wine, which names the process after its program.
+constexpr std::string_view kCutWindowsProgram = "UnrealTournamen";
 
 // At most the first `limit` bytes of a small file of /proc; empty when it cannot be read.
 std::string ReadProcFile(const std::filesystem::path& path, std::size_t limit) {
@@ -68,10 +71,12 @@ std::string GameProgramOf(const std::filesystem::path& process) {
             return std::string(name);
         }
     }
-    if (LowerAscii(program) == kWindowsProgram) {
+    const std::string lower = LowerAscii(program);
+    if (std::find(kWindowsPrograms.begin(), kWindowsPrograms.end(), lower) !=
+        kWindowsPrograms.end()) {
         return std::string(program);
     }
-    return {};
+    return comm == kCutWindowsProgram ? "UnrealTournament.exe" : std::string();
 }
 
 }  // namespace

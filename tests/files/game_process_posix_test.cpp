@@ -82,6 +82,10 @@ TEST(GameProcess, TheGameIsSeenWhileItRuns) {
         // The Windows game under Wine: its Windows path comes first.
         {"wine-preloader", "C:\\UnrealTournament\\System\\UnrealTournament.exe",
          "UnrealTournament.exe"},
+        // Wine names the process after the Windows program, cut to 15 characters.
+        {"UnrealTournament.exe", "wine64-preloader", "UnrealTournament.exe"},
+        {"wine64-preloader", "Z:\\games\\ut\\System64\\UnrealTournament64.exe",
+         "UnrealTournament64.exe"},
         {"ut-bin-x", "ut-bin-x", ""},
         {"ucc-bin", "/opt/ut/System/ucc-bin", ""},
     };
