@@ -50,6 +50,17 @@ TEST(RosterCli, ShowPrintsOneRowPerSlot) {
         "Difficulty: 1 (Average), AdjustSkill: False, RandomOrder: True\n\nSlot"));
 }
 
+// A base skill the game took beyond Godlike plays as Godlike: show names it so, with its number.
+TEST(RosterCli, ShowNamesADifficultyBeyondGodlikeAsGodlike) {
+    TempDir dir;
+    WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\nDifficulty=9\nbAdjustSkill=1\n");
+    const ProcessResult show = RunProgram({ZANDOR_ROSTER_BIN, "show", Text(dir / "User.ini")});
+    ASSERT_EQ(show.exitCode, 0) << show.errorOutput;
+    EXPECT_TRUE(show.output.starts_with(
+        "Difficulty: 9 (Godlike), AdjustSkill: True, RandomOrder: True\n\nSlot"))
+        << show.output;
+}
+
 // A copy carries bots: the target keeps the roster's settings it has.
 TEST(RosterCli, CopyKeepsTheTargetsSettings) {
     TempDir dir;
