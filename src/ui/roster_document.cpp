@@ -96,7 +96,8 @@ void RosterDocument::Load(const std::string& path, FileKind kind) {
 bool RosterDocument::Save(const std::string& path, FileKind kind) {
     RosterFile& known = FileOf(kind);
     const QString absolute = AbsolutePath(path);
-    // The game writes its own roster over User.ini when it quits: first of all, it is said.
+    // While the game runs it asks first of all: the game writes its own roster over the file
+    // when it quits.
     if (kind == FileKind::UserIni) {
         const std::vector<RunningGame> games = runningGames_();
         if (!games.empty() && !questions_->MaySaveWhileGameRuns(absolute, games)) {
