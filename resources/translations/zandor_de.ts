@@ -239,6 +239,54 @@
     </message>
 </context>
 <context>
+    <name>zandor::GameFolders</name>
+    <message>
+        <source>community patch</source>
+        <translation>Community-Patch</translation>
+    </message>
+    <message>
+        <source>old Linux port</source>
+        <translation>alte Linux-Portierung</translation>
+    </message>
+    <message>
+        <source>Windows game under Wine</source>
+        <translation>Windows-Spiel unter Wine</translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <source>installed game</source>
+        <translation>installiertes Spiel</translation>
+    </message>
+    <message>
+        <source>default install</source>
+        <translation>Standardinstallation</translation>
+    </message>
+    <message>
+        <source>GOG</source>
+        <translation>GOG</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 Bit</translation>
+    </message>
+    <message>
+        <source>64-bit</source>
+        <translation>64 Bit</translation>
+    </message>
+    <message>
+        <source>ARM</source>
+        <translation>ARM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an install and its build: Steam, 64-bit</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>zandor::LibraryModel</name>
     <message>
         <source>%1, slot %2 of %3</source>
@@ -506,6 +554,11 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>Names in the library that are not in the roster yet: %1, for %2 slots. Each was dealt once; the other slots keep their bots.</source>
         <translation>Namen in der Bibliothek, die noch nicht in der Bot-Liste sind: %1, für %2 Plätze. Jeder wurde einmal verteilt; die übrigen Plätze behalten ihre Bots.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a file and the install it belongs to</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -784,6 +837,30 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>It begins with a UTF-8 byte-order mark, which the game reads as text of its first line: a section header there opens no section.</source>
         <translation>Sie beginnt mit einer UTF-8-Bytereihenfolgemarke, die das Spiel als Text ihrer ersten Zeile liest: Eine Abschnittsüberschrift dort öffnet keinen Abschnitt.</translation>
     </message>
+    <message>
+        <source>The game plays a bot without a name as &quot;Bot&quot;.</source>
+        <translation>Das Spiel lässt einen Bot ohne Namen als „Bot“ spielen.</translation>
+    </message>
+    <message>
+        <source>The game keeps only the first %1 characters of this name: &quot;%2&quot;.</source>
+        <translation>Das Spiel behält nur die ersten %1 Zeichen dieses Namens: „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 has the same name for the game (letter case ignored): of the two, the bot the game adds later plays as &quot;Bot&quot; and a number.</source>
+        <translation>%1 hat für das Spiel denselben Namen (Groß- und Kleinschreibung zählen nicht): Von den beiden spielt der Bot, den das Spiel später hinzufügt, als „Bot“ mit einer Nummer.</translation>
+    </message>
+    <message>
+        <source>The game is running (%1): when it quits, it writes its own roster over the one saved into %2.</source>
+        <translation>Das Spiel läuft (%1): Wenn es beendet wird, schreibt es seine eigene Bot-Liste über die in %2 gespeicherte.</translation>
+    </message>
+    <message>
+        <source>Quit the game first, or type RELOADCONFIG Botpack.ChallengeBotInfo at its console (release 469d and later) so that it takes the new roster.</source>
+        <translation>Beenden Sie zuerst das Spiel, oder geben Sie an seiner Konsole RELOADCONFIG Botpack.ChallengeBotInfo ein (ab Version 469d), damit es die neue Bot-Liste übernimmt.</translation>
+    </message>
+    <message>
+        <source>%1 is new and holds the bot section only: there is no DefUser.ini of the game beside it to begin it from. A game that reads this file finds none of its other settings there (the player&apos;s keys among them).</source>
+        <translation>%1 ist neu und enthält nur den Bot-Abschnitt: Daneben liegt keine DefUser.ini des Spiels, mit der die Datei beginnen könnte. Ein Spiel, das diese Datei liest, findet darin keine seiner übrigen Einstellungen (auch nicht die Tastenbelegung des Spielers).</translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>
@@ -869,6 +946,15 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>Godlike</source>
         <translation>Göttlich</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a base skill beyond Godlike: Godlike (9)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The game then changes the Difficulty during play and writes it into User.ini.</source>
+        <translation>Das Spiel ändert dann die Spielstärke während des Spiels und schreibt sie in die User.ini.</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include "files/game_registry.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
+#include "messages/game_name_message.h"
 #include "messages/reading_note_message.h"
+#include "roster/game_name_notes.h"
 #include "roster/fields.h"
 #include "roster/int_text.h"
 
@@ -88,6 +90,15 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
             } else if (!installed.HasValue(*field.choice, value)) {
                 report += Problem(slot, field.label, value, "is not installed");
             }
+        }
+    }
+    // The names the game plays otherwise than the file holds them.
+    const std::vector<GameNameNote> names = GameNameNotes(NamesOf(bots));
+    for (int slot = 0; slot < BotCount; ++slot) {
+        const GameNameNote& name = names[static_cast<std::size_t>(slot)];
+        if (name.Changed()) {
+            report += SlotLabel(slot) + ": Name \"" + bots[slot].Name + "\": " +
+                      GameNameMessage(name) + "\n";
         }
     }
     for (const ReadingNote& note : notes) {

@@ -14,8 +14,12 @@
 #include "cli/console.h"
 #include "cli/deal_command.h"
 #include "cli/set_command.h"
+#include "files/game_process.h"
+#include "files/new_user_ini.h"
 #include "files/roster_file.h"
 #include "files/utf8_path.h"
+#include "messages/game_running_message.h"
+#include "messages/new_user_ini_message.h"
 #include "messages/problem_message.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
@@ -87,15 +91,22 @@ constexpr std::string_view kUsage =
     "       \"Bot #N\", the field and the value; letter case is ignored, and a Face must\n"
     "       belong to the bot's Skin when that skin is installed; a value the file does\n"
     "       not hold is the game's own and is not checked. Then one line for each\n"
-    "       place the game reads otherwise than the file looks: a bot entry that is\n"
-    "       there twice (the game plays the last), the bot section begun again (merged),\n"
-    "       blanks around a bot key or in the section's header (no entry, no section),\n"
-    "       a decimal comma (the game ends the number there), a '$' number (read as 0),\n"
-    "       a NUL byte (the game reads nothing after it). On stderr, the file's text\n"
-    "       encoding (UTF-8, UTF-16LE, Windows-1252; for a plain ASCII file, the one a\n"
-    "       text in other characters would take) and a UTF-8 byte-order mark. Exit 0\n"
-    "       when nothing is reported, 1 when something is, or FILE cannot be loaded, or\n"
-    "       DIR holds no registry file.\n"
+    "       name the game plays otherwise: one over 24 characters (cut), one equal to\n"
+    "       another slot's with letter case ignored (of the two, the bot the game adds\n"
+    "       later plays as \"Bot\" and a number), an empty one (plays as \"Bot\").\n"
+    "       Then one line for each place the game reads otherwise than the file looks:\n"
+    "       a bot entry that is there twice (the game plays the last), the bot section\n"
+    "       begun again (merged), blanks around a bot key or in the section's header\n"
+    "       (no entry, no section), a decimal comma (the game ends the number there),\n"
+    "       a '$' number (read as 0), a NUL byte (the game reads nothing after it).\n"
+    "       On stderr, the file's text encoding (UTF-8, UTF-16LE, Windows-1252; for a\n"
+    "       plain ASCII file, the one a text in other characters would take) and a\n"
+    "       UTF-8 byte-order mark. Exit 0 when nothing is reported, 1 when something\n"
+    "       is, or FILE cannot be loaded, or DIR holds no registry file.\n"
+    "\n"
+    "copy, set and deal into a User.ini (any file but a .kbo) while the game runs save,\n"
+    "and warn on stderr that the game writes its own roster over it when it quits. A\n"
+    "copy into a User.ini not there yet begins it from the game's DefUser.ini beside it.\n"
     "\n"
     "Messages are English whatever the system's language, so that scripts can read them.\n"
     "Exit status: 0 done; 1 a file could not be read or written, or a value was refused;\n"
@@ -149,9 +160,11 @@ std::vector<std::vector<std::string>> SettingRows(const RosterSettings& settings
 // "Difficulty: 5 (Masterful), AdjustSkill: False, RandomOrder: True"
 std::string SettingsLine(const RosterSettings& settings) {
     std::string difficulty = IntToText(settings.Difficulty);
-    if (settings.Difficulty < kSkillLevelCount) {
-        difficulty += " (" + std::string(kSkillLevelNames[settings.Difficulty]) + ")";
-    }
+    // Beyond the names the game plays the last one.
+    difficulty +=
+        " (" +
+        std::string(kSkillLevelNames[std::min<int>(settings.Difficulty, kSkillLevelCount - 1)]) +
+        ")";
     return "Difficulty: " + difficulty + ", AdjustSkill: " + BooleanText(settings.AdjustSkill) +
            ", RandomOrder: " + BooleanText(settings.RandomOrder) + "\n\n";
 }
@@ -179,6 +192,32 @@ void PrintRows(const std::vector<std::vector<std::string>>& rows, bool tsv) {
     Print(stdout, out);
 }
 
+// A roster saved into a User.ini while the game runs is lost when the game quits: said after
+// the save, which goes ahead.
+void WarnWhenGameRuns(std::string_view path) {
+    if (SectionNeedOf(std::string(path)) == SectionNeed::Required) {
+        return;
+    }
+    const std::vector<RunningGame> games = RunningGames();
+    if (!games.empty()) {
+        Print(stderr, "zandor-roster: warning: " +
+                          GameRunningMessage(games, Utf8Text(Utf8Path(path).filename())) + " " +
+                          GameRunningAdvice() + "\n");
+    }
+}
+
+// Whether a save into the path makes a User.ini of the bot section alone (no DefUser.ini to
+// begin from), which is said after the save.
+bool MakesBotsOnlyUserIni(std::string_view path) {
+    const std::string file(path);
+    return IsNewUserIni(file) && !GameDefaultsFor(file);
+}
+
+void SayBotsOnlyUserIni(std::string_view path) {
+    Print(stderr,
+          "zandor-roster: " + BotsOnlyUserIniMessage(Utf8Text(Utf8Path(path).filename())) + "\n");
+}
+
 int Run(const std::vector<std::string_view>& args) {
     if (args.empty()) {
         return UsageError("no command given");
@@ -199,7 +238,12 @@ int Run(const std::vector<std::string_view>& args) {
         }
         // The source must hold bots: a file without any would reset the target's roster.
         LoadRosterFrom(std::string(args[1]), roster, SectionNeed::Required);
+        const bool botsOnly = MakesBotsOnlyUserIni(args[2]);
         SaveRosterTo(std::string(args[2]), roster);
+        if (botsOnly) {
+            SayBotsOnlyUserIni(args[2]);
+        }
+        WarnWhenGameRuns(args[2]);
         return 0;
     }
     if (args[0] == "show") {
@@ -228,6 +272,7 @@ int Run(const std::vector<std::string_view>& args) {
         } catch (const UsageProblem& problem) {
             return UsageError(problem.what());
         }
+        WarnWhenGameRuns(args[1]);
         return 0;
     }
     if (args[0] == "deal") {
@@ -239,6 +284,9 @@ int Run(const std::vector<std::string_view>& args) {
         }
         Print(stdout, report.output);
         Print(stderr, report.notes);
+        if (report.dealt) {
+            WarnWhenGameRuns(report.file);
+        }
         return report.dealt ? 0 : kFailure;
     }
     if (args[0] == "choices") {

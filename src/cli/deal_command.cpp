@@ -75,6 +75,7 @@ DealReport DealIntoFile(const std::vector<std::string_view>& arguments) {
     const BotLibrary library = ReadLibrary(request.library, roster);
 
     DealReport report;
+    report.file = request.file;
     for (const LibraryFile& file : library.files) {
         if (file.error) {
             report.notes +=

@@ -15,6 +15,7 @@ struct DealReport {
     std::string output;
     std::string notes;
     bool dealt = true;  // false: the library held no bots, and FILE is as it was
+    std::string file;   // FILE, as given
 };
 DealReport DealIntoFile(const std::vector<std::string_view>& arguments);
 

@@ -16,6 +16,15 @@ ProfileFile::ProfileFile(std::string path, FileContents contents)
       systemError_(contents.systemError),
       document_(std::move(contents.bytes)) {}
 
+ProfileFile ProfileFile::StartedFrom(std::string path, const std::string& startPath) {
+    FileContents start = ReadWholeFile(startPath);
+    FileContents contents;  // not found at `path`
+    if (start.problem == ReadProblem::None) {
+        contents.bytes = std::move(start.bytes);
+    }
+    return ProfileFile(std::move(path), std::move(contents));
+}
+
 void ProfileFile::RequireReadable() const {
     if (problem_ != ReadProblem::None) {
         throw ReadError(path_, problem_, systemError_);

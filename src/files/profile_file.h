@@ -26,6 +26,11 @@ class ProfileFile {
 public:
     explicit ProfileFile(std::string path);
 
+    // A file that is not at `path` yet, begun from another file's contents as read (the
+    // game's DefUser.ini for a new User.ini); Commit writes them, changed, to `path`. Begun
+    // empty when the other file cannot be read.
+    static ProfileFile StartedFrom(std::string path, const std::string& startPath);
+
     const std::string& Path() const { return path_; }
 
     // Whether anything was at the path when the ProfileFile was made.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "files/file_errors.h"
+#include "files/new_user_ini.h"
 #include "roster/ascii_case.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
@@ -196,7 +197,9 @@ bool SaveRosterTable(const std::string& path, const BotTable& bots, const Roster
                      const std::function<bool(const ProfileFile&)>& mayWrite,
                      std::optional<RosterContents>* saved, const SettingsToWrite* settings,
                      FileTextForm* form) {
-    ProfileFile file(path);  // the one read of this save
+    // The one read of this save; a new User.ini begins as the game's DefUser.ini.
+    const std::optional<std::string> defaults = GameDefaultsFor(path);
+    ProfileFile file = defaults ? ProfileFile::StartedFrom(path, *defaults) : ProfileFile(path);
     if (mayWrite && !mayWrite(file)) {
         return false;
     }

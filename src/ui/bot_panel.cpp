@@ -17,10 +17,13 @@
 #include <string_view>
 #include <utility>
 
+#include "messages/game_name_message.h"
 #include "roster/control_values.h"
+#include "roster/game_name_notes.h"
 #include "roster/number_text.h"
 #include "ui/choice_completer.h"
 #include "ui/held_text.h"
+#include "ui/error_box.h"
 #include "ui/named_combo_box.h"
 #include "ui/portraits.h"
 #include "ui/roster_settings_bar.h"
@@ -207,6 +210,17 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
                           kSliderLeft - kSliderLabelLeft - 4, 2 * kLabelHeight + 2);
     playsAs_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ShowPlayingSkill();
+
+    // Under the buttons: how the game changes the name in the Name box.
+    nameBox_ = static_cast<QLineEdit*>(controls_[FieldIndex(&BotData::Name)]);
+    nameNote_ = new QLabel(this);
+    nameNote_->setObjectName("NameNote1");
+    nameNote_->setWordWrap(true);
+    nameNote_->setTextFormat(Qt::PlainText);  // it quotes the name
+    nameNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    nameNote_->setGeometry(kLabelLeft, 280, kSliderLeft + kSliderWidth - kLabelLeft,
+                           3 * kLabelHeight + 4);
+    connect(nameBox_, &QLineEdit::textChanged, this, &BotPanel::ShowNameNote);
 
     portrait_ = new QLabel(this);
     portrait_->setObjectName("Portrait1");
@@ -472,6 +486,28 @@ void BotPanel::ShowPlayingSkill() {
                                                 QStringLiteral("; ") + playsAs_->text());
 }
 
+void BotPanel::SetRosterNames(std::vector<std::string> names) {
+    rosterNames_ = std::move(names);
+    ShowNameNote();
+}
+
+// The roster's names with the one typed in the box for the shown slot's; the screen reader
+// hears the note with the Name box.
+void BotPanel::ShowNameNote() {
+    if (nameNote_ == nullptr) {
+        return;
+    }
+    QString text;
+    if (shownSlot_ >= 0 && static_cast<std::size_t>(shownSlot_) < rosterNames_.size()) {
+        std::vector<std::string> names = rosterNames_;
+        names[static_cast<std::size_t>(shownSlot_)] = HeldText(nameBox_->text());
+        const GameNameNote note = GameNameNotes(names)[static_cast<std::size_t>(shownSlot_)];
+        text = QString::fromStdString(GameNameMessage(note, PlayerTranslation()));
+    }
+    nameNote_->setText(text);
+    nameBox_->setAccessibleDescription(text);
+}
+
 void BotPanel::ShowBot(const BotData& bot, int slot) {
     shownSlot_ = slot;
     titleLabel_->setText(SlotText(slot));
@@ -481,6 +517,7 @@ void BotPanel::ShowBot(const BotData& bot, int slot) {
     }
     edited_.reset();
     ClearPendingEdits();
+    ShowNameNote();
 }
 
 // Filling a control raises its change signal like an edit (so a slider's value label

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <bitset>
+#include <string>
+#include <vector>
 
 #include "files/text_encoding.h"
 #include "roster/bot_data.h"
@@ -70,6 +72,10 @@ public:
     // the panel names the level the game plays the bot at.
     void SetBaseSkill(std::uint8_t difficulty);
 
+    // The names of the roster's slots, in slot order: under the buttons the panel says how
+    // the game changes the shown bot's name, as it is typed (cut, taken, empty).
+    void SetRosterNames(std::vector<std::string> names);
+
     // The widgets that take focus, in the order the keyboard walks them.
     QList<QWidget*> FocusChain() const;
 
@@ -95,6 +101,7 @@ private:
     void ShowSliderText(std::size_t field, const QString& text, double value);
     void ShowPortrait();
     void ShowPlayingSkill();
+    void ShowNameNote();
     void ScaleToFont();
     void Edited(std::size_t field);
     void SetPendingEdits(bool pending);
@@ -107,6 +114,9 @@ private:
     QPushButton* resetButton_;
     QLabel* portrait_;
     QLabel* playsAs_ = nullptr;
+    QLabel* nameNote_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    std::vector<std::string> rosterNames_;
     std::uint8_t baseSkill_ = RosterSettings().Difficulty;
     double shownSkill_ = 0;  // the value the Skills slider's label shows
     QLineEdit* faceBox_ = nullptr;

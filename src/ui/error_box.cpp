@@ -16,10 +16,14 @@ QString WithFullStop(const QString& message) {
     return message;
 }
 
-QString PlayerMessage(const std::exception& error) {
-    return QString::fromStdString(ProblemMessage(error, [](const char* english) {
+Translation PlayerTranslation() {
+    return [](const char* english) {
         return QCoreApplication::translate(kProblemContext, english).toStdString();
-    }));
+    };
+}
+
+QString PlayerMessage(const std::exception& error) {
+    return QString::fromStdString(ProblemMessage(error, PlayerTranslation()));
 }
 
 void MessageErrorBox::Show(const QString& message) {

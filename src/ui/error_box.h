@@ -6,11 +6,16 @@
 #include <exception>
 #include <memory>
 
+#include "messages/problem_message.h"
+
 namespace zandor {
 
 // The message as the error box shows it: a full stop is added when the last character sorts
 // after "." (a letter, a digit, ":", "?" ...), none after ".", "!", ")" or a blank.
 QString WithFullStop(const QString& message);
+
+// The core's words in the player's language (Qt's translation).
+Translation PlayerTranslation();
 
 // What went wrong, in the player's language: the core's problems worded through the
 // translation, any other error by its own text.

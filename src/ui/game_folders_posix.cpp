@@ -2,19 +2,16 @@
 #include <QDir>
 
 #include "ui/game_folders.h"
+#include "ui/path_text.h"
 
 namespace zandor {
 
-// The old Linux port keeps User.ini in ~/.loki/ut/System, the community patch (v469 and later)
-// in ~/.utpg/System; players of the Windows game under Wine have it in the Wine prefix.
-QStringList UsualGameSystemFolders() {
-    const QString home = QDir::homePath();
-    QString winePrefix = qEnvironmentVariable("WINEPREFIX");
-    if (winePrefix.isEmpty()) {
-        winePrefix = home + "/.wine";
-    }
-    return {home + "/.utpg/System", home + "/.loki/ut/System",
-            winePrefix + "/drive_c/UnrealTournament/System"};
+// The community patch (v469 and later) keeps User.ini in ~/.utpg/System, the old Linux port in
+// ~/.loki/ut/System, an install (Steam's too) in its own System folders; players of the
+// Windows game under Wine have it in the Wine prefix.
+std::vector<GameSystemFolder> GameSystemFolders() {
+    return LinuxGameSystemFolders(QStringToPath(QDir::homePath()),
+                                  QStringToPath(qEnvironmentVariable("WINEPREFIX")));
 }
 
 }  // namespace zandor

@@ -3,26 +3,26 @@
 #include <QSettings>
 
 #include "ui/game_folders.h"
+#include "ui/path_text.h"
 
 namespace zandor {
 
 // The game's installer records its folder in the registry (under WOW6432Node for a 32-bit
-// installer on 64-bit Windows); the default folder is C:\UnrealTournament.
-QStringList UsualGameSystemFolders() {
-    QStringList folders;
+// installer on 64-bit Windows); the default folder is C:\UnrealTournament, and Steam and GOG
+// have their own.
+std::vector<GameSystemFolder> GameSystemFolders() {
+    std::vector<std::string> installed;
     for (const QSettings::Format format :
          {QSettings::Registry32Format, QSettings::Registry64Format}) {
-        const QSettings installed(
+        const QSettings registry(
             "HKEY_LOCAL_MACHINE\\SOFTWARE\\Unreal Technology\\Installed Apps\\UnrealTournament",
             format);
-        const QString folder = installed.value("Folder").toString();
+        const QString folder = registry.value("Folder").toString();
         if (!folder.isEmpty()) {
-            folders << QDir::cleanPath(QDir::fromNativeSeparators(folder) + "/System");
+            installed.push_back(QStringToPath(QDir::cleanPath(QDir::fromNativeSeparators(folder))));
         }
     }
-    folders << "C:/UnrealTournament/System";
-    folders.removeDuplicates();
-    return folders;
+    return WindowsGameSystemFolders(installed);
 }
 
 }  // namespace zandor

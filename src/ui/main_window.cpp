@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/new_user_ini.h"
+#include "messages/new_user_ini_message.h"
 #include "messages/problem_message.h"
 #include "messages/reading_note_message.h"
 #include "roster/roster.h"
@@ -316,11 +319,22 @@ void MainWindow::SetQuestions(std::unique_ptr<Questions> questions) {
     view_->SetQuestions(questions_.get());
 }
 
+void MainWindow::SetRunningGames(std::function<std::vector<RunningGame>()> runningGames) {
+    document_->SetRunningGames(std::move(runningGames));
+}
+
 QString MainWindow::DialogStartFolder() const {
     if (!document_->FilePath().isEmpty()) {
         return QFileInfo(document_->FilePath()).absolutePath();
     }
-    for (const QString& folder : UsualGameSystemFolders()) {
+    // The first install that holds a User.ini, else the first System folder there is.
+    const QStringList folders = UsualGameSystemFolders();
+    for (const QString& folder : folders) {
+        if (QFileInfo(QDir(folder).filePath("User.ini")).isFile()) {
+            return folder;
+        }
+    }
+    for (const QString& folder : folders) {
         if (QFileInfo(folder).isDir()) {
             return folder;
         }
@@ -411,17 +425,28 @@ void MainWindow::FillRecentMenu() {
             paths << path;
         }
     }
-    for (const QString& folder : UsualGameSystemFolders()) {
-        const QString userIni = QDir(folder).filePath("User.ini");
-        if (QFileInfo(userIni).isFile()) {
-            if (!paths.contains(userIni)) {
+    // Then the User.ini of every install found, each named by its install (a recent file
+    // too); a folder reached twice (Steam's two paths are often one) comes once.
+    QHash<QString, QString> installOf;  // by the file's canonical path
+    for (const GameSystemFolder& folder : GameSystemFolders()) {
+        const QString userIni = QDir(PathToQString(folder.path)).filePath("User.ini");
+        const QString canonical = QFileInfo(userIni).canonicalFilePath();
+        if (QFileInfo(userIni).isFile() && !canonical.isEmpty() && !installOf.contains(canonical)) {
+            installOf.insert(canonical, GameInstallName(folder));
+            if (std::none_of(paths.begin(), paths.end(), [&](const QString& path) {
+                    return QFileInfo(path).canonicalFilePath() == canonical;
+                })) {
                 paths.append(userIni);
             }
-            break;
         }
     }
     for (const QString& path : paths) {
-        QAction* action = recentMenu_->addAction(QDir::toNativeSeparators(path));
+        const QString install = installOf.value(QFileInfo(path).canonicalFilePath());
+        QAction* action = recentMenu_->addAction(
+            install.isEmpty() ? QDir::toNativeSeparators(path)
+                              : tr("%1 (%2)", "a file and the install it belongs to")
+                                    .arg(QDir::toNativeSeparators(path), install));
+        action->setData(path);
         Bind(action, &QAction::triggered, [this, path] {
             if (MayLeaveRoster()) {
                 LoadRoster(path, RosterDocument::KindOfFile(path));
@@ -438,7 +463,14 @@ void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::FileKind kind) {
         return;
     }
     if (const std::optional<std::string> path = dialog.Run(document_->SavePathOf(kind))) {
-        document_->Save(*path, kind);
+        // A new User.ini begins as the game's DefUser.ini beside it; without one it holds the
+        // bots alone, which the player is told.
+        const bool botsOnly = kind == RosterDocument::FileKind::UserIni && IsNewUserIni(*path) &&
+                              !GameDefaultsFor(*path);
+        if (document_->Save(*path, kind) && botsOnly) {
+            errorBox_->ShowNotice(QString::fromStdString(BotsOnlyUserIniMessage(
+                QFileInfo(PathToQString(*path)).fileName().toStdString(), PlayerTranslation())));
+        }
     }
 }
 

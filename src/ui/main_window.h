@@ -43,6 +43,8 @@ public:
     void SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog);
     void SetErrorBox(std::unique_ptr<ErrorBox> errorBox);
     void SetQuestions(std::unique_ptr<Questions> questions);
+    // How the window sees whether the game runs (the system's processes unless set).
+    void SetRunningGames(std::function<std::vector<RunningGame>()> runningGames);
 
     // Loads the roster file as the import of its kind (.kbo a bot preselection, else a
     // User.ini) does, after the discard question when there are unsaved changes; errors reach

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "messages/game_running_message.h"
 #include "ui/application_title.h"
 #include "ui/deal_dialog.h"
 #include "ui/error_box.h"
@@ -92,6 +93,16 @@ bool MessageQuestions::MaySaveOverOtherChanges(const QString& path) {
                   "when it quits).")
                    .arg(QFileInfo(path).fileName()),
                tr("Saving replaces those bot changes with the roster shown here."),
+               {{tr("&Save anyway"), QMessageBox::AcceptRole}}) == 0;
+}
+
+bool MessageQuestions::MaySaveWhileGameRuns(const QString& path,
+                                            const std::vector<RunningGame>& games) {
+    const Translation translate = PlayerTranslation();
+    return Ask(parent_,
+               QString::fromStdString(
+                   GameRunningMessage(games, QFileInfo(path).fileName().toStdString(), translate)),
+               QString::fromStdString(GameRunningAdvice(translate)),
                {{tr("&Save anyway"), QMessageBox::AcceptRole}}) == 0;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "files/game_process.h"
+
 namespace zandor {
 
 enum class PendingEditsAnswer { Accept, Discard, Cancel };
@@ -52,6 +54,11 @@ public:
     // loaded or last saved.
     virtual bool MaySaveOverOtherChanges(const QString& path) = 0;
 
+    // Whether to save into a User.ini while the game runs, which writes its own roster over
+    // the file when it quits.
+    virtual bool MaySaveWhileGameRuns(const QString& path,
+                                      const std::vector<RunningGame>& games) = 0;
+
     // How to deal bots from the library; nothing when the player cancels.
     virtual std::optional<DealChoice> AskHowToDeal(const DealOffer& offer) = 0;
 };
@@ -67,6 +74,7 @@ public:
     PendingEditsAnswer AskAboutPendingEdits(int slot) override;
     bool MayReplaceFile(const QString& path, int botsChanging) override;
     bool MaySaveOverOtherChanges(const QString& path) override;
+    bool MaySaveWhileGameRuns(const QString& path, const std::vector<RunningGame>& games) override;
     std::optional<DealChoice> AskHowToDeal(const DealOffer& offer) override;
 
 private:

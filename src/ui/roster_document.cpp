@@ -98,6 +98,14 @@ void RosterDocument::Load(const std::string& path, FileKind kind) {
 bool RosterDocument::Save(const std::string& path, FileKind kind) {
     RosterFile& known = FileOf(kind);
     const QString absolute = AbsolutePath(path);
+    // While the game runs it asks first of all: the game writes its own roster over the file
+    // when it quits.
+    if (kind == FileKind::UserIni) {
+        const std::vector<RunningGame> games = runningGames_();
+        if (!games.empty() && !questions_->MaySaveWhileGameRuns(absolute, games)) {
+            return false;
+        }
+    }
     // Before anything is written: the roster's own file changed elsewhere, or another file's
     // bots replaced, only when the player says so.
     const auto mayWrite = [&](const ProfileFile& file) {

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "files/game_process.h"
 #include "files/game_reading.h"
 #include "files/profile_file.h"
 #include "files/roster_file.h"
@@ -39,6 +41,11 @@ public:
 
     void SetQuestions(Questions* questions) { questions_ = questions; }
 
+    // How the document sees whether the game runs (the system's processes unless set).
+    void SetRunningGames(std::function<std::vector<RunningGame>()> runningGames) {
+        runningGames_ = std::move(runningGames);
+    }
+
     const BotData& Bot(int slot) const { return roster_.BotRoster[slot]; }
     const BotTable& Bots() const { return roster_.BotRoster; }
     const RosterSettings& Settings() const { return roster_.Settings; }
@@ -65,8 +72,9 @@ public:
 
     // Writes the roster into the file, after asking where that would replace the bots of
     // another file or changes another program made since the roster was loaded or saved
-    // there; false when the player declines. Only a User.ini save makes the roster count as
-    // saved; a preselection is an export. Throws WriteError, leaving the file as it was.
+    // there, and, for a User.ini, while the game runs; false when the player declines. Only a
+    // User.ini save makes the roster count as saved; a preselection is an export. Throws
+    // WriteError, leaving the file as it was.
     bool Save(const std::string& path, FileKind kind);
 
     // Changes that can be undone; each selects the slot it changed.
@@ -114,6 +122,7 @@ private:
 
     Roster& roster_;
     Questions* questions_;
+    std::function<std::vector<RunningGame>()> runningGames_ = RunningGames;
     QUndoStack* history_;
     ChoiceList choices_;
     std::unique_ptr<Portraits> portraits_ = std::make_unique<Portraits>();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "ui/named_combo_box.h"
@@ -13,11 +14,19 @@
 namespace zandor {
 
 QString SkillLevelName(int level) {
-    if (level < 0 || level >= kSkillLevelCount) {
+    if (level < 0) {
         return QString::number(level);
     }
-    return QCoreApplication::translate("zandor::RosterSettingsBar",
-                                       std::string(kSkillLevelNames[level]).c_str());
+    const QString name = QCoreApplication::translate(
+        "zandor::RosterSettingsBar",
+        std::string(kSkillLevelNames[std::min(level, kSkillLevelCount - 1)]).c_str());
+    // Beyond the names (where "Adjust skill" took the game): the game plays the last one.
+    return level < kSkillLevelCount
+               ? name
+               : QCoreApplication::translate("zandor::RosterSettingsBar", "%1 (%2)",
+                                             "a base skill beyond Godlike: Godlike (9)")
+                     .arg(name)
+                     .arg(level);
 }
 
 RosterSettingsBar::RosterSettingsBar(QWidget* parent) : QWidget(parent) {
@@ -43,9 +52,15 @@ RosterSettingsBar::RosterSettingsBar(QWidget* parent) : QWidget(parent) {
     randomOrder_->setObjectName("RandomOrderBox");
     randomOrder_->setToolTip(
         tr("A match picks its bots at random; unchecked, it plays the bots from slot 0 on"));
+    // With "Adjust skill" on, the game moves the base skill during play and saves it.
+    adjustNote_ = new QLabel(
+        tr("The game then changes the Difficulty during play and writes it into User.ini."), this);
+    adjustNote_->setObjectName("AdjustSkillNote");
+    adjustNote_->setWordWrap(true);
     column->addWidget(label);
     column->addWidget(difficulty_);
     column->addWidget(adjustSkill_);
+    column->addWidget(adjustNote_);
     column->addWidget(randomOrder_);
     ShowSettings(shown_);
 
@@ -70,6 +85,14 @@ void RosterSettingsBar::ShowSettings(const RosterSettings& settings) {
     }
     adjustSkill_->setChecked(settings.AdjustSkill);
     randomOrder_->setChecked(settings.RandomOrder);
+    ShowAdjustNote();
+}
+
+// The note shows while the box is checked, and a screen reader hears it with the box.
+void RosterSettingsBar::ShowAdjustNote() {
+    const bool on = adjustSkill_->isChecked();
+    adjustNote_->setVisible(on);
+    adjustSkill_->setAccessibleDescription(on ? adjustNote_->text() : QString());
 }
 
 void RosterSettingsBar::Report() {
@@ -80,6 +103,7 @@ void RosterSettingsBar::Report() {
     }
     settings.AdjustSkill = adjustSkill_->isChecked();
     settings.RandomOrder = randomOrder_->isChecked();
+    ShowAdjustNote();
     if (settings != shown_) {
         shown_ = settings;
         emit settingsEdited(settings);

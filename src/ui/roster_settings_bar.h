@@ -7,12 +7,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 
 namespace zandor {
 
 // The settings the game applies to the whole roster, above the bot list: the base skill as a
-// drop-down list (a value beyond Godlike shows as its number) and two check boxes. A change the
-// player makes is reported at once as the whole new settings; the program's own changes
+// drop-down list (a value beyond Godlike shows as Godlike with its number) and two check boxes. A
+// change the player makes is reported at once as the whole new settings; the program's own changes
 // (ShowSettings) report nothing.
 class RosterSettingsBar : public QWidget {
     Q_OBJECT
@@ -28,15 +29,17 @@ signals:
 
 private:
     void Report();
+    void ShowAdjustNote();
 
     QComboBox* difficulty_;
     QCheckBox* adjustSkill_;
+    QLabel* adjustNote_;
     QCheckBox* randomOrder_;
     RosterSettings shown_;
 };
 
-// The name of a base skill in the player's language ("Masterful"), or its number beyond the
-// names.
+// The name of a base skill in the player's language ("Masterful"); beyond the names the last
+// one with the number ("Godlike (9)"), which is what the game plays.
 QString SkillLevelName(int level);
 
 }  // namespace zandor

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "ui/held_text.h"
+#include "roster/game_name_notes.h"
 #include "ui/slot_text.h"
 
 namespace zandor {
@@ -52,6 +53,7 @@ void RosterView::RefreshList(bool selectFirst) {
     }
     list_.viewport()->update();
     UpdatePanelButtons();
+    panel_.SetRosterNames(NamesOf(document_.Bots()));
 }
 
 // After a load the panel shows the freshly loaded slot 0, so that "Accept changes" cannot

@@ -125,6 +125,29 @@ TEST(CheckCommand, ReportsWhatTheGameReadsOtherwise) {
               "Line 8: a NUL byte; the game reads nothing after it\n");
 }
 
+// The names the game changes: cut to 24 characters, one of two equal names (letter case
+// ignored, also as cut), an empty one; a name in the game's own roster counts too.
+TEST(CheckCommand, ReportsTheNamesTheGamePlaysOtherwise) {
+    TempDir dir;
+    WriteBytes(dir / "bots.kbo",
+               "[Botpack.ChallengeBotInfo]\nBotNames[0]=Commander Xyrrhanthelion the Third\n"
+               "BotNames[4]=\nBotNames[7]=COMMANDER XYRRHANTHELION\nBotNames[9]=Dante\n"
+               "BotNames[12]=dantE\nBotNames[13]=Dante \n");
+    const ProcessResult result =
+        RunProgram({ZANDOR_ROSTER_BIN, "check", Text(dir / "bots.kbo"), "--game", SampleGame()});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string same =
+        " has the same name for the game (letter case ignored): of the two, the bot the game "
+        "adds later plays as \"Bot\" and a number.\n";
+    EXPECT_EQ(result.output,
+              "Bot #0: Name \"Commander Xyrrhanthelion the Third\": The game keeps only the first "
+              "24 characters of this name: \"Commander Xyrrhanthelion\". Bot #7" + same +
+              "Bot #4: Name \"\": The game plays a bot without a name as \"Bot\".\n"
+              "Bot #7: Name \"COMMANDER XYRRHANTHELION\": Bot #0" + same +
+              "Bot #9: Name \"Dante\": Bot #12" + same +
+              "Bot #12: Name \"dantE\": Bot #9" + same);
+}
+
 TEST(CheckCommand, FailuresAndUsage) {
     TempDir dir;
     WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\n");

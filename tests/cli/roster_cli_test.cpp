@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "files/game_process.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -46,6 +50,17 @@ TEST(RosterCli, ShowPrintsOneRowPerSlot) {
         "Difficulty: 1 (Average), AdjustSkill: False, RandomOrder: True\n\nSlot"));
 }
 
+// A base skill the game took beyond Godlike plays as Godlike: show names it so, with its number.
+TEST(RosterCli, ShowNamesADifficultyBeyondGodlikeAsGodlike) {
+    TempDir dir;
+    WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\nDifficulty=9\nbAdjustSkill=1\n");
+    const ProcessResult show = RunProgram({ZANDOR_ROSTER_BIN, "show", Text(dir / "User.ini")});
+    ASSERT_EQ(show.exitCode, 0) << show.errorOutput;
+    EXPECT_TRUE(show.output.starts_with(
+        "Difficulty: 9 (Godlike), AdjustSkill: True, RandomOrder: True\n\nSlot"))
+        << show.output;
+}
+
 // A copy carries bots: the target keeps the roster's settings it has.
 TEST(RosterCli, CopyKeepsTheTargetsSettings) {
     TempDir dir;
@@ -56,6 +71,70 @@ TEST(RosterCli, CopyKeepsTheTargetsSettings) {
     ASSERT_EQ(copy.exitCode, 0) << copy.errorOutput;
     EXPECT_EQ(ReadBytes(dir / "User.ini"),
               "[Botpack.ChallengeBotInfo]\nDifficulty=5\nbRandomOrder=0\nBotNames[0]=Copied\n");
+}
+
+// A copy into a System folder without User.ini begins the file as the game's DefUser.ini
+// there; without one it says that the file holds the bots alone.
+TEST(RosterCli, CopyIntoANewUserIniBeginsAsDefUserIni) {
+    TempDir dir;
+    WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\nBotNames[0]=Copied\n");
+    std::filesystem::create_directories(dir / "System");
+    std::filesystem::create_directories(dir / "Fresh");
+    WriteBytes(dir / "System" / "DefUser.ini", "[Engine.Input]\nW=MoveForward\n");
+    const ProcessResult game = RunProgram(
+        {ZANDOR_ROSTER_BIN, "copy", Text(dir / "bots.kbo"), Text(dir / "System" / "User.ini")});
+    ASSERT_EQ(game.exitCode, 0) << game.errorOutput;
+    EXPECT_EQ(game.errorOutput, "");
+    EXPECT_TRUE(ReadBytes(dir / "System" / "User.ini")
+                    .starts_with("[Engine.Input]\nW=MoveForward\n[Botpack.ChallengeBotInfo]\n"));
+    const ProcessResult fresh = RunProgram(
+        {ZANDOR_ROSTER_BIN, "copy", Text(dir / "bots.kbo"), Text(dir / "Fresh" / "User.ini")});
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.errorOutput;
+    EXPECT_EQ(fresh.errorOutput,
+              "zandor-roster: User.ini is new and holds the bot section only: there is no "
+              "DefUser.ini of the game beside it to begin it from. A game that reads this file "
+              "finds none of its other settings there (the player's keys among them).\n");
+    EXPECT_TRUE(ReadBytes(dir / "Fresh" / "User.ini").starts_with("[Botpack.ChallengeBotInfo]"));
+}
+
+// While the game runs, a save into a User.ini goes ahead with a warning; a bot file is no
+// file of the game's.
+TEST(RosterCli, SavesWhileTheGameRunsWarn) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the game's stand-in is a copy of sleep";
+#else
+    TempDir dir;
+    std::filesystem::copy_file("/bin/sleep", dir / "ut-bin");
+    StartedProgram game = StartProgram({Text(dir / "ut-bin"), "60"});
+    const auto seen = [] { return !RunningGames().empty(); };
+    for (int attempt = 0; attempt < 500 && !seen(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(seen());
+    WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\n");
+    WriteBytes(dir / "bots.kbo", "[Botpack.ChallengeBotInfo]\n");
+    for (const char* file : {"User.ini", "bots.kbo"}) {
+        SCOPED_TRACE(file);
+        const ProcessResult set =
+            RunProgram({ZANDOR_ROSTER_BIN, "set", Text(dir / file), "0", "Name=Xan"});
+        ASSERT_EQ(set.exitCode, 0) << set.errorOutput;
+        EXPECT_EQ(set.errorOutput, "");
+        EXPECT_NE(ReadBytes(dir / file).find("BotNames[0]=Xan"), std::string::npos);
+        if (std::string_view(file) == "User.ini") {
+            EXPECT_NE(set.gameWarnings.find("ut-bin"), std::string::npos) << set.gameWarnings;
+            EXPECT_NE(set.gameWarnings.find(
+                          "when it quits, it writes its own roster over the one saved into "
+                          "User.ini. Quit the game first, or type RELOADCONFIG "
+                          "Botpack.ChallengeBotInfo at its console (release 469d and later) so "
+                          "that it takes the new roster.\n"),
+                      std::string::npos)
+                << set.gameWarnings;
+        } else {
+            EXPECT_EQ(set.gameWarnings, "");
+        }
+    }
+    game.Kill();
+#endif
 }
 
 TEST(RosterCli, CopyReportsErrorsAndLeavesTheTargetAlone) {

@@ -60,4 +60,18 @@ Roster RosterNamed(const std::string& name) {
     return roster;
 }
 
+void SeparateGameWarnings(ProcessResult& result) {
+    constexpr std::string_view kWarning = "zandor-roster: warning: The game is running";
+    std::string kept;
+    std::size_t start = 0;
+    while (start < result.errorOutput.size()) {
+        std::size_t end = result.errorOutput.find('\n', start);
+        end = end == std::string::npos ? result.errorOutput.size() : end + 1;
+        const std::string_view line(result.errorOutput.data() + start, end - start);
+        (line.starts_with(kWarning) ? result.gameWarnings : kept) += line;
+        start = end;
+    }
+    result.errorOutput = std::move(kept);
+}
+
 }  // namespace zandor::testing_support

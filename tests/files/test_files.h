@@ -62,7 +62,14 @@ struct ProcessResult {
     int exitCode = -1;
     std::string output;
     std::string errorOutput;
+    // The companion's warnings that the game runs, taken out of errorOutput: a game running on
+    // the machine (or a test's stand-in for it) adds them to any save into a User.ini.
+    std::string gameWarnings;
 };
+
+// Moves the lines of the companion's warning that the game runs from errorOutput into
+// gameWarnings.
+void SeparateGameWarnings(ProcessResult& result);
 
 // Runs a program (arguments in UTF-8) and waits for it. When the tests run as root,
 // `unprivileged` runs it as the user "nobody", so that file permissions apply as they do for

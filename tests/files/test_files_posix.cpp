@@ -111,6 +111,7 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, bool unprivileged
         result.output.append(buffer, static_cast<std::size_t>(got));
     }
     std::fclose(outputFile);
+    SeparateGameWarnings(result);
     return result;
 }
 

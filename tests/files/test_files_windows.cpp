@@ -141,6 +141,7 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, bool) {
     }
     ::CloseHandle(output);
     ::CloseHandle(errors);
+    SeparateGameWarnings(result);
     return result;
 }
 

@@ -47,6 +47,7 @@ private slots:
     void theRealErrorBoxShowsTheMessage() {
         Roster roster;
         MainWindow window(roster);
+        window.SetRunningGames([] { return std::vector<RunningGame>(); });  // no question first
         const WindowWidgets ui(window);
         window.show();
         // A file cannot be a folder: nothing can be saved below it.

@@ -331,8 +331,8 @@ private slots:
         auto* randomOrder = f.window.findChild<QCheckBox*>("RandomOrderBox");
         auto* playsAs = f.window.findChild<QLabel*>("PlaysAs1");
         QVERIFY(difficulty && randomOrder && playsAs);
-        QCOMPARE(difficulty->currentText(), QString("9"));  // beyond the names: its number
-        QVERIFY(randomOrder->isChecked());                  // "yes" plays the game's own
+        QCOMPARE(difficulty->currentText(), QString("Godlike (9)"));  // beyond: with its number
+        QVERIFY(randomOrder->isChecked());                            // "yes" plays the game's own
         QCOMPARE(playsAs->text(), QString("plays as Godlike"));
 
         difficulty->setCurrentIndex(4);
@@ -352,7 +352,7 @@ private slots:
                                             "bRandomOrder=False\r\nBotSkills[0]=1\r\n"));
         f.ui.undoAction->trigger();
         f.ui.undoAction->trigger();
-        QCOMPARE(difficulty->currentText(), QString("9"));
+        QCOMPARE(difficulty->currentText(), QString("Godlike (9)"));
     }
 };
 

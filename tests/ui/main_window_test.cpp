@@ -630,7 +630,7 @@ private slots:
         QVERIFY(recent != nullptr);
         emit recent->aboutToShow();
         const auto fileOf = [](const QAction* action) {
-            return QFileInfo(QDir::fromNativeSeparators(action->text()));
+            return QFileInfo(action->data().toString());
         };
         const QList<QAction*> entries = recent->actions();
         QVERIFY(!entries.isEmpty());
@@ -639,12 +639,14 @@ private slots:
             return fileOf(action) == QFileInfo(gameIni);
         });
         QVERIFY(gameEntry != entries.end());
+        QCOMPARE((*gameEntry)->text(),
+                 QDir::toNativeSeparators(gameIni) + " (" + game.installName + ")");
         // A file that is gone is not offered.
         QVERIFY(QFile::remove(QString::fromStdString(mine)));
         emit recent->aboutToShow();
         const QList<QAction*> again = recent->actions();
         QVERIFY(std::none_of(again.begin(), again.end(), [&](QAction* action) {
-            return action->text() == QDir::toNativeSeparators(QString::fromStdString(mine));
+            return fileOf(action) == QFileInfo(QString::fromStdString(mine));
         }));
         const auto gameAgain = std::find_if(again.begin(), again.end(), [&](QAction* action) {
             return fileOf(action) == QFileInfo(gameIni);
@@ -654,6 +656,41 @@ private slots:
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("FromTheGame"));
         QVERIFY(f.errors.isEmpty());
         QVERIFY(QDir(game.createdRoot).removeRecursively());
+    }
+
+    // Every install's User.ini is offered, each named by its install; Steam's two folders are
+    // often one (a link), and its User.ini then comes once.
+    void openRecentOffersEveryInstall() {
+#ifdef Q_OS_WIN
+        QSKIP("the installs of Linux");
+#else
+        WindowFixture f;
+        const QString home = QDir::homePath();
+        const QString own = home + "/.utpg", steam = home + "/.steam";
+        const QString steamLink = home + "/.local/share/Steam";
+        if (QDir(own).exists() || QDir(steam).exists() || QFileInfo::exists(steamLink)) {
+            QSKIP("the game is installed here; its folders are left alone");
+        }
+        const QString steamGame = steam + "/steam/steamapps/common/Unreal Tournament";
+        QVERIFY(QDir().mkpath(own + "/System"));
+        QVERIFY(QDir().mkpath(steamGame + "/System64"));
+        QVERIFY(QDir().mkpath(home + "/.local/share"));
+        QVERIFY(QFile::link(steam + "/steam", steamLink));
+        WriteFile((own + "/System/User.ini").toStdString(), "[Botpack.ChallengeBotInfo]\n");
+        WriteFile((steamGame + "/System64/User.ini").toStdString(), "[Botpack.ChallengeBotInfo]\n");
+        auto* recent = f.window.findChild<QMenu*>("RecentFiles1");
+        emit recent->aboutToShow();
+        QStringList texts;
+        for (const QAction* action : recent->actions()) {
+            texts << action->text();
+        }
+        QCOMPARE(texts, (QStringList{own + "/System/User.ini (community patch)",
+                                     steamGame + "/System64/User.ini (Steam, 64-bit)"}));
+        QCOMPARE(f.window.DialogStartFolder(), own + "/System");
+        QVERIFY(QFile::remove(steamLink));
+        QVERIFY(QDir(own).removeRecursively());
+        QVERIFY(QDir(steam).removeRecursively());
+#endif
     }
 };
 

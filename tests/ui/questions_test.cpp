@@ -77,6 +77,52 @@ private slots:
         QVERIFY(f.ui.botPanel->HasPendingEdits());
         QCOMPARE(f.roster.BotRoster[3].Name, std::string("Dessloch"));
     }
+
+    // A save into a User.ini while the game runs: the real question names the game's program,
+    // the file, and what to do; Escape keeps the file as it was, "Save anyway" saves.
+    void theGameRunningQuestionSaysWhatToDo() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        f.window.SetQuestions(std::make_unique<MessageQuestions>(&f.window));
+        QVERIFY(ActivateWindow(f));
+        const std::string path = f.PathOf("User.ini");
+        const QByteArray original = "[Botpack.ChallengeBotInfo]\nBotNames[0]=Mine\n";
+        WriteFile(path, original);
+        f.Load(path);
+        f.ClickEntry(0);
+        f.ui.panel.nameEdit->setText("Edited");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
+        f.runningGames = {{77, "ut-bin"}};
+        QString text;
+        QStringList buttons;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            text = box->text() + "\n" + box->informativeText();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        f.Save(path);
+        QTRY_VERIFY(!text.isEmpty());
+        QCOMPARE(text, QString("The game is running (ut-bin): when it quits, it writes its own "
+                               "roster over the one saved into User.ini.\nQuit the game first, or "
+                               "type RELOADCONFIG Botpack.ChallengeBotInfo at its console "
+                               "(release 469d and later) so that it takes the new roster."));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"&Cancel", "&Save anyway"}));
+        QCOMPARE(ReadFile(path), original);
+
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == "&Save anyway") {
+                    button->click();
+                }
+            }
+        });
+        f.Save(path);
+        QTRY_COMPARE(ReadFile(path),
+                     QByteArray("[Botpack.ChallengeBotInfo]\nBotNames[0]=Edited\n"));
+    }
 };
 
 int RunQuestionsTests(int argc, char** argv) {

@@ -3,9 +3,11 @@
 // file's roster overwritten unasked), and the history of changes.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -147,6 +149,95 @@ private slots:
         f.questions->saveOverOtherChanges = false;
         f.Save(path);
         QCOMPARE(f.questions->otherChangesAsked, 3);
+    }
+
+    // With "Adjust skill" on, a note beside the box says that the game moves the base skill
+    // and writes it back; a base skill the game took beyond Godlike shows as Godlike with its
+    // number.
+    void adjustSkillSaysTheGameChangesTheDifficulty() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\nDifficulty=12\nbAdjustSkill=True\n");
+        f.Load(path);
+        auto* adjust = f.window.findChild<QCheckBox*>("AdjustSkillBox");
+        auto* note = f.window.findChild<QLabel*>("AdjustSkillNote");
+        auto* difficulty = f.window.findChild<QComboBox*>("DifficultyBox");
+        QVERIFY(adjust && note && difficulty);
+        QCOMPARE(difficulty->currentText(), QString("Godlike (12)"));
+        QVERIFY(adjust->isChecked());
+        QVERIFY(note->isVisibleTo(&f.window));
+        QCOMPARE(note->text(), QString("The game then changes the Difficulty during play and "
+                                       "writes it into User.ini."));
+        QCOMPARE(adjust->accessibleDescription(), note->text());
+        adjust->click();
+        QVERIFY(!note->isVisibleTo(&f.window));
+        QCOMPARE(adjust->accessibleDescription(), QString());
+        f.ui.undoAction->trigger();
+        QVERIFY(note->isVisibleTo(&f.window));
+    }
+
+    // A save into a folder without User.ini begins the file as the game's DefUser.ini there;
+    // without one the file holds the bots alone, and the window says so.
+    void aNewUserIniBeginsAsTheGamesDefUserIni() {
+        WindowFixture f;
+        QStringList notices;
+        f.window.SetErrorBox(std::make_unique<RecordingErrorBox>(&f.errors, &notices));
+        f.roster.BotRoster[0].Name = "Zed";
+        const QByteArray defaults = "[Engine.Input]\nW=MoveForward\n";
+        WriteFile(f.PathOf("DefUser.ini"), defaults);
+        f.Save(f.PathOf("User.ini"));
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(notices, QStringList());
+        const QByteArray saved = ReadFile(f.PathOf("User.ini"));
+        QVERIFY2(saved.startsWith(defaults + "[Botpack.ChallengeBotInfo]"), saved.constData());
+        QCOMPARE(ReadFile(f.PathOf("DefUser.ini")), defaults);
+
+        QVERIFY(QDir(QString::fromStdString(f.PathOf(""))).mkdir("Other"));
+        f.Save(f.PathOf("Other/User.ini"));
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(notices, QStringList{"User.ini is new and holds the bot section only: there is "
+                                      "no DefUser.ini of the game beside it to begin it from. A "
+                                      "game that reads this file finds none of its other settings "
+                                      "there (the player's keys among them)."});
+        QVERIFY(ReadFile(f.PathOf("Other/User.ini")).startsWith("[Botpack.ChallengeBotInfo]"));
+    }
+
+    // While the game runs, a save into a User.ini asks first (the game writes its own roster
+    // over it when it quits); a bot preselection is no file of the game and is written unasked.
+    void aSaveWhileTheGameRunsAsksFirst() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        const QByteArray original = "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Mine\r\n";
+        WriteFile(path, original);
+        f.Load(path);
+        f.ClickEntry(0);
+        f.ui.panel.nameEdit->setText("Edited");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
+
+        f.runningGames = {{4242, "ut-bin-amd64"}};
+        f.questions->saveWhileGameRuns = false;
+        f.Save(path);
+        QCOMPARE(f.questions->gameRunningAsked, 1);
+        QCOMPARE(f.questions->gameRunningPath, QString::fromStdString(path));
+        QCOMPARE(ReadFile(path), original);
+        QVERIFY(f.window.HasUnsavedChanges());
+
+        const std::string botFile = f.PathOf("bots.kbo");
+        f.saveBot->Answer(botFile);
+        QTest::mouseClick(f.ui.writeBotsButton, Qt::LeftButton);
+        QCOMPARE(f.questions->gameRunningAsked, 1);
+        QVERIFY(QFileInfo::exists(QString::fromStdString(botFile)));
+
+        f.questions->saveWhileGameRuns = true;
+        f.Save(path);
+        QCOMPARE(f.questions->gameRunningAsked, 2);
+        QCOMPARE(ReadFile(path),
+                 QByteArray("[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Edited\r\n"));
+        QVERIFY(!f.window.HasUnsavedChanges());
+
+        f.runningGames.clear();
+        f.Save(path);
+        QCOMPARE(f.questions->gameRunningAsked, 2);
     }
 
     // The roster's settings belong to a User.ini: a save writes those the player changed and

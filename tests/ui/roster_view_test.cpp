@@ -3,6 +3,7 @@
 // question; bots copied and pasted with the list's keys.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 #include <functional>
@@ -128,6 +129,40 @@ private slots:
 
     // Clicking the shown bot again and "Reset this bot" drop the edits: the player asked so.
     // Clicking the shown bot keeps the typing; Reset drops it; neither asks.
+    // Under the buttons the panel says how the game changes the shown bot's name, against
+    // the other slots' names, as it is typed; the Name box's description says the same.
+    void theNameNoteSaysWhatTheGamePlays() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path,
+                  "[Botpack.ChallengeBotInfo]\nBotNames[0]=Malcom\nBotNames[1]=Gorn\n"
+                  "BotNames[2]=Commander Xyrrhanthelion the Third\nBotNames[3]=MALCOM\n");
+        f.Load(path);
+        auto* note = f.window.findChild<QLabel*>("NameNote1");
+        QVERIFY(note != nullptr);
+        const QString same =
+            " has the same name for the game (letter case ignored): of the two, "
+            "the bot the game adds later plays as \"Bot\" and a number.";
+        QCOMPARE(note->text(), "Bot #3" + same);  // slot 0 is shown after a load
+        QCOMPARE(f.ui.panel.nameEdit->accessibleDescription(), note->text());
+        f.ClickEntry(1);
+        QCOMPARE(note->text(), QString());
+        f.ClickEntry(2);
+        QCOMPARE(note->text(), QString("The game keeps only the first 24 characters of this "
+                                       "name: \"Commander Xyrrhanthelion\"."));
+        f.ClickEntry(3);
+        QCOMPARE(note->text(), "Bot #0" + same);
+        f.ui.panel.nameEdit->setText("Malcolm");
+        QCOMPARE(note->text(), QString());
+        f.ui.panel.nameEdit->setText("gorn");
+        QCOMPARE(note->text(), "Bot #1" + same);
+        f.ui.panel.nameEdit->clear();
+        QCOMPARE(note->text(), QString("The game plays a bot without a name as \"Bot\"."));
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
+        f.ClickEntry(0);
+        QCOMPARE(note->text(), QString());  // the accepted empty name freed slot 0's
+    }
+
     void resetAndTheShownBotAgainAskNothing() {
         WindowFixture f;
         f.ClickEntry(3);

@@ -76,6 +76,11 @@ struct FakeQuestions : public Questions {
         ++otherChangesAsked;
         return saveOverOtherChanges;
     }
+    bool MaySaveWhileGameRuns(const QString& path, const std::vector<RunningGame>&) override {
+        ++gameRunningAsked;
+        gameRunningPath = path;
+        return saveWhileGameRuns;
+    }
     std::optional<DealChoice> AskHowToDeal(const DealOffer& offer) override {
         ++dealAsked;
         dealOffer = offer;
@@ -96,6 +101,9 @@ struct FakeQuestions : public Questions {
     DealOffer dealOffer;
     std::optional<DealChoice> dealChoice;  // nothing: the player cancels
     bool saveOverOtherChanges = true;
+    int gameRunningAsked = 0;
+    QString gameRunningPath;
+    bool saveWhileGameRuns = true;
 };
 
 }  // namespace zandor

@@ -10,6 +10,7 @@ namespace zandor {
 struct TestGameFolder {
     QString systemFolder;
     QString createdRoot;
+    QString installName;  // as Open recent names it
 };
 
 TestGameFolder UsualGameFolderForTest();

@@ -7,7 +7,7 @@ namespace zandor {
 
 // The tests' home folder is inside the build folder.
 TestGameFolder UsualGameFolderForTest() {
-    return {QDir::homePath() + "/.loki/ut/System", QDir::homePath() + "/.loki"};
+    return {QDir::homePath() + "/.loki/ut/System", QDir::homePath() + "/.loki", "old Linux port"};
 }
 
 }  // namespace zandor

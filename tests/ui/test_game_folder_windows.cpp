@@ -5,7 +5,7 @@ namespace zandor {
 
 // The game's default folder; the test leaves it alone where it exists already.
 TestGameFolder UsualGameFolderForTest() {
-    return {"C:/UnrealTournament/System", "C:/UnrealTournament"};
+    return {"C:/UnrealTournament/System", "C:/UnrealTournament", "default install, 32-bit"};
 }
 
 }  // namespace zandor

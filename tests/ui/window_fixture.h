@@ -30,6 +30,7 @@ struct WindowFixture {
         auto fakeQuestions = std::make_unique<FakeQuestions>();
         questions = fakeQuestions.get();
         window.SetQuestions(std::move(fakeQuestions));
+        window.SetRunningGames([this] { return runningGames; });
         window.show();
     }
 
@@ -57,6 +58,7 @@ struct WindowFixture {
     }
 
     Roster roster;
+    std::vector<RunningGame> runningGames;  // none unless a test starts the game
     MainWindow window;
     const WindowWidgets ui{window};
     QStringList errors;
