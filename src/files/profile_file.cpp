@@ -3,10 +3,14 @@
 
 #include "files/file_errors.h"
 #include "files/ini_syntax.h"
+#include "files/save_points.h"
 
 namespace zandor {
 
 ProfileFile::ProfileFile(std::string path) : ProfileFile(path, ReadWholeFile(path)) {}
+
+ProfileFile::ProfileFile(std::string path, std::string_view bytes)
+    : ProfileFile(std::move(path), FileContents{ReadProblem::None, {}, FileBytes::CopyOf(bytes)}) {}
 
 ProfileFile::ProfileFile(std::string path, FileContents contents)
     : path_(std::move(path)),
@@ -43,7 +47,7 @@ void ProfileFile::WriteEntry(std::string_view section, std::string_view key,
     document_.SetValue(section, key, value);
 }
 
-void ProfileFile::Commit() {
+void ProfileFile::Commit(Points points) {
     if ((problem_ != ReadProblem::None && problem_ != ReadProblem::NotFound) ||
         document_.IsUtf16()) {
         // Never replace what could not be read as 8-bit text.
@@ -52,9 +56,16 @@ void ProfileFile::Commit() {
                                 : problem_ == ReadProblem::AccessDenied ? WriteProblem::NoPermission
                                                                         : WriteProblem::Unreadable);
     }
+    std::optional<SavePoints> kept;
+    if (points == Points::Keep) {
+        kept.emplace(path_, Exists() ? std::optional(document_.Original()) : std::nullopt);
+    }
     std::deque<std::string> storage;
     ReplaceFileContents(path_, document_.Pieces(storage));
     problem_ = ReadProblem::None;
+    if (kept) {
+        kept->Written(*this);
+    }
 }
 
 }  // namespace zandor

@@ -43,6 +43,32 @@ std::vector<std::string> DirNames(const std::filesystem::path& dir) {
     return names;
 }
 
+namespace {
+
+struct TestUserFolders {
+    TempDir data;
+    TestUserFolders() {
+        // Open to all: a program run as another user (RunProgram's `unprivileged`) keeps its
+        // restore points there too.
+        std::filesystem::permissions(data.path(), std::filesystem::perms::all);
+        SetUserDataFolder(data.path());
+    }
+};
+
+TestUserFolders& UserFolders() {
+    static TestUserFolders folders;
+    return folders;
+}
+
+// Before any test runs.
+[[maybe_unused]] const bool kUserFoldersSet = (UserFolders(), true);
+
+}  // namespace
+
+const std::filesystem::path& TestUserDataFolder() {
+    return UserFolders().data.path();
+}
+
 std::filesystem::path FixturePath(const std::string& name) {
     return std::filesystem::path(ZANDOR_FIXTURES_DIR) / name;
 }

@@ -40,6 +40,13 @@ private:
 
 std::filesystem::path FixturePath(const std::string& name);
 
+// The user's data folder ($XDG_DATA_HOME, %APPDATA%) as the tests and the programs they start
+// see it: a temporary folder, set when the tests start, so that none touches the player's own.
+const std::filesystem::path& TestUserDataFolder();
+
+// Sets the user's data folder of this process and the programs it starts.
+void SetUserDataFolder(const std::filesystem::path& folder);
+
 // A roster as the program starts with it: the game's own bots and section name.
 Roster StartedRoster();
 
