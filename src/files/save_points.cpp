@@ -46,25 +46,24 @@ void Report(const WriteError* problem) {
 }
 
 // Keeps the roster the file reads as; what does not read as a roster (a file of bad entries)
-// has no point to keep.
-void KeepPoint(RosterHistory& history, const ProfileFile& file, PointSource source) noexcept {
+// has no point to keep. Returns why the point could not be written.
+std::optional<WriteError> KeepPoint(RosterHistory& history, const ProfileFile& file,
+                                    PointSource source) noexcept {
     RosterContents contents;
     try {
         contents = ReadRosterContents(file, GameRoster());
     } catch (const std::exception&) {
-        return;
+        return std::nullopt;
     }
     try {
         history.Keep(file.Path(), contents, source, HistoryTimeNow());
-        Report(nullptr);
+        return std::nullopt;
     } catch (const WriteError& error) {
-        Report(&error);
+        return error;
     } catch (const std::filesystem::filesystem_error& error) {
-        const WriteError problem(history.Folder(), WriteProblem::Failed, error.code());
-        Report(&problem);
+        return WriteError(history.Folder(), WriteProblem::Failed, error.code());
     } catch (const std::exception&) {
-        const WriteError problem(history.Folder());
-        Report(&problem);
+        return WriteError(history.Folder());
     }
 }
 
@@ -91,20 +90,25 @@ std::optional<WriteError> TakeRestorePointProblem() {
 }
 
 SavePoints::SavePoints(const std::string& path, std::optional<std::string_view> before)
-    : history_(RestorePointHistory()), path_(path) {
+    : history_(RestorePointHistory()) {
     if (history_ && before) {
         try {
-            KeepPoint(*history_, ProfileFile(path, *before), PointSource::Found);
+            problem_ = KeepPoint(*history_, ProfileFile(path, *before), PointSource::Found);
         } catch (const std::exception&) {
-            // no memory for the copy: the save goes on without its point
+            problem_ = WriteError(history_->Folder());  // no memory for the copy
         }
     }
 }
 
 void SavePoints::Written(const ProfileFile& file) noexcept {
-    if (history_) {
-        KeepPoint(*history_, file, PointSource::Saved);
+    if (!history_) {
+        return;
     }
+    std::optional<WriteError> problem = KeepPoint(*history_, file, PointSource::Saved);
+    if (!problem) {
+        problem = std::move(problem_);
+    }
+    Report(problem ? &*problem : nullptr);
 }
 
 }  // namespace zandor

@@ -26,7 +26,8 @@ std::optional<WriteError> TakeRestorePointProblem();
 
 // Around the one write of a save (ProfileFile::Commit): the roster the file held, kept as a
 // point before the write, and the roster written, kept after it. Neither ever throws or stops
-// the save; what fails is reported by TakeRestorePointProblem.
+// the save; what fails is reported by TakeRestorePointProblem once the save is done (a save
+// that fails says why itself).
 class SavePoints {
 public:
     // `before`: the file's bytes as the save read them; nothing for a file not there.
@@ -35,7 +36,7 @@ public:
 
 private:
     std::shared_ptr<RosterHistory> history_;
-    std::string path_;
+    std::optional<WriteError> problem_;  // of the point before the write
 };
 
 }  // namespace zandor

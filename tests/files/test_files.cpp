@@ -50,7 +50,11 @@ struct TestUserFolders {
     TestUserFolders() {
         // Open to all: a program run as another user (RunProgram's `unprivileged`) keeps its
         // restore points there too.
-        std::filesystem::permissions(data.path(), std::filesystem::perms::all);
+        const std::filesystem::path history = data.path() / "Zandor" / "History";
+        std::filesystem::create_directories(history);
+        for (const std::filesystem::path& folder : {data.path(), history.parent_path(), history}) {
+            std::filesystem::permissions(folder, std::filesystem::perms::all);
+        }
         SetUserDataFolder(data.path());
     }
 };
