@@ -54,7 +54,7 @@ std::string Name(const BotData& bot) {
 std::string ChangesText(const RosterChanges& changes, const RosterContents& before,
                         const RosterContents& after) {
     std::string text;
-    for (const int slot : changes.slots) {
+    for (const int slot : changes.bots) {
         text += (text.empty() ? "" : ", ") + SlotLabel(slot);
         if (before.Bots[slot].Name != after.Bots[slot].Name) {
             text += " " + Name(before.Bots[slot]) + " -> " + Name(after.Bots[slot]);
@@ -177,7 +177,7 @@ std::string ChangedElsewhereReport(const std::string& path, const RosterContents
                          " changed since Zandor saved them on " + TimeText(found->point.time) +
                          " (point " + IntToText(found->point.number) +
                          ") — the game writes its own roster when it quits\n";
-    for (const int slot : found->changes.slots) {
+    for (const int slot : found->changes.bots) {
         report += "  " + SlotLabel(slot) + ": " + Name(now.Bots[slot]) + ", saved as " +
                   Name(found->point.contents.Bots[slot]) + "\n";
     }

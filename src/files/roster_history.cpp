@@ -251,7 +251,7 @@ RosterChanges ChangesBetween(const RosterContents& before, const RosterContents&
     RosterChanges changes;
     for (int slot = 0; slot < BotCount; ++slot) {
         if (!(before.Bots[slot] == after.Bots[slot])) {
-            changes.slots.push_back(slot);
+            changes.bots.push_back(slot);
         }
     }
     for (const RosterSetting which : kRosterSettings) {

@@ -31,10 +31,10 @@ struct HistoryLimits {
 
 // What differs for the game between two rosters: the slots whose bots differ, and the settings.
 struct RosterChanges {
-    std::vector<int> slots;
+    std::vector<int> bots;
     std::vector<RosterSetting> settings;
 
-    bool Empty() const { return slots.empty() && settings.empty(); }
+    bool Empty() const { return bots.empty() && settings.empty(); }
 };
 RosterChanges ChangesBetween(const RosterContents& before, const RosterContents& after);
 

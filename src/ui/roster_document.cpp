@@ -152,6 +152,10 @@ void RosterDocument::SetSettings(const RosterSettings& settings) {
     Change(tr("Change the roster's settings"), contents, -1, -1);
 }
 
+void RosterDocument::Replace(const RosterContents& contents, const QString& step) {
+    Change(step, contents, -1, -1);
+}
+
 void RosterDocument::Paste(int slot, const QString& text) {
     const std::optional<std::string> text8 = QStringToText8Exactly(text);
     if (!text8) {

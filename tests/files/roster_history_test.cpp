@@ -73,7 +73,7 @@ TEST_F(Points, ASaveKeepsTheRosterBeforeAndAfterAndNeverOneTwice) {
     EXPECT_EQ(points[1].contents, first);
     EXPECT_EQ(points[2].contents, Loaded(file));
     EXPECT_EQ(points[2].file, FullPath(Text(file)));
-    EXPECT_EQ(ChangesBetween(points[1].contents, points[2].contents).slots, std::vector<int>{0});
+    EXPECT_EQ(ChangesBetween(points[1].contents, points[2].contents).bots, std::vector<int>{0});
     EXPECT_LE(points[1].time, points[2].time);
     EXPECT_EQ(TakeRestorePointProblem(), std::nullopt);
 
@@ -156,7 +156,7 @@ TEST_F(Points, ARosterTheGameWroteOverIsFoundWithTheBotsThatDiffer) {
     const std::optional<ChangedElsewhere> found =
         FindChangeElsewhere(*history_, Text(file), Loaded(file));
     ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->changes.slots, std::vector<int>{9});
+    EXPECT_EQ(found->changes.bots, std::vector<int>{9});
     EXPECT_TRUE(found->changes.settings.empty());
     EXPECT_EQ(found->point.contents.Bots[5].Name, "Saved Bot");
     EXPECT_EQ(found->point.source, PointSource::Saved);
