@@ -42,10 +42,15 @@ EarlierRostersDialog::EarlierRostersDialog(const EarlierRostersOffer& offer, QWi
         const QString changes =
             i == 0 ? tr("the oldest kept")
                    : HistoryTexts::Changes(offer.points[i - 1].contents, point.contents);
-        points_->addTopLevelItem(new QTreeWidgetItem(
-            {HistoryTexts::Time(point.time), changes, HistoryTexts::Source(point.source)}));
+        auto* item = new QTreeWidgetItem(
+            {HistoryTexts::Time(point.time), changes, HistoryTexts::Source(point.source)});
+        item->setToolTip(1, changes);  // a long list shows whole
+        points_->addTopLevelItem(item);
     }
+    points_->header()->setStretchLastSection(false);
     points_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    points_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    points_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 
     bots_ = new QTreeWidget(this);
     bots_->setObjectName("PointBots");
@@ -88,7 +93,7 @@ EarlierRostersDialog::EarlierRostersDialog(const EarlierRostersOffer& offer, QWi
         points_->setCurrentItem(points_->topLevelItem(0));
     }
     points_->setFocus();
-    resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 36);
+    resize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 40);
 }
 
 void EarlierRostersDialog::ShowPoint() {
