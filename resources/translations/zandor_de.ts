@@ -239,6 +239,120 @@
     </message>
 </context>
 <context>
+    <name>zandor::EarlierRostersDialog</name>
+    <message>
+        <source>Earlier rosters of %1</source>
+        <translation>Frühere Bot-Listen von %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Was sich änderte</translation>
+    </message>
+    <message>
+        <source>Who wrote it</source>
+        <translation>Wer sie schrieb</translation>
+    </message>
+    <message>
+        <source>the oldest kept</source>
+        <translation>die älteste aufbewahrte</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>In this roster</source>
+        <translation>In dieser Bot-Liste</translation>
+    </message>
+    <message>
+        <source>Differs</source>
+        <translation>Abweichend</translation>
+    </message>
+    <message>
+        <source>Restore &amp;all bots and settings</source>
+        <translation>&amp;Alle Bots und Einstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore the &amp;selected bots</source>
+        <translation>Aus&amp;gewählte Bots wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore points:</source>
+        <translation>&amp;Wiederherstellungspunkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Bots:</source>
+        <translation>&amp;Bots:</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>abweichend</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::HistoryTexts</name>
+    <message>
+        <source>Zandor&apos;s save</source>
+        <translation>Zandors Speichern</translation>
+    </message>
+    <message>
+        <source>changed elsewhere</source>
+        <translation>anderswo geändert</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Adjust skill</source>
+        <translation>Können anpassen</translation>
+    </message>
+    <message>
+        <source>Random order</source>
+        <translation>Zufällige Reihenfolge</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>keine Änderung</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>The bots in %1 changed since Zandor saved them on %2 — the game writes its own roster when it quits.</source>
+        <translation>Die Bots in %1 haben sich geändert, seit Zandor sie am %2 gespeichert hat — das Spiel schreibt beim Beenden seine eigene Bot-Liste.</translation>
+    </message>
+    <message>
+        <source>%1: %2, saved as %3</source>
+        <translation>%1: %2, gespeichert als %3</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+</context>
+<context>
     <name>zandor::LibraryModel</name>
     <message>
         <source>%1, slot %2 of %3</source>
@@ -506,6 +620,41 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>Names in the library that are not in the roster yet: %1, for %2 slots. Each was dealt once; the other slots keep their bots.</source>
         <translation>Namen in der Bibliothek, die noch nicht in der Bot-Liste sind: %1, für %2 Plätze. Jeder wurde einmal verteilt; die übrigen Plätze behalten ihre Bots.</translation>
+    </message>
+    <message>
+        <source>Earlier ros&amp;ters…</source>
+        <translation>Frühere Bot-&amp;Listen…</translation>
+    </message>
+    <message>
+        <source>Earlier rosters are kept of the User.ini files Zandor loads and saves; load one first.</source>
+        <translation>Frühere Bot-Listen werden von den User.ini-Dateien aufbewahrt, die Zandor lädt und speichert; laden Sie zuerst eine.</translation>
+    </message>
+    <message>
+        <source>No earlier roster of %1 is kept yet.</source>
+        <translation>Von %1 ist noch keine frühere Bot-Liste aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore the roster of %1</source>
+        <translation>Bot-Liste vom %1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore the saved roster</source>
+        <translation>Gespeicherte Bot-Liste wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The file was saved, but no restore point was kept: %1</source>
+        <translation>Die Datei wurde gespeichert, aber kein Wiederherstellungspunkt aufbewahrt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::MessageHistoryQuestions</name>
+    <message>
+        <source>&amp;Restore the saved roster</source>
+        <translation>Gespeicherte Bot-Liste &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
     </message>
 </context>
 <context>

@@ -30,15 +30,6 @@ constexpr std::uintmax_t kMaxPointSize = 256 * 1024;
 // A folder's name keeps this much of the file's name, so that the player can tell which.
 constexpr std::size_t kMaxNameInFolder = 48;
 
-const Roster& GameRoster() {
-    static const Roster roster = [] {
-        Roster made;
-        InitialiseRoster(made);
-        return made;
-    }();
-    return roster;
-}
-
 // The point's number from its file name ("00000042.kbo"), nothing for any other name: a
 // temporary file of a save killed half-way is never taken for a point.
 std::optional<int> PointNumber(const std::string& name) {
@@ -246,6 +237,15 @@ void BoundTotalSize(const fs::path& root, std::uint64_t totalBytes) {
 }
 
 }  // namespace
+
+const Roster& GameRoster() {
+    static const Roster roster = [] {
+        Roster made;
+        InitialiseRoster(made);
+        return made;
+    }();
+    return roster;
+}
 
 RosterChanges ChangesBetween(const RosterContents& before, const RosterContents& after) {
     RosterChanges changes;

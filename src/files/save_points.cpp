@@ -25,15 +25,6 @@ Keeping& State() {
     return state;
 }
 
-const Roster& GameRoster() {
-    static const Roster roster = [] {
-        Roster made;
-        InitialiseRoster(made);
-        return made;
-    }();
-    return roster;
-}
-
 void Report(const WriteError* problem) {
     Keeping& state = State();
     const std::lock_guard lock(state.mutex);
