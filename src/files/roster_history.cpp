@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "files/file_errors.h"
@@ -110,17 +111,44 @@ std::string NameStart(std::string name) {
 }
 
 struct PointFile {
+    const fs::path* folder;
     int number;
-    fs::path path;
+
+    fs::path Path() const { return *folder / PointName(number); }
 };
 
+// The entry's name where it may be a point's: its last 12 characters, when they are ASCII and
+// the whole name. Read from the path's own text: a folder of 10,000 points is listed without
+// a path split for each.
+std::string ShortName(const fs::path& path) {
+    constexpr std::size_t kLength = kNumberDigits + kPointExtension.size();
+    const auto& native = path.native();
+    if (native.size() <= kLength) {
+        return {};
+    }
+    const auto before = native[native.size() - kLength - 1];
+    if (before != '/' && before != fs::path::preferred_separator) {
+        return {};
+    }
+    std::string name;
+    for (std::size_t i = native.size() - kLength; i < native.size(); ++i) {
+        const auto c = static_cast<std::uint32_t>(native[i]);
+        if (c == 0 || c > 0x7F) {
+            return {};
+        }
+        name += static_cast<char>(native[i]);
+    }
+    return name;
+}
+
 // The files of the folder named as points, by number, newest last; nothing for no folder.
+// The folder outlives them.
 std::vector<PointFile> PointFiles(const fs::path& folder) {
     std::vector<PointFile> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (const std::optional<int> number = PointNumber(Utf8Text(it->path().filename()))) {
-            files.push_back({*number, it->path()});
+        if (const std::optional<int> number = PointNumber(ShortName(it->path()))) {
+            files.push_back({&folder, *number});
         }
     }
     std::sort(files.begin(), files.end(),
@@ -131,17 +159,18 @@ std::vector<PointFile> PointFiles(const fs::path& folder) {
 // The point in the file, nothing where the file holds no whole point.
 std::optional<RestorePoint> ReadPoint(const PointFile& file) {
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(file.path, error);
+    const fs::path path = file.Path();
+    const std::uintmax_t size = fs::file_size(path, error);
     if (error || size > kMaxPointSize) {
         return std::nullopt;
     }
     try {
-        const ProfileFile point(Utf8Text(file.path));
+        const ProfileFile point(Utf8Text(path));
         point.RequireSection(GameRoster().BotSection);
         const std::optional<std::string> time = point.Entry(kPointSection, kTimeKey);
         const std::optional<std::string> source = point.Entry(kPointSection, kSourceKey);
-        const std::optional<std::string> path = point.Entry(kPointSection, kFileKey);
-        if (!time || !source || !path || (*source != "Saved" && *source != "Found")) {
+        const std::optional<std::string> origin = point.Entry(kPointSection, kFileKey);
+        if (!time || !source || !origin || (*source != "Saved" && *source != "Found")) {
             return std::nullopt;
         }
         RestorePoint read;
@@ -152,12 +181,33 @@ std::optional<RestorePoint> ReadPoint(const PointFile& file) {
             return std::nullopt;
         }
         read.source = *source == "Saved" ? PointSource::Saved : PointSource::Found;
-        read.file = UnescapedPath(*path);
+        read.file = UnescapedPath(*origin);
         read.contents = ReadRosterContents(point, GameRoster());
         return read;
     } catch (const ZandorError&) {
         return std::nullopt;
     }
+}
+
+// A small file beside the points names the newest. It is only a hint, checked before it is
+// trusted (its point is there and no later one), so it is written without the safe save.
+constexpr const char* kNewestHint = "newest";
+
+void HintNewest(const fs::path& folder, int number) {
+    std::ofstream(folder / kNewestHint, std::ios::binary | std::ios::trunc) << number;
+}
+
+std::optional<int> NewestHinted(const fs::path& folder) {
+    std::ifstream in(folder / kNewestHint, std::ios::binary);
+    char text[16] = {};
+    in.read(text, sizeof text - 1);
+    int number = 0;
+    const auto [stop, error] = std::from_chars(text, text + in.gcount(), number);
+    if (error != std::errc() || stop != text + in.gcount() || number <= 0) {
+        return std::nullopt;
+    }
+    std::error_code exists;
+    return fs::exists(folder / PointName(number), exists) ? std::optional(number) : std::nullopt;
 }
 
 // The newest point that reads, trying a few below a newest that does not.
@@ -209,17 +259,19 @@ void BoundTotalSize(const fs::path& root, std::uint64_t totalBytes) {
     std::error_code error;
     for (fs::directory_iterator folder(root, error), end; !error && folder != end;
          folder.increment(error)) {
-        std::vector<PointFile> files = PointFiles(folder->path());
+        const fs::path& folderPath = folder->path();
+        std::vector<PointFile> files = PointFiles(folderPath);
         for (std::size_t i = 0; i < files.size(); ++i) {
             std::error_code fileError;
-            const std::uintmax_t size = fs::file_size(files[i].path, fileError);
-            const fs::file_time_type time = fs::last_write_time(files[i].path, fileError);
+            const fs::path path = files[i].Path();
+            const std::uintmax_t size = fs::file_size(path, fileError);
+            const fs::file_time_type time = fs::last_write_time(path, fileError);
             if (fileError) {
                 continue;
             }
             total += size;
             if (i + 1 < files.size()) {
-                droppable.push_back({time, size, files[i].path});
+                droppable.push_back({time, size, path});
             }
         }
     }
@@ -278,7 +330,8 @@ std::string RosterHistory::FolderFor(const std::string& path) const {
 }
 
 std::vector<RestorePoint> RosterHistory::Points(const std::string& path) const {
-    std::vector<PointFile> files = PointFiles(Utf8Path(FolderFor(path)));
+    const fs::path folder = Utf8Path(FolderFor(path));
+    std::vector<PointFile> files = PointFiles(folder);
     const std::size_t keep = static_cast<std::size_t>(std::max(limits_.pointsPerFile, 1));
     if (files.size() > keep) {
         files.erase(files.begin(), files.end() - static_cast<std::ptrdiff_t>(keep));
@@ -293,7 +346,18 @@ std::vector<RestorePoint> RosterHistory::Points(const std::string& path) const {
 }
 
 std::optional<RestorePoint> RosterHistory::Latest(const std::string& path) const {
-    return NewestPoint(PointFiles(Utf8Path(FolderFor(path))));
+    const fs::path folder = Utf8Path(FolderFor(path));
+    // The newest point as the hint names it, where it is there and no later one is: a load
+    // reads one point without listing a folder that may hold thousands of files.
+    if (const std::optional<int> hinted = NewestHinted(folder)) {
+        std::error_code error;
+        if (!fs::exists(folder / PointName(*hinted + 1), error) && !error) {
+            if (std::optional<RestorePoint> point = ReadPoint({&folder, *hinted})) {
+                return point;
+            }
+        }
+    }
+    return NewestPoint(PointFiles(folder));
 }
 
 bool RosterHistory::Keep(const std::string& path, const RosterContents& contents,
@@ -311,13 +375,14 @@ bool RosterHistory::Keep(const std::string& path, const RosterContents& contents
     }
     const int number = files.empty() ? 1 : files.back().number + 1;
     WritePoint(folder / PointName(number), {number, time, source, FullPath(path), contents});
+    HintNewest(folder, number);
 
     // The oldest out: of this file beyond its count, then of all files beyond the size.
     const std::size_t keep = static_cast<std::size_t>(std::max(limits_.pointsPerFile, 1));
     if (files.size() + 1 > keep) {
         for (std::size_t i = 0; i < files.size() + 1 - keep; ++i) {
             std::error_code removeError;
-            fs::remove(files[i].path, removeError);
+            fs::remove(files[i].Path(), removeError);
         }
     }
     BoundTotalSize(Utf8Path(folder_), limits_.totalBytes);

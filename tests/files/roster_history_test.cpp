@@ -48,6 +48,14 @@ protected:
     std::shared_ptr<RosterHistory> history_;
 };
 
+std::size_t PointFileCount(const fs::path& folder) {
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        count += entry.path().extension() == ".kbo" ? 1 : 0;
+    }
+    return count;
+}
+
 Roster WithName(int slot, const std::string& name) {
     Roster roster = StartedRoster();
     roster.BotRoster = roster.DefaultBots;
@@ -177,12 +185,7 @@ TEST_F(Points, TheOldestGoFirstByCountPerFileAndBySizeInAll) {
     EXPECT_EQ(points.back().contents.Bots[0].Name, "Save 11");
     EXPECT_EQ(points.front().contents.Bots[0].Name, "Save 7");
     EXPECT_EQ(fs::path(Utf8Path(history_->FolderFor(Text(file)))).empty(), false);
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry :
-         fs::directory_iterator(Utf8Path(history_->FolderFor(Text(file))))) {
-        ++files;
-    }
-    EXPECT_EQ(files, 5u);
+    EXPECT_EQ(PointFileCount(Utf8Path(history_->FolderFor(Text(file)))), 5u);
 
     // By size: three files of points, room for about four points in all. Each file keeps its
     // newest; the oldest of the others go.
@@ -227,8 +230,13 @@ TEST_F(Points, AFolderOfJunkIsPassedOver) {
     std::vector<RestorePoint> points = PointsOf(file);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0].contents.Bots[0].Name, "Kept");
-    ASSERT_TRUE(history_->Latest(Text(file)).has_value());
-    EXPECT_EQ(history_->Latest(Text(file))->number, 1);
+    // Whatever the hint of the newest point says (a junk point, garbage, one not there), the
+    // newest whole point is found.
+    for (const std::string hint : {"5", "junk", "99", "2", ""}) {
+        WriteBytes(folder / "newest", hint);
+        ASSERT_TRUE(history_->Latest(Text(file)).has_value()) << hint;
+        EXPECT_EQ(history_->Latest(Text(file))->number, 1) << hint;
+    }
 
     SaveRosterTo(Text(file), WithName(0, "Next"));
     points = PointsOf(file);
@@ -255,11 +263,7 @@ TEST_F(Points, TenThousandPointsAreBoundedAtTheNextSave) {
     EXPECT_EQ(history_->Latest(Text(file))->number, 10000);
 
     SaveRosterTo(Text(file), WithName(0, "Two"));
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
-        ++files;
-    }
-    EXPECT_EQ(files, 50u);
+    EXPECT_EQ(PointFileCount(folder), 50u);
     EXPECT_EQ(PointsOf(file).back().number, 10001);
 }
 
