@@ -12,6 +12,9 @@
 #include "files/roster_file.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
+#include "files/user_data_folder.h"
+#include "files/utf8_path.h"
+#include "test_files.h"
 #include "ui/earlier_rosters_dialog.h"
 #include "ui_helpers.h"
 
@@ -163,6 +166,57 @@ private slots:
         QCOMPARE(f.Undo()->count(), steps + 1);
         f.Undo()->undo();
         QCOMPARE(QString::fromStdString(f.roster.BotRoster[0].Name), QString("Edited"));
+    }
+
+    // Two windows and the companion save the same file in turn: every save's roster is a
+    // point, in order, and every point reads whole.
+    void windowsAndTheCompanionSavingInTurnKeepEveryPoint() {
+        const std::optional<std::string> folder = UserHistoryFolder();
+        QVERIFY(folder.has_value());
+        QVERIFY(QString::fromStdString(*folder).startsWith(
+            QString::fromStdString(testing_support::Text(testing_support::TestUserDataFolder()))));
+        const auto history = std::make_shared<RosterHistory>(*folder);
+        QTemporaryDir dir;
+        const std::string path = QDir(dir.path()).filePath("User.ini").toStdString();
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\r\n");
+        std::vector<std::string> saved;
+        {
+            WindowFixture a, b;
+            KeepRestorePointsIn(history);
+            const auto saveIn = [&](WindowFixture& f, const QString& name) {
+                f.Load(path);
+                f.ui.panel.nameEdit->setText(name);
+                QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
+                f.Save(path);
+                QVERIFY(f.errors.isEmpty());
+                saved.push_back(LoadRosterTable(path, f.roster)[0].Name);
+            };
+            const auto companion = [&](const std::string& name) {
+                const testing_support::ProcessResult result = testing_support::RunProgram(
+                    {ZANDOR_ROSTER_BIN, "set", path, "0", "Name=" + name});
+                QCOMPARE(result.exitCode, 0);
+                QCOMPARE(QString::fromStdString(result.errorOutput), QString());
+                saved.push_back(name);
+            };
+            saveIn(a, "Window A");
+            companion("Companion 1");
+            saveIn(b, "Window B");
+            companion("Companion 2");
+            saveIn(a, "Window A again");
+            KeepRestorePointsIn(nullptr);
+        }
+        const std::vector<RestorePoint> points = history->Points(path);
+        std::vector<std::string> names;
+        for (const RestorePoint& point : points) {
+            names.push_back(point.contents.Bots[0].Name);
+        }
+        QCOMPARE(names.size(), saved.size() + 1);  // and the file as it was first
+        QCOMPARE(std::vector<std::string>(names.begin() + 1, names.end()), saved);
+        std::size_t pointFiles = 0;
+        for (const auto& entry : fs::directory_iterator(Utf8Path(history->FolderFor(path)))) {
+            pointFiles += entry.path().extension() == ".kbo" ? 1 : 0;
+        }
+        QCOMPARE(pointFiles, points.size());
     }
 
     // The dialog: newest first, the bots beside the current ones, and what a button restores.
