@@ -300,6 +300,14 @@
         <source>differs</source>
         <translation>abweichend</translation>
     </message>
+    <message>
+        <source>The roster&apos;s settings are the same as now.</source>
+        <translation>Die Einstellungen der Bot-Liste sind dieselben wie jetzt.</translation>
+    </message>
+    <message>
+        <source>Settings that differ from now: %1</source>
+        <translation>Einstellungen, die von jetzt abweichen: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandor::HistoryTexts</name>

@@ -62,6 +62,9 @@ EarlierRostersDialog::EarlierRostersDialog(const EarlierRostersOffer& offer, QWi
         bots_->addTopLevelItem(new QTreeWidgetItem({SlotText(slot)}));
     }
 
+    settings_ = new QLabel(this);
+    settings_->setObjectName("PointSettings");
+
     restoreAll_ = new QPushButton(tr("Restore &all bots and settings"), this);
     restoreAll_->setObjectName("RestoreAll");
     restoreSelected_ = new QPushButton(tr("Restore the &selected bots"), this);
@@ -76,6 +79,7 @@ EarlierRostersDialog::EarlierRostersDialog(const EarlierRostersOffer& offer, QWi
     layout->addWidget(points_, 1);
     layout->addWidget(LabelFor(tr("&Bots:"), bots_, this));
     layout->addWidget(bots_, 2);
+    layout->addWidget(settings_);
     layout->addWidget(buttons);
 
     connect(points_, &QTreeWidget::currentItemChanged, this, [this] { ShowPoint(); });
@@ -116,6 +120,13 @@ void EarlierRostersDialog::ShowPoint() {
             item->setFont(column, font);
         }
     }
+    QStringList settings;
+    for (const RosterSetting which : ChangesBetween(offer_.current, point).settings) {
+        settings << HistoryTexts::SettingName(which);
+    }
+    settings_->setText(settings.isEmpty()
+                           ? tr("The roster's settings are the same as now.")
+                           : tr("Settings that differ from now: %1").arg(settings.join(", ")));
     restoreSelected_->setEnabled(!bots_->selectedItems().isEmpty());
 }
 

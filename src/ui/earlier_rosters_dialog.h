@@ -6,6 +6,7 @@
 
 #include "ui/history_questions.h"
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -32,6 +33,7 @@ private:
     EarlierRostersOffer offer_;
     QTreeWidget* points_;
     QTreeWidget* bots_;
+    QLabel* settings_;
     QPushButton* restoreAll_;
     QPushButton* restoreSelected_;
     std::optional<EarlierRosterChoice> choice_;

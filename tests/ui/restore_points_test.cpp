@@ -2,6 +2,7 @@
 // The window's restore points: the notice of a roster the game wrote over, File → Earlier
 // rosters, and a save that could keep no point.
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -248,6 +249,12 @@ private slots:
         QCOMPARE(bots->topLevelItem(4)->text(2), QString("Newer Four"));
         QCOMPARE(bots->topLevelItem(4)->text(3), QString("differs"));
         QCOMPARE(bots->topLevelItem(5)->text(3), QString());
+        auto* settings = dialog.findChild<QLabel*>("PointSettings");
+        QCOMPARE(settings->text(), QString("Settings that differ from now: Difficulty"));
+        points->setCurrentItem(points->topLevelItem(1));
+        QCOMPARE(settings->text(), QString("The roster's settings are the same as now."));
+        QCOMPARE(bots->topLevelItem(4)->text(3), QString());
+        points->setCurrentItem(points->topLevelItem(0));
         QCOMPARE(points->accessibleName(), QString("Restore points"));
         QCOMPARE(bots->accessibleName(), QString("Bots"));
 
