@@ -112,27 +112,42 @@ TEST(HistoryCommands, WrongRequestsSayWhy) {
     EXPECT_NE(missing.errorOutput.find("no restore point 9 of "), std::string::npos);
 }
 
-// A history folder the player cannot write: the save is done, and said once.
-TEST(HistoryCommands, AReadOnlyHistoryNeverStopsTheSave) {
-    TempDir dir;
-    const fs::path data = dir / "data";
-    fs::create_directories(data / "Zandor" / "History");
-    WriteBytes(dir / "User.ini", kBotSectionHeader);
-    const fs::path program = dir / fs::path(ZANDOR_ROSTER_BIN).filename();
-    fs::copy_file(ZANDOR_ROSTER_BIN, program);
-    HandToUnprivilegedUser(dir.path());
-    MarkReadOnly(data / "Zandor" / "History");
-    SetUserDataFolder(data);
-    const ProcessResult result =
-        RunProgram({Text(program), "set", Text(dir / "User.ini"), "0", "Name=Saved"}, true);
-    SetUserDataFolder(TestUserDataFolder());
-    MarkReadOnly(data / "Zandor" / "History", false);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(ReadBytes(dir / "User.ini"), kBotSectionHeader + "BotNames[0]=Saved\n");
-    EXPECT_TRUE(result.errorOutput.starts_with("zandor-roster: no restore point was kept: "))
-        << result.errorOutput;
-    EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1)
-        << result.errorOutput;
+// A history the player cannot write: a read-only folder, or a file where the folder should be.
+// The save is done, and said once.
+TEST(HistoryCommands, AHistoryThatCannotBeWrittenNeverStopsTheSave) {
+    for (const bool readOnly : {false, true}) {
+        if (readOnly && !FoldersCanBeReadOnly()) {
+            continue;
+        }
+        TempDir dir;
+        const fs::path data = dir / "data";
+        fs::create_directories(data / "Zandor");
+        if (readOnly) {
+            fs::create_directories(data / "Zandor" / "History");
+        } else {
+            WriteBytes(data / "Zandor" / "History", "");
+        }
+        WriteBytes(dir / "User.ini", kBotSectionHeader);
+        const fs::path program = dir / fs::path(ZANDOR_ROSTER_BIN).filename();
+        fs::copy_file(ZANDOR_ROSTER_BIN, program);
+        HandToUnprivilegedUser(dir.path());
+        if (readOnly) {
+            MarkReadOnly(data / "Zandor" / "History");
+        }
+        SetUserDataFolder(data);
+        const ProcessResult result =
+            RunProgram({Text(program), "set", Text(dir / "User.ini"), "0", "Name=Saved"}, true);
+        SetUserDataFolder(TestUserDataFolder());
+        if (readOnly) {
+            MarkReadOnly(data / "Zandor" / "History", false);
+        }
+        EXPECT_EQ(result.exitCode, 0) << readOnly;
+        EXPECT_EQ(ReadBytes(dir / "User.ini"), kBotSectionHeader + "BotNames[0]=Saved\n");
+        EXPECT_TRUE(result.errorOutput.starts_with("zandor-roster: no restore point was kept: "))
+            << result.errorOutput;
+        EXPECT_EQ(std::count(result.errorOutput.begin(), result.errorOutput.end(), '\n'), 1)
+            << result.errorOutput;
+    }
 }
 
 }  // namespace

@@ -100,6 +100,10 @@ StartedProgram StartProgram(const std::vector<std::string>& argv);
 // read-only attribute), or takes the mark off again.
 void MarkReadOnly(const std::filesystem::path& path, bool readOnly = true);
 
+// Whether a folder can be marked so that no file can be made in it (POSIX: no write bit);
+// Windows ignores the read-only attribute of a folder.
+bool FoldersCanBeReadOnly();
+
 // Gives a folder tree to the user that RunProgram(..., true) runs as.
 void HandToUnprivilegedUser(const std::filesystem::path& path);
 

@@ -27,6 +27,10 @@ TempDir::TempDir() {
     path_ = pattern;
 }
 
+bool FoldersCanBeReadOnly() {
+    return true;
+}
+
 void SetUserDataFolder(const std::filesystem::path& folder) {
     ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
 }

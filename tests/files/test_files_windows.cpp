@@ -85,6 +85,10 @@ TempDir::TempDir() {
     throw std::runtime_error("cannot make a temporary folder");
 }
 
+bool FoldersCanBeReadOnly() {
+    return false;
+}
+
 void SetUserDataFolder(const std::filesystem::path& folder) {
     ::_wputenv_s(L"APPDATA", folder.c_str());
 }
