@@ -684,10 +684,6 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <translation>%1 wurde seit dem Laden von einem anderen Programm geändert (das Spiel schreibt sie beim Beenden neu).</translation>
     </message>
     <message>
-        <source>Saving replaces those bot changes with the roster shown here.</source>
-        <translation>Speichern ersetzt diese Bot-Änderungen durch die hier gezeigte Bot-Liste.</translation>
-    </message>
-    <message>
         <source>%1 has changes that were not accepted.</source>
         <translation>%1 hat Änderungen, die nicht übernommen wurden.</translation>
     </message>
@@ -737,6 +733,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>&amp;Save anyway</source>
         <translation>&amp;Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Saving replaces those bot changes with the roster shown here; they are kept among the earlier rosters (File → Earlier rosters…).</source>
+        <translation>Speichern ersetzt diese Bot-Änderungen durch die hier gezeigte Bot-Liste; sie bleiben unter den früheren Bot-Listen aufbewahrt (Datei → Frühere Bot-Listen…).</translation>
     </message>
 </context>
 <context>

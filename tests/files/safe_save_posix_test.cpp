@@ -20,6 +20,28 @@ namespace {
 using namespace testing_support;
 namespace fs = std::filesystem;
 
+// A file system of 16 KiB mounted at a new folder for as long as it lives (root only).
+struct SmallDisk {
+    explicit SmallDisk(fs::path folder) : at(std::move(folder)) {
+        fs::create_directory(at);
+        mounted =
+            ::geteuid() == 0 &&
+            std::system(
+                ("mount -t tmpfs -o size=16k tmpfs '" + at.string() + "' 2>/dev/null").c_str()) ==
+                0;
+    }
+    ~SmallDisk() {
+        if (mounted) {
+            [[maybe_unused]] int ignored = std::system(("umount '" + at.string() + "'").c_str());
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    fs::path at;
+    bool mounted = false;
+};
+
 class SafeSave : public testing::Test {
 protected:
     void SetUp() override {
@@ -103,21 +125,12 @@ TEST_F(SafeSave, ReadOnlyFolderWithoutTheFileGivesTheWriteError) {
 
 // A disk too full for the new file: the reason is given and the original stays whole.
 TEST_F(SafeSave, FullDiskGivesTheReasonAndKeepsTheFile) {
-    const fs::path disk = dir_ / "disk";
-    fs::create_directory(disk);
     // A file system of 16 KiB, room for the old User.ini but not for a new one beside it.
-    if (::geteuid() != 0 ||
-        std::system(
-            ("mount -t tmpfs -o size=16k tmpfs '" + disk.string() + "' 2>/dev/null").c_str()) !=
-            0) {
+    const SmallDisk small(dir_ / "disk");
+    if (!small.mounted) {
         GTEST_SKIP() << "making a small file system needs root and mount";
     }
-    struct Unmount {
-        fs::path at;
-        ~Unmount() {
-            [[maybe_unused]] int ignored = std::system(("umount '" + at.string() + "'").c_str());
-        }
-    } unmount{disk};
+    const fs::path& disk = small.at;
     const fs::path target = disk / "User.ini";
     WriteBytes(target, original_);
     const ProcessResult result = CopyInto(target, false);
@@ -137,32 +150,14 @@ TEST_F(SafeSave, SymbolicLinkIsKeptAndItsTargetUpdated) {
     EXPECT_EQ(DirNames(dir_ / "game"), std::vector<std::string>{"User.ini"});
 }
 
-}  // namespace
-}  // namespace zandor
-
-namespace zandor {
-namespace {
-
-using namespace testing_support;
-namespace fs = std::filesystem;
-
 // A history on a disk too full for a point: the save is done, and the reason said once.
 TEST(RestorePointsPosix, AFullDiskForTheHistoryNeverStopsTheSave) {
     TempDir dir;
-    const fs::path disk = dir / "disk";
-    fs::create_directory(disk);
-    if (::geteuid() != 0 ||
-        std::system(
-            ("mount -t tmpfs -o size=16k tmpfs '" + disk.string() + "' 2>/dev/null").c_str()) !=
-            0) {
+    const SmallDisk small(dir / "disk");
+    if (!small.mounted) {
         GTEST_SKIP() << "making a small file system needs root and mount";
     }
-    struct Unmount {
-        fs::path at;
-        ~Unmount() {
-            [[maybe_unused]] int ignored = std::system(("umount '" + at.string() + "'").c_str());
-        }
-    } unmount{disk};
+    const fs::path& disk = small.at;
     fs::create_directory(disk / "History");
     // Fill the disk, leaving no room for a point.
     std::ofstream filler(disk / "filler", std::ios::binary);
