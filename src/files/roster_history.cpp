@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "files/file_errors.h"
+#include "files/file_io.h"
 #include "files/utf8_path.h"
 #include "roster/ascii_case.h"
 #include "roster/int_text.h"
@@ -164,29 +165,11 @@ std::optional<RestorePoint> ReadPoint(const PointFile& file) {
     if (error || size > kMaxPointSize) {
         return std::nullopt;
     }
-    try {
-        const ProfileFile point(Utf8Text(path));
-        point.RequireSection(GameRoster().BotSection);
-        const std::optional<std::string> time = point.Entry(kPointSection, kTimeKey);
-        const std::optional<std::string> source = point.Entry(kPointSection, kSourceKey);
-        const std::optional<std::string> origin = point.Entry(kPointSection, kFileKey);
-        if (!time || !source || !origin || (*source != "Saved" && *source != "Found")) {
-            return std::nullopt;
-        }
-        RestorePoint read;
-        read.number = file.number;
-        const auto [stop, timeError] =
-            std::from_chars(time->data(), time->data() + time->size(), read.time);
-        if (timeError != std::errc() || stop != time->data() + time->size()) {
-            return std::nullopt;
-        }
-        read.source = *source == "Saved" ? PointSource::Saved : PointSource::Found;
-        read.file = UnescapedPath(*origin);
-        read.contents = ReadRosterContents(point, GameRoster());
-        return read;
-    } catch (const ZandorError&) {
+    const FileContents contents = ReadWholeFile(Utf8Text(path));
+    if (contents.problem != ReadProblem::None) {
         return std::nullopt;
     }
+    return ReadRestorePoint(Utf8Text(path), contents.bytes.View(), file.number);
 }
 
 // A small file beside the points names the newest. It is only a hint, checked before it is
@@ -297,6 +280,33 @@ const Roster& GameRoster() {
         return made;
     }();
     return roster;
+}
+
+std::optional<RestorePoint> ReadRestorePoint(const std::string& path, std::string_view bytes,
+                                             int number) {
+    try {
+        const ProfileFile point(path, bytes);
+        point.RequireSection(GameRoster().BotSection);
+        const std::optional<std::string> time = point.Entry(kPointSection, kTimeKey);
+        const std::optional<std::string> source = point.Entry(kPointSection, kSourceKey);
+        const std::optional<std::string> origin = point.Entry(kPointSection, kFileKey);
+        if (!time || !source || !origin || (*source != "Saved" && *source != "Found")) {
+            return std::nullopt;
+        }
+        RestorePoint read;
+        read.number = number;
+        const auto [stop, timeError] =
+            std::from_chars(time->data(), time->data() + time->size(), read.time);
+        if (timeError != std::errc() || stop != time->data() + time->size()) {
+            return std::nullopt;
+        }
+        read.source = *source == "Saved" ? PointSource::Saved : PointSource::Found;
+        read.file = UnescapedPath(*origin);
+        read.contents = ReadRosterContents(point, GameRoster());
+        return read;
+    } catch (const ZandorError&) {
+        return std::nullopt;
+    }
 }
 
 RosterChanges ChangesBetween(const RosterContents& before, const RosterContents& after) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/roster_file.h"
@@ -73,6 +74,12 @@ private:
     std::string folder_;
     HistoryLimits limits_;
 };
+
+// A point file's bytes as the point numbered `number`; nothing for bytes that hold no whole
+// point (no bot section, no time, source or file, an entry that does not convert). Never
+// throws for what the bytes hold.
+std::optional<RestorePoint> ReadRestorePoint(const std::string& path, std::string_view bytes,
+                                             int number);
 
 // The time now as points keep it.
 std::int64_t HistoryTimeNow();
