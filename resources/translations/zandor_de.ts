@@ -239,6 +239,77 @@
     </message>
 </context>
 <context>
+    <name>zandor::EarlierRostersDialog</name>
+    <message>
+        <source>Earlier rosters of %1</source>
+        <translation>Frühere Bot-Listen von %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Was sich änderte</translation>
+    </message>
+    <message>
+        <source>Who wrote it</source>
+        <translation>Wer sie schrieb</translation>
+    </message>
+    <message>
+        <source>the oldest kept</source>
+        <translation>die älteste aufbewahrte</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>In this roster</source>
+        <translation>In dieser Bot-Liste</translation>
+    </message>
+    <message>
+        <source>Differs</source>
+        <translation>Abweichend</translation>
+    </message>
+    <message>
+        <source>Restore &amp;all bots and settings</source>
+        <translation>&amp;Alle Bots und Einstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore the &amp;selected bots</source>
+        <translation>Aus&amp;gewählte Bots wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore points:</source>
+        <translation>&amp;Wiederherstellungspunkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Bots:</source>
+        <translation>&amp;Bots:</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>abweichend</translation>
+    </message>
+    <message>
+        <source>The roster&apos;s settings are the same as now.</source>
+        <translation>Die Einstellungen der Bot-Liste sind dieselben wie jetzt.</translation>
+    </message>
+    <message>
+        <source>Settings that differ from now: %1</source>
+        <translation>Einstellungen, die von jetzt abweichen: %1</translation>
+    </message>
+</context>
+<context>
     <name>zandor::GameFolders</name>
     <message>
         <source>community patch</source>
@@ -284,6 +355,57 @@
         <source>%1, %2</source>
         <comment>an install and its build: Steam, 64-bit</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::HistoryTexts</name>
+    <message>
+        <source>Zandor&apos;s save</source>
+        <translation>Zandors Speichern</translation>
+    </message>
+    <message>
+        <source>changed elsewhere</source>
+        <translation>anderswo geändert</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Adjust skill</source>
+        <translation>Können anpassen</translation>
+    </message>
+    <message>
+        <source>Random order</source>
+        <translation>Zufällige Reihenfolge</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>keine Änderung</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>The bots in %1 changed since Zandor saved them on %2 — the game writes its own roster when it quits.</source>
+        <translation>Die Bots in %1 haben sich geändert, seit Zandor sie am %2 gespeichert hat — das Spiel schreibt beim Beenden seine eigene Bot-Liste.</translation>
+    </message>
+    <message>
+        <source>%1: %2, saved as %3</source>
+        <translation>%1: %2, gespeichert als %3</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
     </message>
 </context>
 <context>
@@ -560,6 +682,41 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <comment>a file and the install it belongs to</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Earlier ros&amp;ters…</source>
+        <translation>Frühere Bot-&amp;Listen…</translation>
+    </message>
+    <message>
+        <source>Earlier rosters are kept of the User.ini files Zandor loads and saves; load one first.</source>
+        <translation>Frühere Bot-Listen werden von den User.ini-Dateien aufbewahrt, die Zandor lädt und speichert; laden Sie zuerst eine.</translation>
+    </message>
+    <message>
+        <source>No earlier roster of %1 is kept yet.</source>
+        <translation>Von %1 ist noch keine frühere Bot-Liste aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore the roster of %1</source>
+        <translation>Bot-Liste vom %1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore the saved roster</source>
+        <translation>Gespeicherte Bot-Liste wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The file was saved, but no restore point was kept: %1</source>
+        <translation>Die Datei wurde gespeichert, aber kein Wiederherstellungspunkt aufbewahrt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::MessageHistoryQuestions</name>
+    <message>
+        <source>&amp;Restore the saved roster</source>
+        <translation>Gespeicherte Bot-Liste &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
 </context>
 <context>
     <name>zandor::MessageQuestions</name>
@@ -578,10 +735,6 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>%1 was changed by another program since it was loaded (the game rewrites it when it quits).</source>
         <translation>%1 wurde seit dem Laden von einem anderen Programm geändert (das Spiel schreibt sie beim Beenden neu).</translation>
-    </message>
-    <message>
-        <source>Saving replaces those bot changes with the roster shown here.</source>
-        <translation>Speichern ersetzt diese Bot-Änderungen durch die hier gezeigte Bot-Liste.</translation>
     </message>
     <message>
         <source>%1 has changes that were not accepted.</source>
@@ -633,6 +786,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>&amp;Save anyway</source>
         <translation>&amp;Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Saving replaces those bot changes with the roster shown here; they are kept among the earlier rosters (File → Earlier rosters…).</source>
+        <translation>Speichern ersetzt diese Bot-Änderungen durch die hier gezeigte Bot-Liste; sie bleiben unter den früheren Bot-Listen aufbewahrt (Datei → Frühere Bot-Listen…).</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,9 @@
 #include "app/running_mark.h"
 #include "app/start_failure.h"
 #include "app/usage_error.h"
+#include "files/roster_history.h"
+#include "files/save_points.h"
+#include "files/user_data_folder.h"
 #include "roster/roster.h"
 #include "ui/application_title.h"
 #include "ui/error_box.h"
@@ -55,6 +58,10 @@ int main(int argc, char** argv) {
 
     // The roster lives longer than the window: it is released after the window is gone.
     zandor::Roster roster;
+    // Every save keeps restore points in the user's own data folder.
+    if (const std::optional<std::string> history = zandor::UserHistoryFolder()) {
+        zandor::KeepRestorePointsIn(std::make_shared<zandor::RosterHistory>(*history));
+    }
     HoldBackWindowSystemMessages();
     QApplication application(argc, argv);
     WindowSystemOpened();

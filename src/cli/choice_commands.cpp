@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "cli/history_commands.h"
+#include "files/file_errors.h"
 #include "files/game_reading.h"
 #include "files/game_registry.h"
 #include "files/roster_file.h"
@@ -106,6 +108,11 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
         if (note.shape != ReadingNote::Shape::NoBotSection) {
             report += ReadingNoteMessage(note) + "\n";
         }
+    }
+    try {
+        report += ChangedElsewhereReport(path, {bots, ReadRosterSettings(file, roster.BotSection)});
+    } catch (const EntryError&) {
+        // a Difficulty the game reads as no number: no roster to compare
     }
     return report;
 }

@@ -13,10 +13,14 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/deal_command.h"
+#include "cli/history_commands.h"
 #include "cli/set_command.h"
 #include "files/game_process.h"
 #include "files/new_user_ini.h"
 #include "files/roster_file.h"
+#include "files/roster_history.h"
+#include "files/save_points.h"
+#include "files/user_data_folder.h"
 #include "files/utf8_path.h"
 #include "messages/game_running_message.h"
 #include "messages/new_user_ini_message.h"
@@ -41,6 +45,8 @@ constexpr std::string_view kUsage =
     "       zandor-roster deal FILE LIBRARY... [--slots LIST] [--seed N]\n"
     "       zandor-roster choices DIR\n"
     "       zandor-roster check FILE [--game DIR]\n"
+    "       zandor-roster history FILE\n"
+    "       zandor-roster restore FILE [POINT] [--slots LIST]\n"
     "       zandor-roster --help | --version\n"
     "\n"
     "copy   load the bots from SOURCE (a User.ini or .kbo file, which must hold a bot\n"
@@ -99,10 +105,25 @@ constexpr std::string_view kUsage =
     "       begun again (merged), blanks around a bot key or in the section's header\n"
     "       (no entry, no section), a decimal comma (the game ends the number there),\n"
     "       a '$' number (read as 0), a NUL byte (the game reads nothing after it).\n"
-    "       On stderr, the file's text encoding (UTF-8, UTF-16LE, Windows-1252; for a\n"
-    "       plain ASCII file, the one a text in other characters would take) and a\n"
-    "       UTF-8 byte-order mark. Exit 0 when nothing is reported, 1 when something\n"
-    "       is, or FILE cannot be loaded, or DIR holds no registry file.\n"
+    "       Also reported: FILE's roster differs, for the game, from the one Zandor last\n"
+    "       saved into it, and FILE was written since (the game writes its own roster\n"
+    "       when it quits). On stderr, the file's text encoding (UTF-8, UTF-16LE,\n"
+    "       Windows-1252; for a plain ASCII file, the one a text in other characters\n"
+    "       would take) and a UTF-8 byte-order mark. Exit 0 when nothing is reported,\n"
+    "       1 when something is, or FILE cannot be loaded, or DIR holds no registry\n"
+    "       file.\n"
+    "history  list the restore points kept of FILE, oldest first, one tab-separated\n"
+    "       line each: POINT, time, who left that roster (saved: Zandor's save; changed\n"
+    "       elsewhere: found in FILE before a save or at a load), and what changed from\n"
+    "       the point before. Every save into a file (copy, set, deal, restore, the\n"
+    "       editor) first keeps its roster as it was and then as written, the last 50 of\n"
+    "       each file and 20 MiB in all, in $XDG_DATA_HOME/Zandor/History\n"
+    "       (%APPDATA%\\Zandor\\History on Windows). A file moved away keeps its points\n"
+    "       under its old name.\n"
+    "restore  put the bots and roster settings of point POINT (default: the roster\n"
+    "       Zandor last saved into FILE) back into FILE with the same safe save;\n"
+    "       --slots LIST  only these slots' bots (such as 0-7,12), the settings stay\n"
+    "       The roster replaced is kept as a point itself.\n"
     "\n"
     "copy, set and deal into a User.ini (any file but a .kbo) while the game runs save,\n"
     "and warn on stderr that the game writes its own roster over it when it quits. A\n"
@@ -311,13 +332,38 @@ int Run(const std::vector<std::string_view>& args) {
             return UsageError("check takes FILE [--game DIR]");
         }
         std::string textForm;
-        const std::string report = CheckRoster(*file, game, &textForm);
+        std::string report = CheckRoster(*file, game, &textForm);
         // How the text is written is no problem: it goes beside the report, not into it.
         Print(stderr, textForm + "\n");
         Print(stdout, report);
         return report.empty() ? 0 : kFailure;
     }
+    if (args[0] == "history") {
+        if (args.size() != 2) {
+            return UsageError("history takes FILE");
+        }
+        Print(stdout, ListHistory(std::string(args[1])));
+        return 0;
+    }
+    if (args[0] == "restore") {
+        try {
+            Print(stdout,
+                  RestoreFromHistory(std::vector<std::string_view>(args.begin() + 1, args.end())));
+        } catch (const UsageProblem& problem) {
+            return UsageError(problem.what());
+        }
+        return 0;
+    }
     return UsageError("unknown command '" + std::string(args[0]) + "'");
+}
+
+// A save that could not keep its restore points is done; the player hears why once.
+void SayRestorePointProblem() {
+    if (const std::optional<WriteError> problem = TakeRestorePointProblem()) {
+        Print(stderr, "zandor-roster: no restore point was kept: ");
+        Print(stderr, ProblemMessage(*problem));
+        Print(stderr, "\n");
+    }
 }
 
 }  // namespace
@@ -325,14 +371,19 @@ int Run(const std::vector<std::string_view>& args) {
 namespace zandor {
 
 int RunCommandLine(const std::vector<std::string>& utf8Arguments) {
+    if (const std::optional<std::string> folder = UserHistoryFolder()) {
+        KeepRestorePointsIn(std::make_shared<RosterHistory>(*folder));
+    }
+    int status = kFailure;
     try {
-        return Run(std::vector<std::string_view>(utf8Arguments.begin(), utf8Arguments.end()));
+        status = Run(std::vector<std::string_view>(utf8Arguments.begin(), utf8Arguments.end()));
     } catch (const std::exception& error) {
         Print(stderr, "zandor-roster: ");
         Print(stderr, ProblemMessage(error));
         Print(stderr, "\n");
-        return kFailure;
     }
+    SayRestorePointProblem();
+    return status;
 }
 
 }  // namespace zandor

@@ -5,10 +5,14 @@
 
 #include "files/file_errors.h"
 #include "files/ini_syntax.h"
+#include "files/save_points.h"
 
 namespace zandor {
 
 ProfileFile::ProfileFile(std::string path) : ProfileFile(path, ReadWholeFile(path)) {}
+
+ProfileFile::ProfileFile(std::string path, std::string_view bytes)
+    : ProfileFile(std::move(path), FileContents{ReadProblem::None, {}, FileBytes::CopyOf(bytes)}) {}
 
 ProfileFile::ProfileFile(std::string path, FileContents contents)
     : path_(std::move(path)),
@@ -74,7 +78,7 @@ FileTextForm ProfileFile::TextForm() {
     return {document_.Encoding(), document_.EncodingForNewText(), document_.HasUtf8Mark()};
 }
 
-void ProfileFile::Commit() {
+void ProfileFile::Commit(Points points) {
     if ((problem_ != ReadProblem::None && problem_ != ReadProblem::NotFound) ||
         document_.IsUtf16Be()) {
         // Never replace what could not be read.
@@ -83,9 +87,16 @@ void ProfileFile::Commit() {
                                 : problem_ == ReadProblem::AccessDenied ? WriteProblem::NoPermission
                                                                         : WriteProblem::Unreadable);
     }
+    std::optional<SavePoints> kept;
+    if (points == Points::Keep) {
+        kept.emplace(path_, Exists() ? std::optional(document_.Original()) : std::nullopt);
+    }
     std::deque<std::string> storage;
     ReplaceFileContents(path_, document_.Pieces(storage));
     problem_ = ReadProblem::None;
+    if (kept) {
+        kept->Written(*this);
+    }
 }
 
 }  // namespace zandor

@@ -30,6 +30,8 @@ public:
     // game's DefUser.ini for a new User.ini); Commit writes them, changed, to `path`. Begun
     // empty when the other file cannot be read.
     static ProfileFile StartedFrom(std::string path, const std::string& startPath);
+    // A copy of bytes held in memory, as if read from the path.
+    ProfileFile(std::string path, std::string_view bytes);
 
     const std::string& Path() const { return path_; }
 
@@ -73,9 +75,13 @@ public:
     // Makes the copy hold the section, even without an entry.
     void EnsureSection(std::string_view section) { document_.EnsureSection(section); }
 
+    // Whether a commit keeps restore points (files/save_points.h) of the roster the file held
+    // and of the roster it now holds: every save does, a restore point itself does not.
+    enum class Points { Keep, None };
+
     // Writes the file once (creating it if it did not exist). Throws WriteError
     // for a file that could not be read whole, a UTF-16BE file, or a failed write.
-    void Commit();
+    void Commit(Points points = Points::Keep);
 
 private:
     ProfileFile(std::string path, FileContents contents);

@@ -138,6 +138,7 @@ void MainWindow::BuildMenu() {
     recentMenu_->setObjectName("RecentFiles1");
     connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
     FillRecentMenu();
+    BuildHistoryMenu();
     fileMenu_->addSeparator();
     fileMenu_->addAction(quitAction_);
 
@@ -383,6 +384,9 @@ void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind) {
 void MainWindow::LoadRoster(const QString& path, RosterDocument::FileKind kind) {
     document_->Load(QStringToPath(path), kind);
     recentFiles_.Add(path);
+    if (kind == RosterDocument::FileKind::UserIni) {
+        NoticeChangesElsewhere(path);
+    }
     const std::vector<ReadingNote>& notes = document_->ReadingNotes();
     const FileTextForm& form = document_->TextForm();
     // The encoding is news where the notice is shown anyway, and a byte-order mark always.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ui/error_box.h"
+#include "ui/history_questions.h"
 #include "ui/pictures.h"
 #include "ui/recent_files.h"
 #include "ui/roster_document.h"
@@ -45,6 +46,7 @@ public:
     void SetQuestions(std::unique_ptr<Questions> questions);
     // How the window sees whether the game runs (the system's processes unless set).
     void SetRunningGames(std::function<std::vector<RunningGame>()> runningGames);
+    void SetHistoryQuestions(std::unique_ptr<HistoryQuestions> questions);
 
     // Loads the roster file as the import of its kind (.kbo a bot preselection, else a
     // User.ini) does, after the discard question when there are unsaved changes; errors reach
@@ -79,6 +81,13 @@ private:
     void BuildLibraryMenus();
     // The library beside the list and the roster's settings above it, wired to the document.
     void BuildLibrary(QWidget* client);
+    // File → Earlier rosters (main_window_history.cpp).
+    void BuildHistoryMenu();
+    void onEarlierRostersTriggered();
+    // After a User.ini loaded: says, once, that its roster changed since Zandor saved it.
+    void NoticeChangesElsewhere(const QString& path);
+    // After a save: says, once, that no restore point could be kept.
+    void SayRestorePointProblem();
 
     // Shows or hides the library, growing or shrinking a window that is not maximised by its
     // width, and remembers the choice.
@@ -111,11 +120,15 @@ private:
     // Connects a signal to a handler that runs through the error box.
     template <typename Sender, typename Signal, typename Handler>
     void Bind(Sender* sender, Signal signal, Handler handler) {
-        connect(sender, signal, this, [this, handler] { RunHandler(*errorBox_, handler); });
+        connect(sender, signal, this, [this, handler] {
+            RunHandler(*errorBox_, handler);
+            SayRestorePointProblem();
+        });
     }
 
     std::unique_ptr<ErrorBox> errorBox_;
     std::unique_ptr<Questions> questions_;
+    std::unique_ptr<HistoryQuestions> historyQuestions_;
     RosterDocument* document_;
     std::unique_ptr<PathDialog> openIniDialog_;
     std::unique_ptr<PathDialog> saveIniDialog_;
@@ -136,6 +149,7 @@ private:
     QAction* openBotFileAction_;
     QAction* writeBotFileAction_;
     QAction* quitAction_;
+    QAction* earlierRostersAction_ = nullptr;
     QToolBar* toolBar_;
     QList<QPair<QToolButton*, Picture>> pictureButtons_;
     QLabel* warningBanner_ = nullptr;

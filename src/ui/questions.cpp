@@ -92,7 +92,8 @@ bool MessageQuestions::MaySaveOverOtherChanges(const QString& path) {
                tr("%1 was changed by another program since it was loaded (the game rewrites it "
                   "when it quits).")
                    .arg(QFileInfo(path).fileName()),
-               tr("Saving replaces those bot changes with the roster shown here."),
+               tr("Saving replaces those bot changes with the roster shown here; they are kept "
+                  "among the earlier rosters (File → Earlier rosters…)."),
                {{tr("&Save anyway"), QMessageBox::AcceptRole}}) == 0;
 }
 

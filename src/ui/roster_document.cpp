@@ -165,6 +165,10 @@ void RosterDocument::SetSettings(const RosterSettings& settings) {
     Change(tr("Change the roster's settings"), contents, -1, -1);
 }
 
+void RosterDocument::Replace(const RosterContents& contents, const QString& step) {
+    Change(step, contents, -1, -1);
+}
+
 void RosterDocument::Paste(int slot, const QString& text) {
     if (!EncodingHoldsText(textForm_.newText, text)) {
         throw BotTextError::ForeignCharacters();

@@ -87,6 +87,8 @@ public:
     void PutMany(const std::vector<std::pair<int, BotData>>& bots, const QString& step,
                  int selectedSlot);
     void SetSettings(const RosterSettings& settings);
+    // Bots and settings from elsewhere (an earlier roster) as one step.
+    void Replace(const RosterContents& contents, const QString& step);
 
     // The bot as text for the clipboard.
     QString CopyText(int slot) const;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "files/roster_history.h"
+#include "files/user_data_folder.h"
+#include "files/utf8_path.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -47,6 +50,20 @@ TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
     const auto limit = std::chrono::duration_cast<std::chrono::microseconds>(fullRun).count();
     constexpr int kMinRounds = 60;
     constexpr int kMaxRounds = 600;
+    // The companion keeps its restore points in the tests' own data folder: every file there
+    // named as a point must read as a whole one, whenever the kill came.
+    const RosterHistory history(UserHistoryFolder().value(), {1000000, 1u << 30});
+    const fs::path points = Utf8Path(history.FolderFor(Text(target)));
+    const auto pointNamedFiles = [&] {
+        std::size_t count = 0;
+        std::error_code error;
+        for (fs::directory_iterator it(points, error), end; !error && it != end;
+             it.increment(error)) {
+            const std::string name = Text(it->path().filename());
+            count += name.size() == 12 && name.ends_with(".kbo") && !name.starts_with(".");
+        }
+        return count;
+    };
     int sawOld = 0, sawNew = 0, round = 0;
     for (; round < kMaxRounds && (round < kMinRounds || sawOld == 0 || sawNew == 0); ++round) {
         WriteBytes(target, old);
@@ -58,6 +75,13 @@ TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
             << "torn file in round " << round << ": " << after.size() << " bytes, folder holds "
             << dir.Names().size();
         (after == old ? sawOld : sawNew)++;
+        ASSERT_EQ(history.Points(Text(target)).size(), pointNamedFiles())
+            << "a torn restore point in round " << round;
+        for (const auto& name : DirNames(points)) {  // and so may a killed point
+            if (name.starts_with(".")) {
+                fs::remove(points / name);
+            }
+        }
         for (const auto& name : dir.Names()) {  // a killed save may leave its temporary file
             if (name != "User.ini" && name != "source.ini") {
                 fs::remove(dir / name);
@@ -66,6 +90,7 @@ TEST(CrashSafety, KilledSaveLeavesTheOldOrTheNewFile) {
     }
     EXPECT_GT(sawOld, 0) << "no kill landed before the swap in " << round << " rounds";
     EXPECT_GT(sawNew, 0) << "no kill landed after the swap in " << round << " rounds";
+    EXPECT_GT(pointNamedFiles(), 0u);
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "files/roster_file.h"
+#include "files/roster_history.h"
+#include "files/save_points.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -15,6 +19,28 @@ namespace {
 
 using namespace testing_support;
 namespace fs = std::filesystem;
+
+// A file system of 16 KiB mounted at a new folder for as long as it lives (root only).
+struct SmallDisk {
+    explicit SmallDisk(fs::path folder) : at(std::move(folder)) {
+        fs::create_directory(at);
+        mounted =
+            ::geteuid() == 0 &&
+            std::system(
+                ("mount -t tmpfs -o size=16k tmpfs '" + at.string() + "' 2>/dev/null").c_str()) ==
+                0;
+    }
+    ~SmallDisk() {
+        if (mounted) {
+            [[maybe_unused]] int ignored = std::system(("umount '" + at.string() + "'").c_str());
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    fs::path at;
+    bool mounted = false;
+};
 
 class SafeSave : public testing::Test {
 protected:
@@ -99,21 +125,12 @@ TEST_F(SafeSave, ReadOnlyFolderWithoutTheFileGivesTheWriteError) {
 
 // A disk too full for the new file: the reason is given and the original stays whole.
 TEST_F(SafeSave, FullDiskGivesTheReasonAndKeepsTheFile) {
-    const fs::path disk = dir_ / "disk";
-    fs::create_directory(disk);
     // A file system of 16 KiB, room for the old User.ini but not for a new one beside it.
-    if (::geteuid() != 0 ||
-        std::system(
-            ("mount -t tmpfs -o size=16k tmpfs '" + disk.string() + "' 2>/dev/null").c_str()) !=
-            0) {
+    const SmallDisk small(dir_ / "disk");
+    if (!small.mounted) {
         GTEST_SKIP() << "making a small file system needs root and mount";
     }
-    struct Unmount {
-        fs::path at;
-        ~Unmount() {
-            [[maybe_unused]] int ignored = std::system(("umount '" + at.string() + "'").c_str());
-        }
-    } unmount{disk};
+    const fs::path& disk = small.at;
     const fs::path target = disk / "User.ini";
     WriteBytes(target, original_);
     const ProcessResult result = CopyInto(target, false);
@@ -131,6 +148,36 @@ TEST_F(SafeSave, SymbolicLinkIsKeptAndItsTargetUpdated) {
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.ini"));
     EXPECT_TRUE(HoldsFreshRoster(dir_ / "game" / "User.ini"));
     EXPECT_EQ(DirNames(dir_ / "game"), std::vector<std::string>{"User.ini"});
+}
+
+// A history on a disk too full for a point: the save is done, and the reason said once.
+TEST(RestorePointsPosix, AFullDiskForTheHistoryNeverStopsTheSave) {
+    TempDir dir;
+    const SmallDisk small(dir / "disk");
+    if (!small.mounted) {
+        GTEST_SKIP() << "making a small file system needs root and mount";
+    }
+    const fs::path& disk = small.at;
+    fs::create_directory(disk / "History");
+    // Fill the disk, leaving no room for a point.
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string block(1024, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+    filler.close();
+    KeepRestorePointsIn(std::make_shared<RosterHistory>(Text(disk / "History")));
+    const fs::path file = dir / "User.ini";
+    WriteBytes(file, ReadBytes(FixturePath("User.ini")));
+    SaveRosterTo(Text(file), RosterNamed("Saved"));
+    const std::optional<WriteError> problem = TakeRestorePointProblem();
+    KeepRestorePointsIn(nullptr);
+    EXPECT_EQ(LoadRosterTable(Text(file), StartedRoster())[0].Name, "Saved");
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->Problem(), WriteProblem::DiskFull);
+    EXPECT_EQ(TakeRestorePointProblem(), std::nullopt);
+    for (const auto& entry : fs::recursive_directory_iterator(disk / "History")) {
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path() << " left behind";
+    }
 }
 
 }  // namespace

@@ -43,6 +43,36 @@ std::vector<std::string> DirNames(const std::filesystem::path& dir) {
     return names;
 }
 
+namespace {
+
+struct TestUserFolders {
+    TempDir data;
+    TestUserFolders() {
+        // Open to all: a program run as another user (RunProgram's `unprivileged`) keeps its
+        // restore points there too.
+        const std::filesystem::path history = data.path() / "Zandor" / "History";
+        std::filesystem::create_directories(history);
+        for (const std::filesystem::path& folder : {data.path(), history.parent_path(), history}) {
+            std::filesystem::permissions(folder, std::filesystem::perms::all);
+        }
+        SetUserDataFolder(data.path());
+    }
+};
+
+TestUserFolders& UserFolders() {
+    static TestUserFolders folders;
+    return folders;
+}
+
+// Before any test runs.
+[[maybe_unused]] const bool kUserFoldersSet = (UserFolders(), true);
+
+}  // namespace
+
+const std::filesystem::path& TestUserDataFolder() {
+    return UserFolders().data.path();
+}
+
 std::filesystem::path FixturePath(const std::string& name) {
     return std::filesystem::path(ZANDOR_FIXTURES_DIR) / name;
 }

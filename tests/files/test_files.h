@@ -40,6 +40,13 @@ private:
 
 std::filesystem::path FixturePath(const std::string& name);
 
+// The user's data folder ($XDG_DATA_HOME, %APPDATA%) as the tests and the programs they start
+// see it: a temporary folder, set when the tests start, so that none touches the player's own.
+const std::filesystem::path& TestUserDataFolder();
+
+// Sets the user's data folder of this process and the programs it starts.
+void SetUserDataFolder(const std::filesystem::path& folder);
+
 // A roster as the program starts with it: the game's own bots and section name.
 Roster StartedRoster();
 
@@ -99,6 +106,10 @@ StartedProgram StartProgram(const std::vector<std::string>& argv);
 // Marks a file read-only as the system's own tools do (POSIX: no write bits; Windows: the
 // read-only attribute), or takes the mark off again.
 void MarkReadOnly(const std::filesystem::path& path, bool readOnly = true);
+
+// Whether a folder can be marked so that no file can be made in it (POSIX: no write bit);
+// Windows ignores the read-only attribute of a folder.
+bool FoldersCanBeReadOnly();
 
 // Gives a folder tree to the user that RunProgram(..., true) runs as.
 void HandToUnprivilegedUser(const std::filesystem::path& path);

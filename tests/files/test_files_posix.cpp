@@ -27,6 +27,14 @@ TempDir::TempDir() {
     path_ = pattern;
 }
 
+bool FoldersCanBeReadOnly() {
+    return true;
+}
+
+void SetUserDataFolder(const std::filesystem::path& folder) {
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+}
+
 std::vector<std::filesystem::path> NonRegularFiles(const TempDir& dir) {
     const std::filesystem::path fifo = dir / "fifo.ini";
     if (::mkfifo(fifo.c_str(), 0600) != 0) {

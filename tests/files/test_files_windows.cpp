@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "files/utf8_path.h"
@@ -82,6 +83,14 @@ TempDir::TempDir() {
         }
     }
     throw std::runtime_error("cannot make a temporary folder");
+}
+
+bool FoldersCanBeReadOnly() {
+    return false;
+}
+
+void SetUserDataFolder(const std::filesystem::path& folder) {
+    ::_wputenv_s(L"APPDATA", folder.c_str());
 }
 
 std::vector<std::filesystem::path> NonRegularFiles(const TempDir& dir) {

@@ -77,14 +77,15 @@ private slots:
         QCOMPARE(ui.exportUserIniAction->text(), QString("&Export user.ini"));
         QVERIFY(ui.botsSeparator->isSeparator());
         QCOMPARE(ui.botsMenu->actions().size(), 7);  // and Deal from library
-        // The File menu offers the same actions, the recent files, then Quit; each tool button
-        // says what it does.
+        // The File menu offers the same actions, the recent files, the earlier rosters, then
+        // Quit; each tool button says what it does.
         const QList<QAction*> file = ui.fileMenu->actions();
-        QCOMPARE(file.size(), 9);
+        QCOMPARE(file.size(), 10);
         QCOMPARE(file[0], ui.importUserIniAction);
         QCOMPARE(file[4], ui.writeBotFileAction);
         QCOMPARE(file[6]->menu()->objectName(), QString("RecentFiles1"));
-        QCOMPARE(file[8], ui.quitAction);
+        QCOMPARE(file[7]->objectName(), QString("EarlierRosters1"));
+        QCOMPARE(file[9], ui.quitAction);
         QCOMPARE(ui.fileMenu->title(), QString("&File"));
         QCOMPARE(ui.botsMenu->title(), QString("&Bots"));
         QCOMPARE(ui.loadIniButton->toolTip(), QString("Open User.ini (Ctrl+O)"));

@@ -17,6 +17,7 @@ int RunFileDialogsTests(int argc, char** argv);
 int RunLibraryTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
 int RunQuestionsTests(int argc, char** argv);
+int RunRestorePointsTests(int argc, char** argv);
 int RunRosterDocumentTests(int argc, char** argv);
 int RunRosterViewTests(int argc, char** argv);
 int RunSingleLineEditTests(int argc, char** argv);
@@ -40,6 +41,7 @@ constexpr Suite kSuites[] = {
     {"TestLibrary", zandor::RunLibraryTests},
     {"TestMainWindow", zandor::RunMainWindowTests},
     {"TestQuestions", zandor::RunQuestionsTests},
+    {"TestRestorePoints", zandor::RunRestorePointsTests},
     {"TestRosterDocument", zandor::RunRosterDocumentTests},
     {"TestRosterView", zandor::RunRosterViewTests},
     {"TestSingleLineEdit", zandor::RunSingleLineEditTests},
