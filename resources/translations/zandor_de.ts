@@ -395,12 +395,12 @@
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Copy bot</source>
@@ -411,7 +411,7 @@
         <translation>Bot &amp;einfügen</translation>
     </message>
     <message>
-        <source>Move bot &amp;up</source>
+        <source>&amp;Move bot up</source>
         <translation>Bot nach &amp;oben</translation>
     </message>
     <message>
@@ -763,6 +763,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>the folder holds more than 20000 bot files; the others are left out</source>
         <translation>der Ordner enthält mehr als 20000 Bot-Dateien; die übrigen werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>another program holds the file open (the game?); close the game and try again</source>
+        <translation>ein anderes Programm hält die Datei offen (das Spiel?); das Spiel beenden und es noch einmal versuchen</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,7 @@ void ProfileFile::Commit() {
         throw WriteError(path_, problem_ == ReadProblem::Folder || problem_ == ReadProblem::NotAFile
                                     ? WriteProblem::NotAFile
                                 : problem_ == ReadProblem::AccessDenied ? WriteProblem::NoPermission
+                                : problem_ == ReadProblem::InUse        ? WriteProblem::InUse
                                                                         : WriteProblem::Unreadable);
     }
     std::deque<std::string> storage;

@@ -118,6 +118,43 @@ expected=${expected//1c1/${changed_line}c${changed_line}}
 [[ $changes == "$expected" ]] || fail "the file changed otherwise: $(echo "$changes" | cat -A)"
 echo "saved: only BotNames[0] changed"
 
+# Library → Folders → Add folder…: the folder dialog is Qt's own too and gives the keyboard
+# back, after Escape as after choosing a folder: Ctrl+S opens the save dialog, no click first.
+mkdir -p "$scratch/Library"
+cp "$scratch/System/User.ini" "$scratch/Library/bots.kbo"
+library_folder="Z:${scratch//\//\\}\\Library"
+window=$(xdotool search --onlyvisible --name '^User.ini — Zandor$' | head -n 1)
+xdotool key ctrl+f  # the library shown, the keyboard in its filter
+sleep 1
+for answer in Escape "$library_folder"; do
+  xdotool key Tab Tab  # from the filter past the library's list to its Folders button
+  sleep 0.3
+  xdotool key space
+  sleep 0.5
+  xdotool key Down Return  # Add folder…
+  wait_for 20 dialog_is_active || fail "no folder dialog"
+  sleep 0.5
+  if [[ $answer == Escape ]]; then
+    xdotool key Escape
+  else
+    xdotool type --delay 10 "$answer"
+    xdotool key Return
+  fi
+  wait_for 10 bash -c "! $(declare -f dialog_is_active); window=$window; dialog_is_active" ||
+    fail "the folder dialog stayed open"
+  sleep 1
+  xdotool key ctrl+s
+  wait_for 20 dialog_is_active || fail "Ctrl+S does nothing after the folder dialog ($answer)"
+  sleep 0.5
+  xdotool key Escape
+  wait_for 10 bash -c "! $(declare -f dialog_is_active); window=$window; dialog_is_active" ||
+    fail "the save dialog stayed open"
+  sleep 0.5
+  xdotool key ctrl+f
+  sleep 0.5
+done
+echo "the keyboard works after the folder dialog"
+
 # Quit with the keyboard, in the window as it is now (Wine may have made it anew).
 window=$(xdotool search --onlyvisible --name '^User.ini — Zandor$' | head -n 1)
 click 600 600
