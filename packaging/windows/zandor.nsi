@@ -159,13 +159,18 @@ Section /o "$(PathSection)" SecPath
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "OnPath" 1
     !insertmacro TellEnvironmentChanged
   ${ElseIf} $0 == 1
-    ${If} $PreviousOnPath == 1
-      WriteRegDWORD HKLM "${UNINSTALL_KEY}" "OnPath" 1
-    ${EndIf}
-  ${ElseIf} $0 == 2
-    MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathTooLong)" /SD IDOK
+  ${AndIf} $PreviousOnPath == 1
+  ${AndIf} $PreviousFolder == $INSTDIR
+    ; The entry the earlier install made.
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "OnPath" 1
   ${Else}
-    MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathNotChanged)" /SD IDOK
+    ; The player's own entry, or none: nothing of the PATH is Zandor's.
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "OnPath"
+    ${If} $0 == 2
+      MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathTooLong)" /SD IDOK
+    ${ElseIf} $0 != 1
+      MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathNotChanged)" /SD IDOK
+    ${EndIf}
   ${EndIf}
 SectionEnd
 

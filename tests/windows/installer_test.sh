@@ -195,3 +195,41 @@ sleep 1
 wait_for_wine
 [[ ! -e $installed ]] || fail "left behind: $(ls -A "$installed" | tr '\n' ' ')"
 path_is "$path_before" "uninstalled at the end"
+
+# The folder already on the PATH, as the player put it there (another letter case, a
+# backslash at its end): setup adds nothing, and the uninstaller leaves the player's entry.
+own_path="$path_before;c:\\program files\\zandor\\"
+wine reg add "$environment_key" /v PATH /t REG_EXPAND_SZ /d "$own_path" /f >/dev/null
+wine "$setup" /S /PATH
+wait_for_wine
+path_is "$own_path" "installed with the folder on the PATH already"
+wine "$installed/Uninstall.exe" /S
+wait_for_wine
+sleep 1
+wait_for_wine
+path_is "$own_path" "uninstalled with the player's own entry"
+echo "PATH: the player's own entry of the folder neither doubled nor taken out"
+
+# A PATH that would pass Windows' limit of 32,767 characters with the folder is left exactly as
+# it is, and not taken for Zandor's: setup says so (silently: it goes on) and installs the rest.
+full_path=$path_before
+while ((${#full_path} < 32750)); do full_path+=";C:/Tools/Tool ${#full_path}"; done
+{
+  printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Session Manager\\Environment]\r\n'
+  printf '"PATH"="%s"\r\n' "${full_path//\\/\\\\}"
+} >"$drive/full_path.reg"
+wine regedit /S 'C:\full_path.reg'
+wait_for_wine
+rm "$drive/full_path.reg"
+path_is "$full_path" "could not set a full PATH"
+wine "$setup" /S /PATH
+wait_for_wine
+[[ -f $installed/zandor.exe ]] || fail "not installed beside a full PATH"
+path_is "$full_path" "installed with a full PATH"
+if wine reg query "$uninstall_key" /v OnPath >/dev/null 2>&1; then fail "a full PATH taken for Zandor's"; fi
+wine "$installed/Uninstall.exe" /S
+wait_for_wine
+sleep 1
+wait_for_wine
+path_is "$full_path" "uninstalled beside a full PATH"
+echo "a full PATH (${#full_path} characters): left as it was"
