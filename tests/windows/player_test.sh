@@ -14,9 +14,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$(cd "$here/../fixtures" && pwd)
 export WINEPREFIX=${ZANDOR_WINEPREFIX:-$(dirname "$bin")/wineprefix} WINEDEBUG=-all
 scratch=$(mktemp -d)
+# The editor keeps its settings in the prefix's user folder, which the window tests under Wine
+# share: what this session changes there (the library shown, a folder added) is put back.
+settings=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Zandor/Zandor.ini
+[[ -f $settings ]] && cp "$settings" "$scratch/settings.ini"
 editor=
 cleanup() {
   [[ -n $editor ]] && kill "$editor" 2>/dev/null
+  if [[ -f $scratch/settings.ini ]]; then cp "$scratch/settings.ini" "$settings"; else rm -f "$settings"; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
