@@ -42,6 +42,7 @@ dialog_is_active() {
   local active
   active=$(xdotool getactivewindow 2>/dev/null) && [[ -n $active && $active != "$window" ]]
 }
+no_dialog_is_active() { ! dialog_is_active; }
 title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3:-1}" 1; }
 
@@ -145,15 +146,13 @@ for answer in Escape "$library_folder"; do
     xdotool type --delay 10 "$answer"
     xdotool key Return
   fi
-  wait_for 10 bash -c "! $(declare -f dialog_is_active); window=$window; dialog_is_active" ||
-    fail "the folder dialog stayed open"
+  wait_for 10 no_dialog_is_active || fail "the folder dialog left the keyboard with another window"
   sleep 1
   xdotool key ctrl+s
   wait_for 20 dialog_is_active || fail "Ctrl+S does nothing after the folder dialog ($answer)"
   sleep 0.5
   xdotool key Escape
-  wait_for 10 bash -c "! $(declare -f dialog_is_active); window=$window; dialog_is_active" ||
-    fail "the save dialog stayed open"
+  wait_for 10 no_dialog_is_active || fail "the save dialog left the keyboard with another window"
   sleep 0.5
   xdotool key ctrl+f
   sleep 0.5
