@@ -83,11 +83,13 @@ while IFS= read -r folder; do
 done < <(cd "$stage" && find . -mindepth 1 -type d -printf '%P\n' | sort -r)
 printf 'Uninstall.exe\r\n' >>"$out/installed.txt"
 echo "SetOutPath \"\$INSTDIR\"" >>"$out/files.nsh"
+# The installer's helper runs from the temporary folder during setup; it is not installed.
+x86_64-w64-mingw32-strip --strip-unneeded -o "$out/zandor-setup-helper.exe" "$bin/zandor-setup-helper.exe"
 step "making the installer"
 run_logged "$out/makensis.log" makensis -V2 -DVERSION="$version" \
   -DICON="$(pwd)/resources/zandor.ico" -DSTAGE="$stage" -DFILES="$out/files.nsh" \
   -DREMOVE="$out/remove.nsh" -DINSTALLED="$out/installed.txt" \
-  -DHELPER="$(pwd)/$bin/zandor-setup-helper.exe" -DOUTFILE="$out/zandor-$version-setup.exe" packaging/windows/zandor.nsi
+  -DHELPER="$out/zandor-setup-helper.exe" -DOUTFILE="$out/zandor-$version-setup.exe" packaging/windows/zandor.nsi
 
 echo "$out/zandor-$version-windows-x64.zip"
 echo "$out/zandor-$version-setup.exe"

@@ -83,19 +83,20 @@ could not be taken back. Restart Windows, then install Zandor again."
 !macroend
 
 
-Function un.onInit
-  !insertmacro WaitUntilZandorIsClosed
-FunctionEnd
 
 ; zandor-setup-helper.exe (src/setup/) reads and writes the system's PATH and its list of
 ; deletes at the next start whole, through the registry's own calls: strings of the
 ; installer's language hold 1,024 characters, and a PATH read through one would be cut.
 ; Its exit codes: 0 changed, 1 nothing to do, 2 the PATH would grow too long, 3 not text,
 ; 4 the registry refused; nsExec gives "error" when it could not run at all. Only 0 has
-; changed the value.
-!macro RunHelper ARGS
+; changed the value. It is unpacked into the temporary folder once, at the start (so that no
+; section counts it among the files it installs).
+!macro UnpackHelper
   InitPluginsDir
   File "/oname=$PLUGINSDIR\zandor-setup-helper.exe" "${HELPER}"
+!macroend
+
+!macro RunHelper ARGS
   nsExec::Exec '"$PLUGINSDIR\zandor-setup-helper.exe" ${ARGS}'
   Pop $0
 !macroend
@@ -103,6 +104,11 @@ FunctionEnd
 !macro TellEnvironmentChanged
   SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
 !macroend
+
+Function un.onInit
+  !insertmacro WaitUntilZandorIsClosed
+  !insertmacro UnpackHelper
+FunctionEnd
 
 Section "$(ProgramsSection)" SecPrograms
   SectionIn RO
@@ -112,7 +118,6 @@ Section "$(ProgramsSection)" SecPrograms
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   ; An uninstall whose files were held left orders to delete them when Windows restarts;
   ; the files just installed must not go then.
-  InitPluginsDir
   File "/oname=$PLUGINSDIR\installed.txt" "${INSTALLED}"
   !insertmacro RunHelper 'keep-files "$INSTDIR" "$PLUGINSDIR\installed.txt"'
   ${If} $0 != 0
@@ -193,6 +198,7 @@ SectionEnd
 
 Function .onInit
   !insertmacro WaitUntilZandorIsClosed
+  !insertmacro UnpackHelper
   ; An install over an earlier one offers what that one chose; "/PATH" chooses the PATH
   ; option, for a silent install too.
   ReadRegDWORD $PreviousOnPath HKLM "${UNINSTALL_KEY}" "OnPath"
