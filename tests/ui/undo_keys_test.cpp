@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Undo and Redo reach the roster from a text box of the panel once its typing is accepted;
-// typing not accepted yet is the box's own to take back.
+// Undo and Redo reach the roster from a text box of the panel once its typing is accepted, or
+// after a change made elsewhere; typing not accepted yet is the box's own to take back.
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "panel_widgets.h"
+#include "ui/library_panel.h"
+#include "ui/user_settings.h"
 #include "ui_helpers.h"
 
 namespace zandor {
@@ -49,6 +53,37 @@ private slots:
             QCOMPARE(f.ui.botList->item(3)->text(), QString("Bot #3: Zora"));
             QCOMPARE(p.nameEdit->text(), QString("Zora"));
         }
+    }
+
+    // A deal started while the Name box has the keyboard: Ctrl+Z there undoes the deal.
+    void undoADealFromTheNameBox() {
+        QStandardPaths::setTestModeEnabled(true);  // the library is the test's own
+        const auto restore = qScopeGuard([] {
+            QDir(DefaultLibraryFolder()).removeRecursively();
+            QStandardPaths::setTestModeEnabled(false);
+        });
+        QDir(DefaultLibraryFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(DefaultLibraryFolder()));
+        WriteFile(QDir(DefaultLibraryFolder()).filePath("deal.kbo").toStdString(),
+                  "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Dealt\r\n");
+        WindowFixture f;
+        QVERIFY(ActivateWindow(f));
+        LoadNamedBots(f, f.PathOf("User.ini"));
+        auto* library = f.window.findChild<LibraryPanel*>("Library1");
+        QVERIFY(library != nullptr);
+        library->Reload();
+        QVERIFY(QTest::qWaitFor([&] { return !library->IsReading(); }, 10000));
+        f.ClickEntry(3);
+        const PanelWidgets p(*f.ui.botPanel);
+        ClickIntoField(p.nameEdit);
+
+        f.questions->dealChoice = DealChoice{{3}, false, 1};
+        f.window.findChild<QAction*>("DealFromLibrary1")->trigger();
+        QCOMPARE(f.ui.botList->item(3)->text(), QString("Bot #3: Dealt"));
+        QVERIFY(p.nameEdit->hasFocus());
+        QTest::keyClick(p.nameEdit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.ui.botList->item(3)->text(), QString("Bot #3: B3"));
+        QVERIFY(!f.window.HasUnsavedChanges());
     }
 };
 
