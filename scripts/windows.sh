@@ -59,9 +59,11 @@ cp packaging/windows/qt-directwrite-needs-direct2d.patch "$stage/Qt/"
 
 (cd "$out" && cmake -E tar cf "zandor-$version-windows-x64.zip" --format=zip Zandor)
 
-# The installer installs, and its uninstaller removes, exactly the files of the stage.
+# The installer installs, and its uninstaller removes, exactly the files of the stage;
+# installed.txt names them and their folders for the installer's helper.
 : >"$out/files.nsh"
 : >"$out/remove.nsh"
+: >"$out/installed.txt"
 while IFS= read -r file; do
   folder=$(dirname "$file")
   windows_file=${file//\//\\}
@@ -72,16 +74,22 @@ while IFS= read -r file; do
   fi
   echo "File \"$stage/$file\"" >>"$out/files.nsh"
   echo "Delete /REBOOTOK \"\$INSTDIR\\$windows_file\"" >>"$out/remove.nsh"
+  printf '%s\r\n' "$windows_file" >>"$out/installed.txt"
 done < <(cd "$stage" && find . -type f -printf '%P\n' | sort)
 # Then the stage's folders, the deepest first; one that holds a file of the player's stays.
 while IFS= read -r folder; do
   echo "RMDir /REBOOTOK \"\$INSTDIR\\${folder//\//\\}\"" >>"$out/remove.nsh"
+  printf '%s\r\n' "${folder//\//\\}" >>"$out/installed.txt"
 done < <(cd "$stage" && find . -mindepth 1 -type d -printf '%P\n' | sort -r)
+printf 'Uninstall.exe\r\n' >>"$out/installed.txt"
 echo "SetOutPath \"\$INSTDIR\"" >>"$out/files.nsh"
+# The installer's helper runs from the temporary folder during setup; it is not installed.
+x86_64-w64-mingw32-strip --strip-unneeded -o "$out/zandor-setup-helper.exe" "$bin/zandor-setup-helper.exe"
 step "making the installer"
 run_logged "$out/makensis.log" makensis -V2 -DVERSION="$version" \
   -DICON="$(pwd)/resources/zandor.ico" -DSTAGE="$stage" -DFILES="$out/files.nsh" \
-  -DREMOVE="$out/remove.nsh" -DOUTFILE="$out/zandor-$version-setup.exe" packaging/windows/zandor.nsi
+  -DREMOVE="$out/remove.nsh" -DINSTALLED="$out/installed.txt" \
+  -DHELPER="$out/zandor-setup-helper.exe" -DOUTFILE="$out/zandor-$version-setup.exe" packaging/windows/zandor.nsi
 
 echo "$out/zandor-$version-windows-x64.zip"
 echo "$out/zandor-$version-setup.exe"

@@ -1,12 +1,12 @@
 ; SPDX-License-Identifier: MIT
 ; The Windows installer. scripts/windows.sh passes VERSION, ICON, STAGE (the folder that becomes the
-; program's folder), FILES (File lines for it), REMOVE (Delete lines for the uninstaller)
+; program's folder), FILES (File lines for it), REMOVE (Delete lines for the uninstaller),
+; INSTALLED (the names of those files and folders, one a line), HELPER (zandor-setup-helper.exe)
 ; and OUTFILE.
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "Sections.nsh"
-!include "StrFunc.nsh"
-${UnStrRep}
+!include "LogicLib.nsh"
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -16,7 +16,6 @@ ManifestDPIAware true
 !define APP "Zandor"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
 !define BOT_FILE_TYPE "Zandor.BotFile"
-!define ENVIRONMENT_KEY "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
 
 Name "${APP} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -28,6 +27,9 @@ VIAddVersionKey /LANG=0 "FileDescription" "${APP} setup"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "2026 the Zandor developers"
+; What an earlier install chose: its "OnPath" and its folder (.onInit reads them).
+Var PreviousOnPath
+Var PreviousFolder
 ; The program holds this mutex while it runs (app/running_mark_windows.cpp).
 !define RUNNING_MUTEX "Zandor.Running"
 
@@ -54,6 +56,17 @@ LangString FilesInUse ${LANG_ENGLISH} \
   "Some of Zandor's files are in use. They will be removed when Windows restarts."
 LangString ProgramsSection ${LANG_ENGLISH} "Zandor"
 LangString PathSection ${LANG_ENGLISH} "zandor-roster on PATH"
+LangString PathTooLong ${LANG_ENGLISH} \
+  "The system's PATH is too long to take Zandor's folder as well. It was left as it is; \
+zandor-roster is in $INSTDIR."
+LangString PathNotChanged ${LANG_ENGLISH} \
+  "The system's PATH could not be changed. It was left as it is; zandor-roster is in $INSTDIR."
+LangString PathNotCleaned ${LANG_ENGLISH} \
+  "Zandor's folder could not be taken off the system's PATH. It was left as it is; \
+remove $INSTDIR from it by hand."
+LangString RestartDeletesKept ${LANG_ENGLISH} \
+  "Windows still holds an order to delete some of Zandor's files when it restarts, which \
+could not be taken back. Restart Windows, then install Zandor again."
 !include /CHARSET=UTF8 "zandor_de.nsh"
 
 ; Zandor must not run while its files are replaced or removed: the player is asked to close
@@ -70,8 +83,31 @@ LangString PathSection ${LANG_ENGLISH} "zandor-roster on PATH"
 !macroend
 
 
+
+; zandor-setup-helper.exe (src/setup/) reads and writes the system's PATH and its list of
+; deletes at the next start whole, through the registry's own calls: strings of the
+; installer's language hold 1,024 characters, and a PATH read through one would be cut.
+; Its exit codes: 0 changed, 1 nothing to do, 2 the PATH would grow too long, 3 not text,
+; 4 the registry refused; nsExec gives "error" when it could not run at all. Only 0 has
+; changed the value. It is unpacked into the temporary folder once, at the start (so that no
+; section counts it among the files it installs).
+!macro UnpackHelper
+  InitPluginsDir
+  File "/oname=$PLUGINSDIR\zandor-setup-helper.exe" "${HELPER}"
+!macroend
+
+!macro RunHelper ARGS
+  nsExec::Exec '"$PLUGINSDIR\zandor-setup-helper.exe" ${ARGS}'
+  Pop $0
+!macroend
+
+!macro TellEnvironmentChanged
+  SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+!macroend
+
 Function un.onInit
   !insertmacro WaitUntilZandorIsClosed
+  !insertmacro UnpackHelper
 FunctionEnd
 
 Section "$(ProgramsSection)" SecPrograms
@@ -80,6 +116,15 @@ Section "$(ProgramsSection)" SecPrograms
   SetOutPath "$INSTDIR"
   !include "${FILES}"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
+  ; An uninstall whose files were held left orders to delete them when Windows restarts;
+  ; the files just installed must not go then.
+  File "/oname=$PLUGINSDIR\installed.txt" "${INSTALLED}"
+  !insertmacro RunHelper 'keep-files "$INSTDIR" "$PLUGINSDIR\installed.txt"'
+  ${If} $0 != 0
+  ${AndIf} $0 != 1
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(RestartDeletesKept)" /SD IDOK
+    SetRebootFlag true
+  ${EndIf}
 
   CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\zandor.exe"
 
@@ -103,23 +148,70 @@ Section "$(ProgramsSection)" SecPrograms
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
-; The program folder at the end of the system's PATH, so that a console finds zandor-roster;
-; the uninstaller takes it out again.
+; The program folder at the end of the system's PATH, once, so that a console finds
+; zandor-roster; the uninstaller takes that entry out again. "OnPath" says the entry is
+; Zandor's: one the player had made before stays the player's.
 Section /o "$(PathSection)" SecPath
-  ReadRegStr $0 HKLM "${ENVIRONMENT_KEY}" "Path"
-  WriteRegExpandStr HKLM "${ENVIRONMENT_KEY}" "Path" "$0;$INSTDIR"
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "OnPath" 1
-  SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+  ${If} $PreviousOnPath == 1
+  ${AndIf} $PreviousFolder != ""
+    ; Installed again into another folder: the old folder's entry goes.
+    ${If} $PreviousFolder != $INSTDIR
+      !insertmacro RunHelper 'path-remove "$PreviousFolder"'
+    ${EndIf}
+  ${EndIf}
+  !insertmacro RunHelper 'path-add "$INSTDIR"'
+  ${If} $0 == 0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "OnPath" 1
+    !insertmacro TellEnvironmentChanged
+  ${ElseIf} $0 == 1
+  ${AndIf} $PreviousOnPath == 1
+  ${AndIf} $PreviousFolder == $INSTDIR
+    ; The entry the earlier install made.
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "OnPath" 1
+  ${Else}
+    ; The player's own entry, or none: nothing of the PATH is Zandor's.
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "OnPath"
+    ${If} $0 == 2
+      MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathTooLong)" /SD IDOK
+    ${ElseIf} $0 != 1
+      MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathNotChanged)" /SD IDOK
+    ${EndIf}
+  ${EndIf}
+SectionEnd
+
+; The option left out on a new install over one that had put its folder on the PATH: that
+; entry goes.
+Section "-PathLeftOut"
+  ${IfNot} ${SectionIsSelected} ${SecPath}
+  ${AndIf} $PreviousOnPath == 1
+    !insertmacro RunHelper 'path-remove "$PreviousFolder"'
+    ${If} $0 != 0
+    ${AndIf} $0 != 1
+      MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathNotCleaned)" /SD IDOK
+      WriteRegDWORD HKLM "${UNINSTALL_KEY}" "OnPath" 1
+    ${Else}
+      DeleteRegValue HKLM "${UNINSTALL_KEY}" "OnPath"
+      !insertmacro TellEnvironmentChanged
+    ${EndIf}
+  ${EndIf}
 SectionEnd
 
 Function .onInit
   !insertmacro WaitUntilZandorIsClosed
-  ; "/PATH" chooses the PATH option, for a silent install too.
+  !insertmacro UnpackHelper
+  ; An install over an earlier one offers what that one chose; "/PATH" chooses the PATH
+  ; option, for a silent install too.
+  ReadRegDWORD $PreviousOnPath HKLM "${UNINSTALL_KEY}" "OnPath"
+  ReadRegStr $PreviousFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $PreviousOnPath == 1
+    SectionSetFlags ${SecPath} ${SF_SELECTED}
+  ${EndIf}
   ${GetParameters} $R0
   ClearErrors
   ${GetOptions} $R0 "/PATH" $R1
-  IfErrors +2
-  SectionSetFlags ${SecPath} ${SF_SELECTED}
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SecPath} ${SF_SELECTED}
+  ${EndIf}
 FunctionEnd
 
 Section "Uninstall"
@@ -133,13 +225,17 @@ Section "Uninstall"
   IfRebootFlag 0 +2
     MessageBox MB_OK|MB_ICONINFORMATION "$(FilesInUse)" /SD IDOK
 
+  ; Zandor's entry of the PATH, and nothing else of it.
   ReadRegDWORD $1 HKLM "${UNINSTALL_KEY}" "OnPath"
-  StrCmp $1 1 0 not_on_path
-    ReadRegStr $0 HKLM "${ENVIRONMENT_KEY}" "Path"
-    ${UnStrRep} $0 $0 ";$INSTDIR" ""
-    WriteRegExpandStr HKLM "${ENVIRONMENT_KEY}" "Path" "$0"
-    SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
-  not_on_path:
+  ${If} $1 == 1
+    !insertmacro RunHelper 'path-remove "$INSTDIR"'
+    ${If} $0 != 0
+    ${AndIf} $0 != 1
+      MessageBox MB_OK|MB_ICONEXCLAMATION "$(PathNotCleaned)" /SD IDOK
+    ${Else}
+      !insertmacro TellEnvironmentChanged
+    ${EndIf}
+  ${EndIf}
 
   ; The file type only while it is still Zandor's.
   ReadRegStr $0 HKLM "Software\Classes\.kbo" ""

@@ -565,24 +565,12 @@
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
         <source>&amp;Copy bot</source>
         <translation>Bot &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste bot</source>
         <translation>Bot &amp;einfügen</translation>
-    </message>
-    <message>
-        <source>Move bot &amp;up</source>
-        <translation>Bot nach &amp;oben</translation>
     </message>
     <message>
         <source>Move bot &amp;down</source>
@@ -705,6 +693,18 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>The file was saved, but no restore point was kept: %1</source>
         <translation>Die Datei wurde gespeichert, aber kein Wiederherstellungspunkt aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Move bot up</source>
+        <translation>Bot nach &amp;oben</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1017,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>%1 is new and holds the bot section only: there is no DefUser.ini of the game beside it to begin it from. A game that reads this file finds none of its other settings there (the player&apos;s keys among them).</source>
         <translation>%1 ist neu und enthält nur den Bot-Abschnitt: Daneben liegt keine DefUser.ini des Spiels, mit der die Datei beginnen könnte. Ein Spiel, das diese Datei liest, findet darin keine seiner übrigen Einstellungen (auch nicht die Tastenbelegung des Spielers).</translation>
+    </message>
+    <message>
+        <source>another program holds the file open (the game?); close the game and try again</source>
+        <translation>ein anderes Programm hält die Datei offen (das Spiel?); das Spiel beenden und es noch einmal versuchen</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@ FileContents ReadWholeFile(const std::string& path) {
     fsys::FileType kind = fsys::FileType::Other;
     std::uint64_t size = 0;
     if (const std::error_code error = fsys::Inspect(opened.file, kind, size)) {
-        return Unreadable(ReadProblem::Failed, error);
+        return Unreadable(fsys::ProblemOfRead(error), error);
     }
     if (kind != fsys::FileType::Regular) {
         return Unreadable(kind == fsys::FileType::Folder ? ReadProblem::Folder
@@ -112,7 +112,7 @@ FileContents ReadWholeFile(const std::string& path) {
         std::size_t got = 0;
         if (const std::error_code error = fsys::ReadSome(opened.file, bytes.data.get() + bytes.size,
                                                          capacity - bytes.size, got)) {
-            return Unreadable(ReadProblem::Failed, error);
+            return Unreadable(fsys::ProblemOfRead(error), error);
         }
         if (got == 0) {
             break;

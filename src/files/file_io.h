@@ -19,6 +19,7 @@ enum class ReadProblem {
     None,          // read whole
     NotFound,      // nothing at the path, or a folder on the way is missing
     AccessDenied,  // no permission to read it
+    InUse,         // another program holds it open and lets no one read it (Windows)
     Folder,
     NotAFile,      // a FIFO, device or socket
     TooLarge,      // over kMaxFileSize

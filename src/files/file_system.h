@@ -72,6 +72,9 @@ void PrefaultPages(char* data, std::size_t size);
 // Reads at most `room` bytes; `got` is 0 at the end.
 std::error_code ReadSome(const File& file, char* into, std::size_t room, std::size_t& got);
 
+// Why an error of ReadSome or Inspect failed a read.
+ReadProblem ProblemOfRead(std::error_code error);
+
 // --- Saving ---
 
 // The file a save replaces.

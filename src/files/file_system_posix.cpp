@@ -245,6 +245,11 @@ std::error_code SetSize(const File& file, std::uint64_t size) {
     return ::ftruncate(Fd(file), length) == 0 ? std::error_code() : LastError();
 }
 
+ReadProblem ProblemOfRead(std::error_code error) {
+    return error.value() == EACCES || error.value() == EPERM ? ReadProblem::AccessDenied
+                                                             : ReadProblem::Failed;
+}
+
 WriteProblem ProblemOfWrite(std::error_code error) {
     static const std::unordered_map<int, WriteProblem> kMeanings = {
         {EACCES, WriteProblem::NoPermission},   {EPERM, WriteProblem::NoPermission},

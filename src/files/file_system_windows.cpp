@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cwchar>
+#include <cwctype>
 
 namespace zandor::file_system {
 
@@ -50,6 +52,19 @@ bool StartsWith(const std::wstring& text, const wchar_t* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+bool StartsWithCaseless(const std::wstring& text, const wchar_t* prefix) {
+    const std::size_t length = std::wcslen(prefix);
+    return text.size() >= length &&
+           ::CompareStringOrdinal(text.data(), static_cast<int>(length), prefix,
+                                  static_cast<int>(length), TRUE) == CSTR_EQUAL;
+}
+
+// "C:\..." or "C:" alone: a path on a drive.
+bool NamesADrive(const std::wstring& path) {
+    return path.size() >= 2 && std::iswalpha(path[0]) && path[1] == L':' &&
+           (path.size() == 2 || path[2] == L'\\');
+}
+
 // Where a path leads: a file or folder, or a device (CON, NUL, COM1, \\.\...), which is
 // never opened, since a read from a device may wait for ever.
 struct SystemPath {
@@ -77,8 +92,14 @@ SystemPath ToSystemPath(const std::string& utf8) {
     }
     full.resize(size);
     if (StartsWith(full, L"\\\\.\\")) {
-        result.device = true;
-        result.path = full;
+        // \\.\C:\... and \\.\UNC\... name files, as \\?\ does; any other \\.\ name is a device.
+        const std::wstring rest = full.substr(4);
+        if (NamesADrive(rest) || StartsWithCaseless(rest, L"UNC\\")) {
+            result.path = L"\\\\?\\" + rest;
+        } else {
+            result.device = true;
+            result.path = full;
+        }
     } else if (StartsWith(full, L"\\\\")) {
         result.path = L"\\\\?\\UNC\\" + full.substr(2);
     } else {
@@ -190,24 +211,32 @@ Opened OpenForReading(const std::string& path) {
     if (opened.file.IsOpen()) {
         return opened;
     }
-    const DWORD error = ::GetLastError();
-    opened.error = ErrorOf(error);
-    switch (error) {
+    opened.error = LastError();
+    opened.problem = ProblemOfRead(opened.error);
+    // A folder opened as a file answers "access denied".
+    if (opened.problem == ReadProblem::AccessDenied && IsFolder(systemPath.path)) {
+        opened.problem = ReadProblem::Folder;
+    }
+    return opened;
+}
+
+ReadProblem ProblemOfRead(std::error_code error) {
+    switch (static_cast<DWORD>(error.value())) {
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return ReadProblem::InUse;
+        case ERROR_ACCESS_DENIED:
+            return ReadProblem::AccessDenied;
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_NAME:
+        case ERROR_INVALID_DRIVE:
         case ERROR_BAD_NETPATH:
-            opened.problem = ReadProblem::NotFound;
-            break;
-        case ERROR_ACCESS_DENIED:
-            // A folder opened as a file answers "access denied".
-            opened.problem =
-                IsFolder(systemPath.path) ? ReadProblem::Folder : ReadProblem::AccessDenied;
-            break;
+        case ERROR_BAD_NET_NAME:
+            return ReadProblem::NotFound;
         default:
-            opened.problem = ReadProblem::Failed;
+            return ReadProblem::Failed;
     }
-    return opened;
 }
 
 std::error_code Inspect(const File& file, FileType& kind, std::uint64_t& size) {

@@ -85,6 +85,7 @@ void ProfileFile::Commit(Points points) {
         throw WriteError(path_, problem_ == ReadProblem::Folder || problem_ == ReadProblem::NotAFile
                                     ? WriteProblem::NotAFile
                                 : problem_ == ReadProblem::AccessDenied ? WriteProblem::NoPermission
+                                : problem_ == ReadProblem::InUse        ? WriteProblem::InUse
                                                                         : WriteProblem::Unreadable);
     }
     std::optional<SavePoints> kept;

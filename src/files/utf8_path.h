@@ -22,10 +22,18 @@ inline std::string Utf8Text(const std::filesystem::path& path) {
 }
 
 // The path made absolute, with the system's separators (Windows: \\ throughout); as given
-// when that fails. A last "." step goes: "." names the current folder itself.
+// when that fails. A last "." step goes: "." names the current folder itself. A path that
+// begins with two separators (Windows: \\server\share, \\?\..., \\.\...) is absolute as it
+// is, and named as given.
 inline std::string FullPath(const std::string& path) {
+    std::filesystem::path given = Utf8Path(path);
+    constexpr auto kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+    const auto isSeparator = [](char c) { return c == '/' || c == kSeparator; };
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
+        return Utf8Text(given.make_preferred());
+    }
     std::error_code error;
-    std::filesystem::path full = std::filesystem::absolute(Utf8Path(path), error);
+    std::filesystem::path full = std::filesystem::absolute(given, error);
     if (error) {
         return path;
     }

@@ -90,6 +90,11 @@ public:
             case ReadProblem::AccessDenied:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem", "no permission to read it");
                 break;
+            case ReadProblem::InUse:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem",
+                                           "another program holds the file open (the game?); "
+                                           "close the game and try again");
+                break;
             case ReadProblem::Folder:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem", "it is a folder");
                 break;

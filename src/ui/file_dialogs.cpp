@@ -12,6 +12,35 @@
 
 namespace zandor {
 
+namespace {
+
+// Runs the dialog; then the keyboard comes back to the window and to the control that had it,
+// so that its keys work without a click first (a system dialog under Wine left it nowhere).
+int RunGivingTheKeyboardBack(QFileDialog& dialog, QWidget* parent) {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const int result = dialog.exec();
+    if (parent != nullptr) {
+        parent->window()->activateWindow();
+        QWidget* back = focused != nullptr ? focused.data() : parent->window();
+        back->setFocus(Qt::OtherFocusReason);
+    }
+    return result;
+}
+
+}  // namespace
+
+QString AskForFolder(QWidget* parent, const QString& title) {
+    QFileDialog dialog(parent, title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !UseSystemFileDialogs());
+    if (RunGivingTheKeyboardBack(dialog, parent) != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 FileDialog::FileDialog(QWidget* parent, Purpose kind, QString filter, QString defaultSuffix)
     : parent_(parent),
       kind_(kind),
@@ -36,15 +65,7 @@ std::optional<std::string> FileDialog::Run(const std::string& proposedPath) {
     } else if (startFolder_) {
         dialog.setDirectory(startFolder_());
     }
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    const int result = dialog.exec();
-    // The keyboard comes back to the window and to the control that had it, so that its keys
-    // work without a click first (a system dialog under Wine left it nowhere).
-    if (parent_ != nullptr) {
-        parent_->window()->activateWindow();
-        QWidget* back = focused != nullptr ? focused.data() : parent_->window();
-        back->setFocus(Qt::OtherFocusReason);
-    }
+    const int result = RunGivingTheKeyboardBack(dialog, parent_);
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

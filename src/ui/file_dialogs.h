@@ -41,6 +41,10 @@ private:
     std::function<QString()> startFolder_;
 };
 
+// Asks for a folder (the system's dialog, or Qt's own where file dialogs are Qt's): the chosen
+// folder, or an empty text when cancelled. The keyboard comes back as after a file dialog.
+QString AskForFolder(QWidget* parent, const QString& title);
+
 inline constexpr const char* kUserIniFilter = "User.ini (User.ini)";
 inline constexpr const char* kBotFileFilter = "Kervan Botfile (*.kbo)";
 

@@ -3,7 +3,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/file_dialogs.h"
 #include "ui/path_text.h"
 #include "ui/user_settings.h"
 
@@ -31,9 +31,7 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent), model_(new Librar
     InitialiseRoster(gameRoster_);
     addedFolders_ = UserSettings().value(kFoldersKey).toStringList();
     addedFolders_.removeAll(QString());
-    askFolder_ = [this] {
-        return QFileDialog::getExistingDirectory(this, tr("Add a folder to the library"));
-    };
+    askFolder_ = [this] { return AskForFolder(this, tr("Add a folder to the library")); };
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);

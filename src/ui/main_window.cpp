@@ -34,6 +34,7 @@
 #include "ui/roster_settings_bar.h"
 #include "ui/roster_view.h"
 #include "ui/status_panels.h"
+#include "ui/user_settings.h"
 
 namespace zandor {
 
@@ -69,16 +70,17 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
     setAcceptDrops(true);  // a roster file dropped on the window is opened
     setFont(WindowFont());
 
-    const auto makeDialog = [this](FileDialog::Purpose kind, const char* filter,
-                                   const char* suffix) {
-        auto dialog = std::make_unique<FileDialog>(this, kind, filter, suffix);
-        dialog->SetStartFolder([this] { return DialogStartFolder(); });
+    const auto makeDialog = [this](FileDialog::Purpose purpose, RosterDocument::FileKind kind) {
+        const bool bots = kind == RosterDocument::FileKind::BotFile;
+        auto dialog = std::make_unique<FileDialog>(
+            this, purpose, bots ? kBotFileFilter : kUserIniFilter, bots ? "kbo" : "ini");
+        dialog->SetStartFolder([this, kind] { return DialogStartFolder(kind); });
         return dialog;
     };
-    openIniDialog_ = makeDialog(FileDialog::Purpose::Open, kUserIniFilter, "ini");
-    saveIniDialog_ = makeDialog(FileDialog::Purpose::Save, kUserIniFilter, "ini");
-    openBotDialog_ = makeDialog(FileDialog::Purpose::Open, kBotFileFilter, "kbo");
-    saveBotDialog_ = makeDialog(FileDialog::Purpose::Save, kBotFileFilter, "kbo");
+    openIniDialog_ = makeDialog(FileDialog::Purpose::Open, RosterDocument::FileKind::UserIni);
+    saveIniDialog_ = makeDialog(FileDialog::Purpose::Save, RosterDocument::FileKind::UserIni);
+    openBotDialog_ = makeDialog(FileDialog::Purpose::Open, RosterDocument::FileKind::BotFile);
+    saveBotDialog_ = makeDialog(FileDialog::Purpose::Save, RosterDocument::FileKind::BotFile);
 
     // The Edit menu's actions live on the bot list, which the client area makes, and the Help
     // menu comes last on the menu bar: hence this order.
@@ -324,9 +326,13 @@ void MainWindow::SetRunningGames(std::function<std::vector<RunningGame>()> runni
     document_->SetRunningGames(std::move(runningGames));
 }
 
-QString MainWindow::DialogStartFolder() const {
-    if (!document_->FilePath().isEmpty()) {
-        return QFileInfo(document_->FilePath()).absolutePath();
+QString MainWindow::DialogStartFolder(RosterDocument::FileKind kind) const {
+    const std::string known = document_->SavePathOf(kind);
+    if (!known.empty()) {
+        return QFileInfo(PathToQString(known)).absolutePath();
+    }
+    if (kind == RosterDocument::FileKind::BotFile && QDir().mkpath(DefaultLibraryFolder())) {
+        return DefaultLibraryFolder();
     }
     // The first install that holds a User.ini, else the first System folder there is.
     const QStringList folders = UsualGameSystemFolders();

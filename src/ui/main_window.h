@@ -53,9 +53,10 @@ public:
     // the error box. For a file named on the command line or dropped on the window.
     void OpenFile(const QString& path);
 
-    // Where a file dialog starts that has no path of its own yet: the folder of the file last
-    // loaded or saved, else the game's System folder where one is found, else the home folder.
-    QString DialogStartFolder() const;
+    // Where a file dialog of the kind starts that has no path of its own yet: the folder of the
+    // file of that kind last loaded or saved; else for a bot file the library's folder, for a
+    // User.ini the game's System folder where one is found; else the home folder.
+    QString DialogStartFolder(RosterDocument::FileKind kind) const;
 
     // Whether the roster changed since the last load or save, or the panel holds edits that
     // were not accepted: what quitting or loading would throw away.

@@ -6,21 +6,23 @@
 #include "ui/bot_list.h"
 #include "ui/main_window.h"
 #include "ui/roster_view.h"
+#include "ui/undo_keys.h"
 
 namespace zandor {
 
 void MainWindow::BuildEditMenu() {
     editMenu_ = mainMenu_->addMenu(tr("&Edit"));
     editMenu_->setObjectName("Edit1");
-    QAction* undoAction = document_->History()->createUndoAction(this, tr("Undo"));
+    QAction* undoAction = document_->History()->createUndoAction(this, tr("&Undo"));
     undoAction->setObjectName("Undo1");
     undoAction->setShortcut(QKeySequence::Undo);
-    QAction* redoAction = document_->History()->createRedoAction(this, tr("Redo"));
+    QAction* redoAction = document_->History()->createRedoAction(this, tr("&Redo"));
     redoAction->setObjectName("Redo1");
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     editMenu_->addAction(undoAction);
     editMenu_->addAction(redoAction);
+    new UndoKeys(this, undoAction, redoAction, [this] { return view_->HasPendingEdits(); });
     editMenu_->addSeparator();
 
     // These act on the selected bot, so their keys work while the list has the focus; a text
@@ -39,7 +41,7 @@ void MainWindow::BuildEditMenu() {
     addListAction("PasteBot1", tr("&Paste bot"), QKeySequence::Paste,
                   [this] { view_->PasteIntoSelected(); });
     editMenu_->addSeparator();
-    addListAction("MoveUp1", tr("Move bot &up"), QKeySequence(Qt::CTRL | Qt::Key_Up),
+    addListAction("MoveUp1", tr("&Move bot up"), QKeySequence(Qt::CTRL | Qt::Key_Up),
                   [this] { view_->MoveSelected(view_->SelectedSlot() - 1); });
     addListAction("MoveDown1", tr("Move bot &down"), QKeySequence(Qt::CTRL | Qt::Key_Down),
                   [this] { view_->MoveSelected(view_->SelectedSlot() + 1); });

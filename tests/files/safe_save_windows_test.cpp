@@ -11,6 +11,7 @@
 
 #include "files/file_errors.h"
 #include "files/roster_file.h"
+#include "messages/problem_message.h"
 #include "roster/roster.h"
 #include "test_files.h"
 
@@ -84,6 +85,70 @@ TEST_F(WindowsSave, DevicesAreNeverWritten) {
         }
     }
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"User.ini"});
+}
+
+// Why a load of the path failed; nothing when it loaded.
+std::optional<ReadError> LoadError(const std::string& path) {
+    try {
+        Roster loaded = RosterNamed("");
+        LoadRosterFrom(path, loaded);
+        return std::nullopt;
+    } catch (const ReadError& error) {
+        return error;
+    }
+}
+
+// The same file through the system's device names: read, saved and named as given, by the
+// library and by the companion.
+TEST_F(WindowsSave, DevicePathsNameTheFileAsGiven) {
+    const std::string plain = Text(fs::absolute(target_));
+    for (const std::string& prefix : {std::string("\\\\?\\"), std::string("\\\\.\\")}) {
+        const std::string path = prefix + plain;
+        WriteBytes(target_, original_);
+        SaveRosterTo(path, RosterNamed("Device"));
+        Roster loaded = RosterNamed("");
+        LoadRosterFrom(path, loaded);
+        EXPECT_EQ(loaded.BotRoster[0].Name, "Device") << path;
+
+        const ProcessResult set = RunProgram({ZANDOR_ROSTER_BIN, "set", path, "5", "Name=X"});
+        EXPECT_EQ(set.exitCode, 0) << path << ": " << set.errorOutput;
+        EXPECT_NE(ReadBytes(target_).find("BotNames[5]=X"), std::string::npos) << path;
+
+        const std::string missing = prefix + Text(fs::absolute(dir_ / "Missing.ini"));
+        const ProcessResult shown = RunProgram({ZANDOR_ROSTER_BIN, "show", missing});
+        EXPECT_EQ(shown.errorOutput,
+                  "zandor-roster: Cannot read " + missing + ": the file does not exist\n");
+    }
+    // A UNC name through \\?\UNC\ is named as given too.
+    const std::string unc = "\\\\?\\UNC\\nowhere.invalid\\share\\User.ini";
+    const std::optional<ReadError> uncError = LoadError(unc);
+    ASSERT_TRUE(uncError.has_value());
+    EXPECT_EQ(uncError->FullPath(), unc);
+    EXPECT_EQ(uncError->Problem(), ReadProblem::NotFound);
+    // \\.\ names of devices stay devices.
+    for (const std::string device : {"\\\\.\\NUL", "\\\\.\\COM1", "\\\\.\\PhysicalDrive0"}) {
+        const std::optional<ReadError> error = LoadError(device);
+        ASSERT_TRUE(error.has_value()) << device;
+        EXPECT_EQ(error->FullPath(), device);
+        EXPECT_EQ(error->Problem(), ReadProblem::NotAFile) << device;
+    }
+}
+
+// A file another program holds open without sharing is refused in Zandor's words, on a read as
+// on a save.
+TEST_F(WindowsSave, FileHeldWithoutSharingIsInUseOnARead) {
+    const HANDLE held = ::CreateFileW(target_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::optional<ReadError> error = LoadError(Text(target_));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Problem(), ReadProblem::InUse);
+    EXPECT_EQ(ProblemMessage(*error), "Cannot read " + Text(target_) +
+                                          ": another program holds the file open (the game?); "
+                                          "close the game and try again");
+    EXPECT_EQ(Save(RosterNamed("New")), WriteProblem::InUse);
+    ::CloseHandle(held);
+    EXPECT_EQ(ReadBytes(target_), original_);
 }
 
 // Names outside any 8-bit code page and paths longer than the old 260-character limit, with

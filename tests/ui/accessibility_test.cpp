@@ -192,6 +192,14 @@ private slots:
                 }
             }
         }
+        for (QAction* action : f.ui.editMenu->actions()) {
+            QVERIFY2(action->isSeparator() || !QKeySequence::mnemonic(action->text()).isEmpty(),
+                     qPrintable(action->text()));
+        }
+        if (qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE") != "de") {
+            QCOMPARE(QKeySequence::mnemonic(f.ui.undoAction->text()),
+                     QKeySequence(Qt::ALT | Qt::Key_U));
+        }
         for (QAction* action : {f.ui.importUserIniAction, f.ui.exportUserIniAction,
                                 f.ui.openBotFileAction, f.ui.writeBotFileAction}) {
             QVERIFY2(!QKeySequence::mnemonic(action->text()).isEmpty(), qPrintable(action->text()));

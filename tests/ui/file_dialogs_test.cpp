@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "ui/file_dialogs.h"
+#include "ui/user_settings.h"
 #include "ui_helpers.h"
 
 namespace zandor {
@@ -65,20 +68,32 @@ private slots:
         QCOMPARE(shownFilter, QString("Kervan Botfile"));
     }
 
-    // Until a dialog has a path of its own it starts where the player's files most likely are.
+    // Until a dialog has a path of its own it starts where the player's files of its kind most
+    // likely are: bot files in the library's folder, a User.ini in the game's System folder;
+    // a file of one kind moves only the dialogs of its kind.
     void fileDialogsStartWhereTheRosterIs() {
+        using Kind = RosterDocument::FileKind;
+        QStandardPaths::setTestModeEnabled(true);  // the library's folder is the test's own
+        const auto restore = qScopeGuard([] { QStandardPaths::setTestModeEnabled(false); });
         WindowFixture f;
         const TestGameFolder game = UsualGameFolderForTest();
         if (QDir(game.createdRoot).exists()) {
             QSKIP("the game is installed here; its folder is left alone");
         }
-        QCOMPARE(f.window.DialogStartFolder(), QDir::homePath());
+        QCOMPARE(f.window.DialogStartFolder(Kind::UserIni), QDir::homePath());
+        QCOMPARE(f.window.DialogStartFolder(Kind::BotFile), DefaultLibraryFolder());
+        QVERIFY(QFileInfo(DefaultLibraryFolder()).isDir());
         QVERIFY(QDir().mkpath(game.systemFolder));
-        QCOMPARE(f.window.DialogStartFolder(), game.systemFolder);
+        QCOMPARE(f.window.DialogStartFolder(Kind::UserIni), game.systemFolder);
+        QCOMPARE(f.window.DialogStartFolder(Kind::BotFile), DefaultLibraryFolder());
         const std::string path = f.PathOf("bots.kbo");
         WriteFile(path, "[Botpack.ChallengeBotInfo]\n");
-        f.Load(path);
-        QCOMPARE(f.window.DialogStartFolder(), QFileInfo(f.dir.path()).absoluteFilePath());
+        f.openBot->Answer(path);
+        QTest::mouseClick(f.ui.loadBotsButton, Qt::LeftButton);
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(f.window.DialogStartFolder(Kind::BotFile),
+                 QFileInfo(f.dir.path()).absoluteFilePath());
+        QCOMPARE(f.window.DialogStartFolder(Kind::UserIni), game.systemFolder);
         QVERIFY(QDir(game.createdRoot).removeRecursively());
 
         FileDialog open(nullptr, FileDialog::Purpose::Open, kBotFileFilter, "kbo");

@@ -687,7 +687,7 @@ private slots:
         }
         QCOMPARE(texts, (QStringList{own + "/System/User.ini (community patch)",
                                      steamGame + "/System64/User.ini (Steam, 64-bit)"}));
-        QCOMPARE(f.window.DialogStartFolder(), own + "/System");
+        QCOMPARE(f.window.DialogStartFolder(RosterDocument::FileKind::UserIni), own + "/System");
         QVERIFY(QFile::remove(steamLink));
         QVERIFY(QDir(own).removeRecursively());
         QVERIFY(QDir(steam).removeRecursively());

@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(w.SelectedSlot(), 3);
         QCOMPARE(Names(f.roster), Expected({{1, 2}, {2, 3}, {3, 1}, {5, 6}, {6, 5}}));
         QCOMPARE(ui.botList->item(3)->text(), QString("Bot #3: B1"));
-        QCOMPARE(ui.undoAction->text(), QString("Undo Move Bot #1 to slot 3"));
+        QCOMPARE(ui.undoAction->text(), QString("&Undo Move Bot #1 to slot 3"));
 
         f.Save(path);
         Roster reloaded;
@@ -334,7 +334,7 @@ private slots:
         ui.panel.nameEdit->setText("Renamed");
         QCOMPARE(w.windowHandle()->title(), QString::fromUtf8("*User.ini \u2014 Zandor"));
         QTest::mouseClick(ui.panel.acceptButton, Qt::LeftButton);
-        QCOMPARE(ui.undoAction->text(), QString("Undo Accept changes for Bot #2"));
+        QCOMPARE(ui.undoAction->text(), QString("&Undo Accept changes for Bot #2"));
         QVERIFY(w.HasUnsavedChanges());
         ui.undoAction->trigger();
         QCOMPARE(f.roster.BotRoster[2].Name, std::string("B2"));
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(ui.panel.nameEdit->text(), QString("B3"));
         QVERIFY(!ui.botPanel->HasPendingEdits());
         QVERIFY(w.HasUnsavedChanges());
-        QCOMPARE(ui.undoAction->text(), QString("Undo Paste bot into Bot #9"));
+        QCOMPARE(ui.undoAction->text(), QString("&Undo Paste bot into Bot #9"));
 
         // A text from elsewhere: missing keys keep their field.
         QGuiApplication::clipboard()->setText(QString::fromUtf8("BotNames=Zo\u00eb\r\nBotTeams=1"));

@@ -22,6 +22,7 @@ int RunRosterDocumentTests(int argc, char** argv);
 int RunRosterViewTests(int argc, char** argv);
 int RunSingleLineEditTests(int argc, char** argv);
 int RunTranslationsTests(int argc, char** argv);
+int RunUndoKeysTests(int argc, char** argv);
 }  // namespace zandor
 
 namespace {
@@ -46,6 +47,7 @@ constexpr Suite kSuites[] = {
     {"TestRosterView", zandor::RunRosterViewTests},
     {"TestSingleLineEdit", zandor::RunSingleLineEditTests},
     {"TestTranslations", zandor::RunTranslationsTests},
+    {"TestUndoKeys", zandor::RunUndoKeysTests},
 };
 
 }  // namespace

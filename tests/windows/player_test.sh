@@ -14,9 +14,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$(cd "$here/../fixtures" && pwd)
 export WINEPREFIX=${ZANDOR_WINEPREFIX:-$(dirname "$bin")/wineprefix} WINEDEBUG=-all
 scratch=$(mktemp -d)
+# The editor keeps its settings in the prefix's user folder, which the window tests under Wine
+# share: what this session changes there (the library shown, a folder added) is put back.
+settings=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Zandor/Zandor.ini
+[[ -f $settings ]] && cp "$settings" "$scratch/settings.ini"
 editor=
 cleanup() {
   [[ -n $editor ]] && kill "$editor" 2>/dev/null
+  if [[ -f $scratch/settings.ini ]]; then cp "$scratch/settings.ini" "$settings"; else rm -f "$settings"; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -37,6 +42,7 @@ dialog_is_active() {
   local active
   active=$(xdotool getactivewindow 2>/dev/null) && [[ -n $active && $active != "$window" ]]
 }
+no_dialog_is_active() { ! dialog_is_active; }
 title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat "${3:-1}" 1; }
 
@@ -117,6 +123,41 @@ changed_line=$(grep -n '^BotNames\[0\]=' "$scratch/before.ini" | cut -d: -f1)
 expected=${expected//1c1/${changed_line}c${changed_line}}
 [[ $changes == "$expected" ]] || fail "the file changed otherwise: $(echo "$changes" | cat -A)"
 echo "saved: only BotNames[0] changed"
+
+# Library → Folders → Add folder…: the folder dialog is Qt's own too and gives the keyboard
+# back, after Escape as after choosing a folder: Ctrl+S opens the save dialog, no click first.
+mkdir -p "$scratch/Library"
+cp "$scratch/System/User.ini" "$scratch/Library/bots.kbo"
+library_folder="Z:${scratch//\//\\}\\Library"
+window=$(xdotool search --onlyvisible --name '^User.ini — Zandor$' | head -n 1)
+xdotool key ctrl+f  # the library shown, the keyboard in its filter
+sleep 1
+for answer in Escape "$library_folder"; do
+  xdotool key Tab Tab  # from the filter past the library's list to its Folders button
+  sleep 0.3
+  xdotool key space
+  sleep 0.5
+  xdotool key Down Return  # Add folder…
+  wait_for 20 dialog_is_active || fail "no folder dialog"
+  sleep 0.5
+  if [[ $answer == Escape ]]; then
+    xdotool key Escape
+  else
+    xdotool type --delay 10 "$answer"
+    xdotool key Return
+  fi
+  wait_for 10 no_dialog_is_active || fail "the folder dialog left the keyboard with another window"
+  sleep 1
+  xdotool key ctrl+s
+  wait_for 20 dialog_is_active || fail "Ctrl+S does nothing after the folder dialog ($answer)"
+  sleep 0.5
+  xdotool key Escape
+  wait_for 10 no_dialog_is_active || fail "the save dialog left the keyboard with another window"
+  sleep 0.5
+  xdotool key ctrl+f
+  sleep 0.5
+done
+echo "the keyboard works after the folder dialog"
 
 # Quit with the keyboard, in the window as it is now (Wine may have made it anew).
 window=$(xdotool search --onlyvisible --name '^User.ini — Zandor$' | head -n 1)
