@@ -507,6 +507,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>Names in the library that are not in the roster yet: %1, for %2 slots. Each was dealt once; the other slots keep their bots.</source>
         <translation>Namen in der Bibliothek, die noch nicht in der Bot-Liste sind: %1, für %2 Plätze. Jeder wurde einmal verteilt; die übrigen Plätze behalten ihre Bots.</translation>
     </message>
+    <message>
+        <source>Every name in the library is in the roster already: nothing was dealt.</source>
+        <translation>Jeder Name der Bibliothek ist schon in der Aufstellung: Es wurde nichts verteilt.</translation>
+    </message>
 </context>
 <context>
     <name>zandor::MessageQuestions</name>

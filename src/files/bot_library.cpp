@@ -154,7 +154,11 @@ LibraryDeal DealFromLibrary(const BotLibrary& library, std::span<const std::size
             kept.push_back(roster[slot].Name);
         }
     }
-    const Deal deal = DealBots(names, slots, kept, seed);
+    std::vector<std::string> current;
+    for (const int slot : slots) {
+        current.push_back(roster[slot].Name);
+    }
+    const Deal deal = DealBots(names, slots, current, kept, seed);
     LibraryDeal dealt;
     dealt.tooFewNames = deal.tooFewNames;
     for (const Deal::Dealt& bot : deal.bots) {

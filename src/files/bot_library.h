@@ -63,8 +63,8 @@ struct LibraryDeal {
 };
 
 // Draws, with the seed, a bot of `candidates` (indexes into the library's bots) for each slot,
-// no name twice in the roster: not among those dealt, nor among the bots of `roster` in the
-// slots not dealt into.
+// no name twice in the roster (SameNameForGame): not among those dealt, nor among the bots of
+// `roster` in the slots not dealt into or left over when the names run out.
 LibraryDeal DealFromLibrary(const BotLibrary& library, std::span<const std::size_t> candidates,
                             const BotTable& roster, std::span<const int> slots, std::uint64_t seed);
 

@@ -147,6 +147,12 @@ void MainWindow::onDealTriggered() {
         choice->filteredOnly ? model.FilteredBots() : AllLibraryBots(library);
     const LibraryDeal deal =
         DealFromLibrary(library, candidates, document_->Bots(), choice->slotsToFill, choice->seed);
+    if (deal.bots.empty()) {
+        errorBox_->ShowNotice(
+            tr("Every name in the library is in the roster already: nothing "
+               "was dealt."));
+        return;
+    }
     std::vector<std::pair<int, BotData>> dealt;
     for (const LibraryDeal::Dealt& bot : deal.bots) {
         dealt.emplace_back(bot.slot, library.bots[bot.bot].bot);
