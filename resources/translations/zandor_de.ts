@@ -509,7 +509,7 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     </message>
     <message>
         <source>Every name in the library is in the roster already: nothing was dealt.</source>
-        <translation>Jeder Name der Bibliothek ist schon in der Aufstellung: Es wurde nichts verteilt.</translation>
+        <translation>Jeder Name der Bibliothek ist schon in der Bot-Liste: Es wurde nichts verteilt.</translation>
     </message>
 </context>
 <context>
@@ -531,27 +531,12 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <translation>%1 wurde seit dem Laden von einem anderen Programm geändert (das Spiel schreibt sie beim Beenden neu).</translation>
     </message>
     <message>
-        <source>Saving replaces those bot changes with the roster shown here.</source>
-        <translation>Speichern ersetzt diese Bot-Änderungen durch die hier gezeigte Bot-Liste.</translation>
-    </message>
-    <message>
         <source>%1 has changes that were not accepted.</source>
         <translation>%1 hat Änderungen, die nicht übernommen wurden.</translation>
     </message>
     <message>
         <source>The file already exists.</source>
         <translation>Die Datei gibt es schon.</translation>
-    </message>
-    <message>
-        <source>The file already exists; the game would play every bot as before.</source>
-        <translation>Die Datei gibt es schon; das Spiel spielte jeden Bot wie zuvor.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file already exists; the game would play %n of its bots otherwise.</source>
-        <translation>
-            <numerusform>Die Datei gibt es schon; das Spiel spielte %n ihrer Bots anders.</numerusform>
-            <numerusform>Die Datei gibt es schon; das Spiel spielte %n ihrer Bots anders.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Its other settings stay as they are.</source>
@@ -584,6 +569,14 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>&amp;Save anyway</source>
         <translation>&amp;Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load the file&apos;s roster</source>
+        <translation>Die Bot-Liste der Datei &amp;laden</translation>
+    </message>
+    <message>
+        <source>Saving replaces those changes with the roster shown here.</source>
+        <translation>Das Speichern ersetzt diese Änderungen durch die hier gezeigte Bot-Liste.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +846,56 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>Godlike</source>
         <translation>Göttlich</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::SaveEffect</name>
+    <message>
+        <source>Adjust skill</source>
+        <translation>Können anpassen</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>%1: %2 (other values)</source>
+        <translation>%1: %2 (andere Werte)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Its roster cannot be loaded.</source>
+        <translation>Ihre Bot-Liste lässt sich nicht laden.</translation>
+    </message>
+    <message>
+        <source>The game would play every bot and setting as before.</source>
+        <translation>Das Spiel würde jeden Bot und jede Einstellung wie zuvor spielen.</translation>
+    </message>
+    <message>
+        <source>The game would play these otherwise:</source>
+        <translation>Das Spiel würde dies anders spielen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more bot(s)</source>
+        <translation>
+            <numerusform>… und %n weiterer Bot</numerusform>
+            <numerusform>… und %n weitere Bots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Randomize order</source>
+        <translation>Zufällige Reihenfolge</translation>
     </message>
 </context>
 <context>

@@ -430,7 +430,9 @@ void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::FileKind kind) {
         return;
     }
     if (const std::optional<std::string> path = dialog.Run(document_->SavePathOf(kind))) {
-        document_->Save(*path, kind);
+        if (document_->Save(*path, kind) == RosterDocument::SaveOutcome::LoadFileInstead) {
+            LoadRoster(PathToQString(*path), kind);
+        }
     }
 }
 

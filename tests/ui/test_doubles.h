@@ -66,15 +66,21 @@ struct FakeQuestions : public Questions {
         pendingSlot = slot;
         return pendingAnswer;
     }
-    bool MayReplaceFile(const QString& path, int botsChanging) override {
+    OverwriteAnswer AskToReplaceFile(const QString& path, const SaveEffect& effect) override {
         ++replaceAsked;
         replacePath = path;
-        replaceBotsChanging = botsChanging;
-        return replace;
+        replaceBotsChanging = effect.known ? static_cast<int>(effect.bots.size()) : -1;
+        lastEffect = effect;
+        return loadFileInstead ? OverwriteAnswer::LoadFile
+               : replace       ? OverwriteAnswer::Save
+                               : OverwriteAnswer::Cancel;
     }
-    bool MaySaveOverOtherChanges(const QString&) override {
+    OverwriteAnswer AskToSaveOverOtherChanges(const QString&, const SaveEffect& effect) override {
         ++otherChangesAsked;
-        return saveOverOtherChanges;
+        lastEffect = effect;
+        return loadFileInstead        ? OverwriteAnswer::LoadFile
+               : saveOverOtherChanges ? OverwriteAnswer::Save
+                                      : OverwriteAnswer::Cancel;
     }
     std::optional<DealChoice> AskHowToDeal(const DealOffer& offer) override {
         ++dealAsked;
@@ -96,6 +102,8 @@ struct FakeQuestions : public Questions {
     DealOffer dealOffer;
     std::optional<DealChoice> dealChoice;  // nothing: the player cancels
     bool saveOverOtherChanges = true;
+    bool loadFileInstead = false;  // either question answered with "Load the file's roster"
+    SaveEffect lastEffect;         // what the last of them said the save would change
 };
 
 }  // namespace zandor
