@@ -511,6 +511,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>Every name in the library is in the roster already: nothing was dealt.</source>
         <translation>Jeder Name der Bibliothek ist schon in der Bot-Liste: Es wurde nichts verteilt.</translation>
     </message>
+    <message>
+        <source>%1 does not load and was left as it is.</source>
+        <translation>%1 lässt sich nicht laden und blieb, wie sie war.</translation>
+    </message>
 </context>
 <context>
     <name>zandor::MessageQuestions</name>

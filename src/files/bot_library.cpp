@@ -87,6 +87,18 @@ void ReadLibraryFile(LibraryFile& file, std::size_t index, const Roster& roster,
     }
 }
 
+// Whether the library would read the file's bots: it can be read, holds the bot section and
+// every entry converts.
+bool LoadsAsLibraryFile(const ProfileFile& file, const Roster& roster) {
+    try {
+        file.RequireSection(roster.BotSection);
+        ReadRoster(file, roster);
+        return true;
+    } catch (const ZandorError&) {
+        return false;
+    }
+}
+
 std::string LibraryFileName(int number) {
     return number == 1 ? "My bots.kbo" : "My bots " + IntToText(number) + ".kbo";
 }
@@ -179,11 +191,13 @@ AddedBot AddBotToLibrary(const std::string& folder, const BotData& bot, const Ro
     if (error) {
         throw WriteError(folder, WriteProblem::Failed, error);
     }
+    AddedBot added;
     for (int number = 1;; ++number) {
         const std::string path = Utf8Text(Utf8Path(folder) / Utf8Path(LibraryFileName(number)));
         ProfileFile file(path);
-        if (file.Exists()) {
-            file.RequireReadable();
+        if (file.Exists() && !LoadsAsLibraryFile(file, roster)) {
+            added.passedOver.push_back(path);  // a bot in it would never be in the library
+            continue;
         }
         const std::vector<int> mentioned = MentionedSlots(file, roster);
         if (mentioned.size() == BotCount) {
@@ -198,7 +212,9 @@ AddedBot AddBotToLibrary(const std::string& folder, const BotData& bot, const Ro
             file.WriteEntry(roster.BotSection, EntryKey(row, slot), FileText(row, bot));
         }
         file.Commit();
-        return {path, slot};
+        added.path = path;
+        added.slot = slot;
+        return added;
     }
 }
 

@@ -73,10 +73,13 @@ std::vector<std::size_t> AllLibraryBots(const BotLibrary& library);
 
 // Puts the bot into the first slot of "My bots.kbo" in the folder (then "My bots 2.kbo", ...)
 // that the file does not mention, with all its entries, in one safe save; creates the folder
-// where needed. Returns the file's path and the slot. Throws ReadError, EntryError, WriteError.
+// where needed. A file that does not load (so that the library leaves it out) is passed over
+// and left as it is. Returns the file's path, the slot and the files passed over. Throws
+// WriteError.
 struct AddedBot {
     std::string path;
-    int slot;
+    int slot = 0;
+    std::vector<std::string> passedOver;
 };
 AddedBot AddBotToLibrary(const std::string& folder, const BotData& bot, const Roster& roster);
 

@@ -147,15 +147,17 @@ void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const BotDa
 }
 
 void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster) {
+    // A bot file holds every entry of every bot, also one equal to the game's own value for
+    // its slot: it loads the same into any slot, and each of its bots is in the library.
+    const bool botFile = SectionNeedOf(file.Path()) == SectionNeed::Required;
     for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
-            WriteRosterEntry(file, row, slot, table[slot], roster);
+            if (botFile && !file.Entry(roster.BotSection, EntryKey(row, slot))) {
+                file.WriteEntry(roster.BotSection, EntryKey(row, slot), FileText(row, table[slot]));
+            } else {
+                WriteRosterEntry(file, row, slot, table[slot], roster);
+            }
         }
-    }
-    // A bot file holds the section even when every bot is the game's own: else it would be
-    // no bot file.
-    if (SectionNeedOf(file.Path()) == SectionNeed::Required) {
-        file.EnsureSection(roster.BotSection);
     }
 }
 

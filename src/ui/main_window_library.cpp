@@ -2,6 +2,7 @@
 // The bot library beside the list, dealing from it, and the roster's settings above the list.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QShortcut>
@@ -178,10 +179,15 @@ void MainWindow::onAddToLibraryTriggered() {
     InitialiseRoster(gameRoster);
     const AddedBot added =
         AddBotToLibrary(QStringToPath(DefaultLibraryFolder()), document_->Bot(slot), gameRoster);
-    libraryPanel_->SetNote(tr("%1 added to %2, slot %3.")
-                               .arg(Text8ToQString(document_->Bot(slot).Name),
-                                    QDir::toNativeSeparators(PathToQString(added.path)))
-                               .arg(added.slot));
+    QString note = tr("%1 added to %2, slot %3.")
+                       .arg(Text8ToQString(document_->Bot(slot).Name),
+                            QDir::toNativeSeparators(PathToQString(added.path)))
+                       .arg(added.slot);
+    for (const std::string& passedOver : added.passedOver) {
+        note += " " + tr("%1 does not load and was left as it is.")
+                          .arg(QFileInfo(PathToQString(passedOver)).fileName());
+    }
+    libraryPanel_->SetNote(note);
     libraryPanel_->Reload();
 }
 

@@ -133,5 +133,47 @@ TEST(BotLibrary, AddingSkipsSlotsTheFileAlreadyHolds) {
     EXPECT_TRUE(bytes.starts_with(before)) << bytes;
 }
 
+TEST(BotLibrary, AddingPassesOverAFileThatDoesNotLoad) {
+    // Each of these keeps the file out of the library: a bot put there would never show.
+    const std::string shapes[] = {
+        kBotSectionHeader + "BotNames[0]=GoodOne\nBotSkills[1]=abc\n",
+        "[Other]\nx=1\n",  // no bot section
+    };
+    for (const std::string& shape : shapes) {
+        TempDir dir;
+        WriteBytes(dir / "My bots.kbo", shape);
+        BotData bot = StockRoster()[4];
+        bot.Name = "Added";
+        const AddedBot added = AddBotToLibrary(Text(dir.path()), bot, StartedRoster());
+        EXPECT_EQ(added.path, Text(dir / "My bots 2.kbo")) << shape;
+        EXPECT_EQ(added.slot, 0);
+        EXPECT_EQ(added.passedOver, std::vector<std::string>{Text(dir / "My bots.kbo")});
+        EXPECT_EQ(ReadBytes(dir / "My bots.kbo"), shape);
+        const BotLibrary library = ReadLibrary({Text(dir.path())}, StartedRoster());
+        ASSERT_EQ(library.bots.size(), 1u) << shape;
+        EXPECT_EQ(library.bots[0].bot.Name, "Added");
+    }
+}
+
+TEST(BotLibrary, APreselectionHoldsEveryEntryOfEveryBot) {
+    // The game's own roster saved as a bot file: every bot is in the library, each whole
+    // whatever slot it is read into.
+    TempDir dir;
+    Roster roster = StartedRoster();
+    roster.BotRoster = roster.DefaultBots;
+    SaveRosterTo(Text(dir / "My roster.kbo"), roster);
+    const std::string bytes = ReadBytes(dir / "My roster.kbo");
+    std::size_t lines = 0;
+    for (const char c : bytes) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1u + 448u);
+    const BotLibrary library = ReadLibrary({Text(dir.path())}, roster);
+    ASSERT_EQ(library.bots.size(), 32u);
+    for (const LibraryBot& bot : library.bots) {
+        EXPECT_EQ(bot.bot, roster.DefaultBots[bot.slot]);
+    }
+}
+
 }  // namespace
 }  // namespace zandor

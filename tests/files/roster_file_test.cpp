@@ -33,12 +33,12 @@ std::vector<std::string> Lines(const std::string& bytes, const std::string& eol)
     return lines;
 }
 
-// A save into a new file writes the header and, in key-table order, the entries whose value
+// A save into a new User.ini writes the header and, in key-table order, the entries whose value
 // differs from the game's own: a roster the game would read just as it is needs no entry.
 TEST(SaveRoster, NewFileHoldsOnlyWhatDiffersFromTheGamesOwnBots) {
     TempDir dir;
-    SaveRosterTo(Text(dir / "new.kbo"), StartedRoster());
-    const std::string saved = ReadBytes(dir / "new.kbo");
+    SaveRosterTo(Text(dir / "new.ini"), StartedRoster());
+    const std::string saved = ReadBytes(dir / "new.ini");
     EXPECT_TRUE(
         saved.starts_with("[Botpack.ChallengeBotInfo]\r\nBotFaces[0]=\r\nBotFaces[1]=\r\n"));
     EXPECT_NE(saved.find("BotAccuracy[18]=0\r\n"), std::string::npos);  // the game's is 0.9
@@ -64,7 +64,7 @@ TEST(SaveRoster, NewFileHoldsOnlyWhatDiffersFromTheGamesOwnBots) {
     }
 
     Roster loaded = StartedRoster();
-    LoadRosterFrom(Text(dir / "new.kbo"), loaded);
+    LoadRosterFrom(Text(dir / "new.ini"), loaded);
     EXPECT_EQ(loaded.BotRoster, BotTable{});
 }
 
