@@ -765,6 +765,22 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>the folder holds more than 20000 bot files; the others are left out</source>
         <translation>der Ordner enthält mehr als 20000 Bot-Dateien; die übrigen werden ausgelassen</translation>
     </message>
+    <message>
+        <source>%1 holds no bot section: a byte-order mark (the bytes EF BB BF that some editors put at the start of a file) stands before its header, so the game opens no section there; save the file without the mark</source>
+        <translation>%1 enthält keinen Bot-Abschnitt: Vor seiner Überschrift steht eine Byte-Order-Mark (die Bytes EF BB BF, die manche Editoren an den Anfang einer Datei setzen), daher öffnet das Spiel dort keinen Abschnitt; speichern Sie die Datei ohne diese Markierung</translation>
+    </message>
+    <message>
+        <source>Line %1: a byte-order mark (the bytes EF BB BF that some editors put at the start of a file) stands before the bot section&apos;s header, so the game opens no section there; save the file without the mark</source>
+        <translation>Zeile %1: Vor der Überschrift des Bot-Abschnitts steht eine Byte-Order-Mark (die Bytes EF BB BF, die manche Editoren an den Anfang einer Datei setzen), daher öffnet das Spiel dort keinen Abschnitt; speichern Sie die Datei ohne diese Markierung</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is &apos;%3&apos;, which the game does not read (only True, False, 1 or 0, with nothing around them); it plays %4</source>
+        <translation>Zeile %1: %2 ist &apos;%3&apos;, was das Spiel nicht liest (nur True, False, 1 oder 0, ohne etwas davor oder danach); es spielt %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is &apos;%3&apos;; the game reads the whole number at its start, kept from 0 to 255, and plays %4</source>
+        <translation>Zeile %1: %2 ist &apos;%3&apos;; das Spiel liest die ganze Zahl an seinem Anfang, gehalten von 0 bis 255, und spielt %4</translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

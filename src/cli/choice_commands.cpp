@@ -6,6 +6,7 @@
 #include "files/game_reading.h"
 #include "files/game_registry.h"
 #include "files/roster_file.h"
+#include "files/settings_reading.h"
 #include "files/utf8_path.h"
 #include "messages/reading_note_message.h"
 #include "roster/charset.h"
@@ -61,6 +62,9 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
     }
     std::vector<ReadingNote> notes;
     const BotTable bots = ReadRoster(file, roster, &notes);
+    if (SectionNeedOf(path) == SectionNeed::Optional) {
+        AddSettingsNotes(file, roster.BotSection, notes);
+    }
     const std::string folder = gameFolder.value_or(FolderOf(path));
     const ChoiceList installed = InstalledChoices(
         folder, gameFolder ? ""

@@ -47,7 +47,8 @@ constexpr std::string_view kUsage =
     "       one row per slot, numbers as a save writes them; --tsv prints tab-separated\n"
     "       values for scripts: a header, 32 rows that begin with the slot, then one row\n"
     "       for each setting (Difficulty, bAdjustSkill, bRandomOrder and its value). Texts\n"
-    "       are shown in UTF-8. A .kbo file must hold a bot section.\n"
+    "       are shown in UTF-8. A .kbo file must hold a bot section; it carries bots\n"
+    "       only, so no settings are printed for it.\n"
     "set    change named fields of one slot (0-31) of FILE and save it the same safe way;\n"
     "       only entries the game would read differently change, every other byte stays.\n"
     "       FIELD is an editor label or a key name as show --tsv prints it (letter case\n"
@@ -209,11 +210,13 @@ int Run(const std::vector<std::string_view>& args) {
         }
         const std::string path(args.back());
         LoadRosterFrom(path, roster, SectionNeedOf(path));
-        if (!tsv) {
+        // A bot file carries bots only: the game never reads settings from it.
+        const bool settings = SectionNeedOf(path) == SectionNeed::Optional;
+        if (!tsv && settings) {
             Print(stdout, SettingsLine(roster.Settings));
         }
         PrintRows(RosterRows(roster), tsv);
-        if (tsv) {
+        if (tsv && settings) {
             PrintRows(SettingRows(roster.Settings), tsv);
         }
         return 0;

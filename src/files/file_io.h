@@ -20,12 +20,13 @@ enum class ReadProblem {
     NotFound,      // nothing at the path, or a folder on the way is missing
     AccessDenied,  // no permission to read it
     Folder,
-    NotAFile,      // a FIFO, device or socket
-    TooLarge,      // over kMaxFileSize
-    Utf16,         // read, but not 8-bit text (found by the INI reader)
-    NoBotSection,  // read, but holds no bot section: no bot file
-    TooManyFiles,  // a library folder holding more files than are read
-    Failed,        // any other error of the system
+    NotAFile,              // a FIFO, device or socket
+    TooLarge,              // over kMaxFileSize
+    Utf16,                 // read, but not 8-bit text (found by the INI reader)
+    NoBotSection,          // read, but holds no bot section: no bot file
+    MarkBeforeBotSection,  // no bot section, as a byte-order mark stands before its header
+    TooManyFiles,          // a library folder holding more files than are read
+    Failed,                // any other error of the system
 };
 
 // Why a file could not be written, for the message that names it.

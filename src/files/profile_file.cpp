@@ -2,6 +2,7 @@
 #include "files/profile_file.h"
 
 #include "files/file_errors.h"
+#include "files/game_reading.h"
 #include "files/ini_syntax.h"
 
 namespace zandor {
@@ -26,7 +27,9 @@ void ProfileFile::RequireReadable() const {
 void ProfileFile::RequireSection(std::string_view section) const {
     RequireReadable();
     if (!document_.HasSection(section)) {
-        throw ReadError(path_, ReadProblem::NoBotSection);
+        throw ReadError(path_, MarkedHeaderLine(document_, section)
+                                   ? ReadProblem::MarkBeforeBotSection
+                                   : ReadProblem::NoBotSection);
     }
 }
 

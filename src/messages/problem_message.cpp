@@ -85,6 +85,15 @@ public:
                                    "zandor::Problem", "%1 holds no bot section: not a bot file")),
                                {error.FullPath()});
         }
+        if (error.Problem() == ReadProblem::MarkBeforeBotSection) {
+            return FillPattern(
+                (*this)(QT_TRANSLATE_NOOP(
+                    "zandor::Problem",
+                    "%1 holds no bot section: a byte-order mark (the bytes EF BB BF that some "
+                    "editors put at the start of a file) stands before its header, so the game "
+                    "opens no section there; save the file without the mark")),
+                {error.FullPath()});
+        }
         const char* reason = nullptr;
         switch (error.Problem()) {
             case ReadProblem::NotFound:
@@ -112,6 +121,7 @@ public:
                 break;
             case ReadProblem::None:
             case ReadProblem::NoBotSection:
+            case ReadProblem::MarkBeforeBotSection:
             case ReadProblem::Failed:
                 break;
         }

@@ -83,6 +83,42 @@ TEST(LoadRoster, AFileWithoutBotSectionGivesTheGamesOwnBots) {
     }
 }
 
+// A byte-order mark right before the bot section's header hides the section from the game:
+// a User.ini loads the game's own bots and says why; a bot file is refused, naming the mark.
+TEST(LoadRoster, AMarkBeforeTheBotSectionIsNamedAsTheReason) {
+    TempDir dir;
+    const std::string marked = "\xEF\xBB\xBF" + kBotSectionHeader + "BotNames[0]=Hidden\n";
+    const struct {
+        std::string bytes;
+        std::size_t line;  // of the mark's note; 0 for none
+    } cases[] = {
+        {marked, 1},
+        {"[Engine.Engine]\r\nx=1\r\n" + marked, 3},
+        {"\xEF\xBB\xBF[Engine.Engine]\nx=1\n", 0},  // no bot section behind a mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteBytes(dir / "User.ini", c.bytes);
+        std::vector<ReadingNote> notes;
+        const RosterContents read =
+            LoadRoster(Text(dir / "User.ini"), StartedRoster(), SectionNeed::Optional, &notes);
+        EXPECT_EQ(read.Bots[0].Name, "Archon");  // what the game plays
+        const bool noted = std::any_of(notes.begin(), notes.end(), [&](const ReadingNote& n) {
+            return n.shape == ReadingNote::Shape::MarkBeforeHeader && n.line == c.line;
+        });
+        EXPECT_EQ(noted, c.line != 0);
+
+        WriteBytes(dir / "bots.kbo", c.bytes);
+        try {
+            LoadRoster(Text(dir / "bots.kbo"), StartedRoster(), SectionNeed::Required);
+            ADD_FAILURE() << "loaded";
+        } catch (const ReadError& error) {
+            EXPECT_EQ(error.Problem(),
+                      c.line != 0 ? ReadProblem::MarkBeforeBotSection : ReadProblem::NoBotSection);
+        }
+    }
+}
+
 // The shipped game's User.ini lists only five rows; the game plays its own values for the
 // rest, and so must the roster show them.
 TEST(LoadRoster, TheGamesUserIniGivesTheGamesOwnPersonalities) {

@@ -29,6 +29,7 @@ std::shared_ptr<const std::exception> Make(Error error) {
 
 TEST(ProblemMessage, NamesWhereAndWhy) {
     const std::string ini = FullPath("User.ini");
+    const std::string kbo = FullPath("bots.kbo");
     const Worded cases[] = {
         {Make(EntryError("User.ini", 214, "BotTeams[3]", "", ValueProblem::NotAnInteger)),
          ini + ", line 214: BotTeams[3] is empty, not a whole number"},
@@ -66,6 +67,10 @@ TEST(ProblemMessage, NamesWhereAndWhy) {
         {Make(ReadError("User.ini", ReadProblem::Utf16)),
          "Cannot read " + ini + ": the file is written in UTF-16"},
         {Make(ReadError("User.ini", ReadProblem::Failed)), "Cannot read " + ini + ": read error"},
+        {Make(ReadError("bots.kbo", ReadProblem::MarkBeforeBotSection)),
+         kbo + " holds no bot section: a byte-order mark (the bytes EF BB BF that some editors "
+               "put at the start of a file) stands before its header, so the game opens no "
+               "section there; save the file without the mark"},
         {Make(WriteError("User.ini", WriteProblem::ReadOnly)),
          "Cannot write " + ini + ": the file is read-only"},
         {Make(WriteError("User.ini", WriteProblem::FolderMissing)),
