@@ -781,6 +781,18 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>Line %1: %2 is &apos;%3&apos;; the game reads the whole number at its start, kept from 0 to 255, and plays %4</source>
         <translation>Zeile %1: %2 ist &apos;%3&apos;; das Spiel liest die ganze Zahl an seinem Anfang, gehalten von 0 bis 255, und spielt %4</translation>
     </message>
+    <message>
+        <source>it is a link to nothing that exists</source>
+        <translation>das ist eine Verknüpfung auf nichts, was es gibt</translation>
+    </message>
+    <message>
+        <source>it is a link to a folder that holds it</source>
+        <translation>das ist eine Verknüpfung auf einen Ordner, der sie enthält</translation>
+    </message>
+    <message>
+        <source>it lies more than 8 folders deep in the library; what it holds is left out</source>
+        <translation>das liegt mehr als 8 Ordner tief in der Bibliothek; was es enthält, bleibt außen vor</translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

@@ -119,6 +119,19 @@ public:
                                            "the folder holds more than 20000 bot files; the "
                                            "others are left out");
                 break;
+            case ReadProblem::LinkDangles:
+                reason =
+                    QT_TRANSLATE_NOOP("zandor::Problem", "it is a link to nothing that exists");
+                break;
+            case ReadProblem::LinkLoops:
+                reason =
+                    QT_TRANSLATE_NOOP("zandor::Problem", "it is a link to a folder that holds it");
+                break;
+            case ReadProblem::TooDeep:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem",
+                                           "it lies more than 8 folders deep in the library; "
+                                           "what it holds is left out");
+                break;
             case ReadProblem::None:
             case ReadProblem::NoBotSection:
             case ReadProblem::MarkBeforeBotSection:

@@ -2,6 +2,8 @@
 // The bot library: which bots its files hold, with which values, and its broken files.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "files/bot_library.h"
 #include "files/file_errors.h"
 #include "files/roster_file.h"
@@ -81,6 +83,58 @@ TEST(BotLibrary, ABrokenFileIsListedWithItsErrorAndKeepsNoOtherFromLoading) {
         }
     }
     EXPECT_EQ(broken, 3);
+}
+
+// Links are followed, each file is read once however many places reach it, and what is left
+// out (a link that dangles or loops, a folder named like a bot file, a folder too deep) is
+// listed with its reason, like a file that does not load.
+TEST(BotLibrary, EachFileOnceAndWhatIsLeftOutListed) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path lib = dir / "lib";
+    fs::create_directories(lib / "sub");
+    fs::create_directories(lib / "folder.kbo");
+    fs::path deep = lib / "d1";
+    for (int level = 2; level <= kMaxLibraryDepth + 1; ++level) {
+        deep /= "d" + std::to_string(level);
+    }
+    fs::create_directories(deep);
+    WriteBytes(lib / "a.kbo", kBotSectionHeader + "BotNames[0]=A\n");
+    WriteBytes(lib / "sub" / "b.kbo", kBotSectionHeader + "BotNames[1]=B\n");
+    WriteBytes(deep.parent_path() / "eight.kbo", kBotSectionHeader + "BotNames[2]=Eight\n");
+    WriteBytes(deep / "nine.kbo", kBotSectionHeader + "BotNames[3]=Nine\n");
+    std::error_code linkError;
+    fs::create_symlink(lib / "gone.kbo", lib / "dangling.kbo", linkError);
+    if (linkError) {
+        GTEST_SKIP() << "this system makes no symbolic links here";
+    }
+    fs::create_directory_symlink(lib / "folder.kbo", lib / "folder.kbo" / "loop");
+    fs::create_directory_symlink(lib / "sub", dir / "elsewhere");
+    fs::create_symlink(lib / "a.kbo", lib / "sub" / "link.kbo");  // a link to a file: read
+    // The library's folder, a folder inside it and a link to that folder.
+    const BotLibrary library =
+        ReadLibrary({Text(lib), Text(lib / "sub"), Text(dir / "elsewhere")}, StartedRoster());
+    std::vector<std::string> names;
+    for (const LibraryBot& bot : library.bots) {
+        names.push_back(bot.bot.Name);
+    }
+    // In the order of the paths: ".../elsewhere/b.kbo" comes before ".../lib/...".
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "A", "Eight"}));
+    std::map<std::string, ReadProblem> leftOut;
+    for (const LibraryFile& file : library.files) {
+        if (file.error) {
+            try {
+                std::rethrow_exception(file.error);
+            } catch (const ReadError& error) {
+                leftOut[fs::path(file.path).filename().string()] = error.Problem();
+            }
+        }
+    }
+    EXPECT_EQ(leftOut,
+              (std::map<std::string, ReadProblem>{{"dangling.kbo", ReadProblem::LinkDangles},
+                                                  {"folder.kbo", ReadProblem::Folder},
+                                                  {"d9", ReadProblem::TooDeep},
+                                                  {"loop", ReadProblem::LinkLoops}}));
 }
 
 TEST(BotLibrary, AThousandFilesAreAllRead) {
