@@ -515,6 +515,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>%1 does not load and was left as it is.</source>
         <translation>%1 lässt sich nicht laden und blieb, wie sie war.</translation>
     </message>
+    <message>
+        <source>Files of the library changed since it was read; it is being read again. Try again in a moment.</source>
+        <translation>Dateien der Bibliothek haben sich geändert, seit sie gelesen wurde; sie wird neu gelesen. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>zandor::MessageQuestions</name>

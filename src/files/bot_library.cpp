@@ -151,6 +151,8 @@ std::vector<LibraryFile> ListPlaces(const std::vector<std::string>& places) {
 
 void ReadLibraryFile(LibraryFile& file, std::size_t index, const Roster& roster,
                      std::vector<LibraryBot>& bots) {
+    // Before the read: a change while it reads makes the file count as changed.
+    file.stamp = StampOf(file.path);
     try {
         const ProfileFile profile(file.path);
         if (SectionNeedOf(file.path) == SectionNeed::Required) {
@@ -182,6 +184,20 @@ std::string LibraryFileName(int number) {
 }
 
 }  // namespace
+
+FileStamp StampOf(const std::string& path) {
+    std::error_code timeError, sizeError;
+    const fs::file_time_type modified = fs::last_write_time(Utf8Path(path), timeError);
+    const std::uintmax_t size = fs::file_size(Utf8Path(path), sizeError);
+    if (timeError || sizeError) {
+        return {};
+    }
+    return {modified, size, true};
+}
+
+bool ChangedSinceRead(const LibraryFile& file) {
+    return StampOf(file.path) != file.stamp;
+}
 
 bool IsLibraryFileName(const std::string& name) {
     return SectionNeedOf(name) == SectionNeed::Required || SameIgnoringCase(name, "User.ini");

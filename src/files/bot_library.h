@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/profile_file.h"
@@ -13,12 +15,29 @@
 
 namespace zandor {
 
+// When a file was last changed, and its size, to tell whether it changed since it was read;
+// `known` false where neither could be found.
+struct FileStamp {
+    std::filesystem::file_time_type modified{};
+    std::uintmax_t size = 0;
+    bool known = false;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp StampOf(const std::string& path);
+
 // A file of the library: its path (UTF-8) and, where it could not be read or does not load,
 // why (a ReadError or an EntryError, for the words of the layer above).
 struct LibraryFile {
+    LibraryFile(std::string filePath = {}, std::exception_ptr problem = nullptr)
+        : path(std::move(filePath)), error(std::move(problem)) {}
+
     std::string path;
     std::exception_ptr error;
+    FileStamp stamp;  // taken as the file was read
 };
+
+// Whether the file changed on disk (or went) since the library read it.
+bool ChangedSinceRead(const LibraryFile& file);
 
 // A bot of the library: what one slot of a library file holds for the game.
 struct LibraryBot {

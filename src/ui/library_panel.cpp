@@ -4,16 +4,21 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/path_text.h"
 #include "ui/user_settings.h"
@@ -23,11 +28,28 @@ namespace zandor {
 namespace {
 
 constexpr const char* kFoldersKey = "libraryFolders";
+// At most this many files are watched; beyond them a put or a deal still finds a change.
+constexpr qsizetype kMaxWatchedFiles = 4000;
+constexpr int kChangedDelayMs = 300;
 
 }  // namespace
 
-LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent), model_(new LibraryModel(this)) {
+LibraryPanel::LibraryPanel(QWidget* parent)
+    : QWidget(parent),
+      model_(new LibraryModel(this)),
+      watcher_(new QFileSystemWatcher(this)),
+      changedLater_(new QTimer(this)) {
     setObjectName("Library1");
+    changedLater_->setSingleShot(true);
+    changedLater_->setInterval(kChangedDelayMs);
+    connect(changedLater_, &QTimer::timeout, this, [this] {
+        if (isVisible()) {  // a hidden library is read again when shown
+            Reload();
+        }
+    });
+    const auto changed = [this] { changedLater_->start(); };
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
     InitialiseRoster(gameRoster_);
     addedFolders_ = UserSettings().value(kFoldersKey).toStringList();
     addedFolders_.removeAll(QString());
@@ -196,8 +218,45 @@ void LibraryPanel::Received(int generation, LibraryContents contents) {
     }
     receivedGeneration_ = generation;
     model_->SetContents(std::move(contents));
+    WatchFiles();
     ShowSummary();
     emit libraryRead();
+}
+
+void LibraryPanel::WatchFiles() {
+    if (const QStringList watched = watcher_->files() + watcher_->directories();
+        !watched.isEmpty()) {
+        watcher_->removePaths(watched);
+    }
+    QStringList paths = Folders();
+    QStringList files;
+    for (const LibraryFile& file : model_->Library().files) {
+        const QString path = PathToQString(file.path);
+        if (files.size() < kMaxWatchedFiles) {
+            files << path;
+        }
+        paths << QFileInfo(path).absolutePath();  // a file added beside it, or replaced
+    }
+    paths.removeDuplicates();
+    paths += files;
+    paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+    if (!paths.isEmpty()) {
+        watcher_->addPaths(paths);
+    }
+}
+
+bool LibraryPanel::ReadAgainIfChanged(std::optional<std::size_t> file) {
+    const std::vector<LibraryFile>& files = model_->Library().files;
+    bool changed = false;
+    if (file) {
+        changed = *file < files.size() && ChangedSinceRead(files[*file]);
+    } else {
+        changed = std::any_of(files.begin(), files.end(), ChangedSinceRead);
+    }
+    if (changed) {
+        Reload();
+    }
+    return changed;
 }
 
 bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {

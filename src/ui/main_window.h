@@ -82,6 +82,7 @@ private:
     // width, and remembers the choice.
     void ShowLibrary(bool shown);
     // A bot of the library into a slot, after the shown bot's edits are settled.
+    void ShowLibraryChanged();
     void PutLibraryBot(int libraryBot, int slot);
     void onDealTriggered();
     void onAddToLibraryTriggered();

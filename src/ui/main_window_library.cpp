@@ -109,9 +109,19 @@ void MainWindow::ShowLibrary(bool shown) {
     settings.setValue(kLibraryShownKey, shown);
 }
 
+void MainWindow::ShowLibraryChanged() {
+    errorBox_->ShowNotice(
+        tr("Files of the library changed since it was read; it is being read "
+           "again. Try again in a moment."));
+}
+
 void MainWindow::PutLibraryBot(int libraryBot, int slot) {
     const BotLibrary& library = libraryPanel_->Model().Library();
     if (slot < 0 || libraryBot < 0 || libraryBot >= static_cast<int>(library.bots.size())) {
+        return;
+    }
+    if (libraryPanel_->ReadAgainIfChanged(library.bots[libraryBot].file)) {
+        ShowLibraryChanged();
         return;
     }
     view_->PutInto(slot, library.bots[libraryBot].bot);
@@ -129,6 +139,10 @@ void MainWindow::onDealTriggered() {
                                  "add a folder in the library's Folders menu, or add bots "
                                  "with Edit → Add bot to library.")
                                   .arg(QDir::toNativeSeparators(DefaultLibraryFolder())));
+        return;
+    }
+    if (libraryPanel_->ReadAgainIfChanged()) {
+        ShowLibraryChanged();
         return;
     }
     if (!view_->SettlePendingEdits()) {

@@ -170,6 +170,37 @@ private slots:
         show->setChecked(false);
     }
 
+    // A file changed on disk while the library is shown: the library follows it, and a put
+    // meanwhile never uses the bot the file no longer holds.
+    void theLibraryFollowsItsFiles() {
+        WriteLibraryFile("mine.kbo", "BotNames[0]=GoodOne\r\n");
+        WindowFixture f;
+        QStringList notices;
+        f.window.SetErrorBox(std::make_unique<RecordingErrorBox>(&f.errors, &notices));
+        auto* show = f.window.findChild<QAction*>("ShowLibrary1");
+        show->setChecked(true);
+        LibraryPanel& library = ReadLibrary(f);
+        QVERIFY(RowNamed(library, "GoodOne") >= 0);
+        f.ClickEntry(4);
+        QTreeView* view = library.View();
+        view->setCurrentIndex(library.Model().index(RowNamed(library, "GoodOne"), 0));
+
+        // Longer, so that the change shows in the size too (a file system may keep coarse
+        // times).
+        WriteLibraryFile("mine.kbo", "BotNames[0]=GoodTwoAndMore\r\n");
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(f.roster.BotRoster[4], StockRoster()[4]);  // not the bot the file lost
+        QCOMPARE(notices.size(), 1);
+        QTRY_VERIFY(!library.IsReading());
+        QVERIFY(RowNamed(library, "GoodOne") < 0);
+        QVERIFY(RowNamed(library, "GoodTwoAndMore") >= 0);
+
+        // Changed again while shown, with nothing done: it follows by itself.
+        WriteLibraryFile("mine.kbo", "BotNames[0]=GoodThreeAndMore\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(RowNamed(library, "GoodThreeAndMore") >= 0, 10000);
+        show->setChecked(false);
+    }
+
     // Enter in the library puts the chosen bot into the selected slot as one undo step; with
     // edits not accepted, the question comes first, and Cancel puts nothing.
     void enterPutsABotIntoTheSelectedSlot() {
