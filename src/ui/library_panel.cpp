@@ -135,6 +135,10 @@ LibraryPanel::~LibraryPanel() {
     }
 }
 
+QList<QWidget*> LibraryPanel::FocusChain() const {
+    return {foldersButton_, filter_, view_};
+}
+
 QStringList LibraryPanel::Folders() const {
     return QStringList{DefaultLibraryFolder()} + addedFolders_;
 }

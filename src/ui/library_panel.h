@@ -55,6 +55,8 @@ public:
     const LibraryModel& Model() const { return *model_; }
     QLineEdit* FilterBox() const { return filter_; }
     QTreeView* View() const { return view_; }
+    // Its controls in the order the keyboard walks them.
+    QList<QWidget*> FocusChain() const;
 
 protected:
     // Down in the filter box moves into the bots, as in a search field.

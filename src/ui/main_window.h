@@ -14,6 +14,7 @@ class QLabel;
 class QToolButton;
 class QMenu;
 class QMenuBar;
+class QSplitter;
 class QToolBar;
 
 namespace zandor {
@@ -142,6 +143,7 @@ private:
     BotPanel* botPanel_;
     RosterSettingsBar* settingsBar_ = nullptr;
     LibraryPanel* libraryPanel_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     RosterView* view_;
 };
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTreeView>
 
 #include "files/bot_library.h"
@@ -27,6 +28,8 @@ namespace zandor {
 namespace {
 
 constexpr const char* kLibraryShownKey = "libraryShown";
+constexpr const char* kLibraryWidthKey = "libraryWidth";
+constexpr int kLibraryMinimumEms = 24;  // the filter's text and a name still read
 
 }  // namespace
 
@@ -89,23 +92,40 @@ void MainWindow::BuildLibraryMenus() {
     Bind(addAction, &QAction::triggered, [this] { onAddToLibraryTriggered(); });
 
     libraryAction_->setChecked(UserSettings().value(kLibraryShownKey, false).toBool());
+    // The library's width as the player leaves it with the splitter, for the next time.
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+        if (libraryPanel_->isVisible()) {
+            QSettings settings = UserSettings();
+            settings.setValue(kLibraryWidthKey, libraryPanel_->width());
+        }
+    });
 }
 
 void MainWindow::ShowLibrary(bool shown) {
     if (libraryPanel_->isVisible() == shown) {
         return;
     }
-    const int width = std::max(libraryPanel_->sizeHint().width(),
-                               libraryPanel_->fontMetrics().averageCharWidth() * 70);
-    libraryPanel_->setFixedWidth(width);
+    QSettings settings = UserSettings();
+    const int em = libraryPanel_->fontMetrics().averageCharWidth();
+    // As wide as the player last left it, else wide enough for its columns.
+    const int width =
+        shown ? std::max(settings.value(kLibraryWidthKey, 70 * em).toInt(), kLibraryMinimumEms * em)
+              : libraryPanel_->width();
+    libraryPanel_->setMinimumWidth(kLibraryMinimumEms * em);
     libraryPanel_->setVisible(shown);
     if (shown && !libraryPanel_->IsReading()) {
         libraryPanel_->Reload();  // files put into its folders meanwhile show up
     }
+    const int panelWidth = splitter_->sizes().value(0);
     if (!isMaximized() && !isFullScreen()) {
         resize(this->width() + (shown ? width : -width), height());
     }
-    QSettings settings = UserSettings();
+    if (shown) {
+        // The panel keeps its width where the window grew, else gives up what the library
+        // needs; the sizes settle as the window takes its new width.
+        const QList<int> sizes = splitter_->sizes();
+        splitter_->setSizes({panelWidth, sizes.value(1), width});
+    }
     settings.setValue(kLibraryShownKey, shown);
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
@@ -199,6 +200,39 @@ private slots:
         WriteLibraryFile("mine.kbo", "BotNames[0]=GoodThreeAndMore\r\n");
         QTRY_VERIFY_WITH_TIMEOUT(RowNamed(library, "GoodThreeAndMore") >= 0, 10000);
         show->setChecked(false);
+    }
+
+    // The splitter beside the panel narrows the library, which keeps that width the next
+    // time; at 1024×700 with the library shown, the panel still shows and the list too.
+    void theSplitterNarrowsTheLibraryAndIsRemembered() {
+        auto* shown = new WindowFixture;
+        shown->window.showNormal();
+        auto* show = shown->window.findChild<QAction*>("ShowLibrary1");
+        show->setChecked(true);
+        shown->window.resize(1024, 700);
+        QTRY_COMPARE(shown->window.size(), QSize(1024, 700));
+        auto* splitter = shown->window.findChild<QSplitter*>("MainSplitter");
+        LibraryPanel& library = LibraryOf(*shown);
+        QTRY_VERIFY(library.isVisible());
+        QVERIFY(shown->ui.botList->isVisible());
+        QTRY_VERIFY(shown->ui.panelScrollArea->width() >= 200);
+        QCOMPARE(shown->ui.botList->width(), 153);
+        const int wide = library.width();
+        // The handle between the list and the library, moved right: the library narrower.
+        QList<int> sizes = splitter->sizes();
+        sizes[0] += 100;
+        sizes[2] -= 100;
+        splitter->setSizes(sizes);
+        emit splitter->splitterMoved(sizes[0] + sizes[1], 2);
+        QTRY_COMPARE(library.width(), wide - 100);
+        show->setChecked(false);
+        delete shown;
+
+        WindowFixture again;
+        again.window.showNormal();
+        again.window.findChild<QAction*>("ShowLibrary1")->setChecked(true);
+        QTRY_COMPARE(LibraryOf(again).width(), wide - 100);
+        again.window.findChild<QAction*>("ShowLibrary1")->setChecked(false);
     }
 
     // Enter in the library puts the chosen bot into the selected slot as one undo step; with
