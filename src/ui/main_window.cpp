@@ -294,9 +294,11 @@ void MainWindow::BuildClientArea() {
     Bind(botPanel_, &BotPanel::resetClicked, [this] { view_->ResetSelected(); });
     BuildLibrary(splitter_);
     splitter_->addWidget(libraryPanel_);
-    splitter_->setStretchFactor(0, 1);  // a wider window widens the panel
+    // A narrower window narrows the library first, down to its least width: the panel's
+    // controls keep their room as long as they can.
+    splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 0);
-    splitter_->setStretchFactor(2, 0);
+    splitter_->setStretchFactor(2, 1);
     // The keyboard walks as the eye reads: the panel, then the roster's settings above the
     // list, the list, and the library.
     QList<QWidget*> chain = botPanel_->FocusChain();

@@ -7,7 +7,10 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
+#include <algorithm>
+#include <numeric>
 
 #include "files/bot_library.h"
 #include "roster/deal.h"
@@ -95,8 +98,9 @@ void MainWindow::BuildLibraryMenus() {
     // The library's width as the player leaves it with the splitter, for the next time.
     connect(splitter_, &QSplitter::splitterMoved, this, [this] {
         if (libraryPanel_->isVisible()) {
+            libraryWidth_ = libraryPanel_->width();
             QSettings settings = UserSettings();
-            settings.setValue(kLibraryWidthKey, libraryPanel_->width());
+            settings.setValue(kLibraryWidthKey, libraryWidth_);
         }
     });
 }
@@ -105,28 +109,44 @@ void MainWindow::ShowLibrary(bool shown) {
     if (libraryPanel_->isVisible() == shown) {
         return;
     }
-    QSettings settings = UserSettings();
     const int em = libraryPanel_->fontMetrics().averageCharWidth();
-    // As wide as the player last left it, else wide enough for its columns.
-    const int width =
-        shown ? std::max(settings.value(kLibraryWidthKey, 70 * em).toInt(), kLibraryMinimumEms * em)
-              : libraryPanel_->width();
     libraryPanel_->setMinimumWidth(kLibraryMinimumEms * em);
+    if (libraryWidth_ <= 0) {
+        libraryWidth_ = UserSettings().value(kLibraryWidthKey, 70 * em).toInt();
+    }
+    const int width =
+        shown ? std::max(libraryWidth_, kLibraryMinimumEms * em) : libraryPanel_->width();
     libraryPanel_->setVisible(shown);
     if (shown && !libraryPanel_->IsReading()) {
         libraryPanel_->Reload();  // files put into its folders meanwhile show up
     }
-    const int panelWidth = splitter_->sizes().value(0);
     if (!isMaximized() && !isFullScreen()) {
         resize(this->width() + (shown ? width : -width), height());
     }
-    if (shown) {
-        // The panel keeps its width where the window grew, else gives up what the library
-        // needs; the sizes settle as the window takes its new width.
-        const QList<int> sizes = splitter_->sizes();
-        splitter_->setSizes({panelWidth, sizes.value(1), width});
-    }
+    FitSplitter();
+    QSettings settings = UserSettings();
     settings.setValue(kLibraryShownKey, shown);
+}
+
+void MainWindow::FitSplitter() {
+    if (splitter_ == nullptr || !libraryPanel_->isVisible()) {
+        return;
+    }
+    const QList<int> sizes = splitter_->sizes();
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    const int list = sizes.value(1);
+    // The panel's own width with its scroll bar: below it the sliders scroll out of sight.
+    const int panel = botPanel_->minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The library keeps the width the player chose, but gives up room for the panel down to
+    // its least width; only then does the panel scroll.
+    const int least = libraryPanel_->minimumWidth();
+    const int library = std::clamp(libraryWidth_, least, std::max(least, total - list - panel));
+    splitter_->setSizes({total - list - library, list, library});
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);  // the splitter has its new width already
+    FitSplitter();
 }
 
 void MainWindow::ShowLibraryChanged() {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
@@ -202,34 +203,42 @@ private slots:
         show->setChecked(false);
     }
 
-    // The splitter beside the panel narrows the library, which keeps that width the next
-    // time; at 1024×700 with the library shown, the panel still shows and the list too.
-    void theSplitterNarrowsTheLibraryAndIsRemembered() {
+    // At 1024×700 with the library shown the panel keeps its whole width (the library gives
+    // up room first); the splitter narrows the library, which keeps that width the next time.
+    void theSplitterSharesTheWidthAndIsRemembered() {
         auto* shown = new WindowFixture;
         shown->window.showNormal();
         auto* show = shown->window.findChild<QAction*>("ShowLibrary1");
         show->setChecked(true);
-        shown->window.resize(1024, 700);
-        QTRY_COMPARE(shown->window.size(), QSize(1024, 700));
-        auto* splitter = shown->window.findChild<QSplitter*>("MainSplitter");
         LibraryPanel& library = LibraryOf(*shown);
         QTRY_VERIFY(library.isVisible());
+        shown->window.resize(1024, 700);
+        QTRY_COMPARE(shown->window.size(), QSize(1024, 700));
+        QScrollArea* panelArea = shown->ui.panelScrollArea;
+        QTRY_VERIFY(panelArea->viewport()->width() >= shown->ui.botPanel->minimumWidth());
         QVERIFY(shown->ui.botList->isVisible());
-        QTRY_VERIFY(shown->ui.panelScrollArea->width() >= 200);
         QCOMPARE(shown->ui.botList->width(), 153);
+        QVERIFY(library.width() >= library.minimumWidth());
+
+        shown->window.resize(1600, 800);
+        QTRY_COMPARE(shown->window.width(), 1600);
+        auto* splitter = shown->window.findChild<QSplitter*>("MainSplitter");
         const int wide = library.width();
+        QVERIFY(wide - 100 > library.minimumWidth());
         // The handle between the list and the library, moved right: the library narrower.
         QList<int> sizes = splitter->sizes();
         sizes[0] += 100;
         sizes[2] -= 100;
         splitter->setSizes(sizes);
         emit splitter->splitterMoved(sizes[0] + sizes[1], 2);
-        QTRY_COMPARE(library.width(), wide - 100);
+        QCOMPARE(library.width(), wide - 100);
         show->setChecked(false);
         delete shown;
 
         WindowFixture again;
         again.window.showNormal();
+        again.window.resize(1600, 800);
+        QTRY_COMPARE(again.window.width(), 1600);
         again.window.findChild<QAction*>("ShowLibrary1")->setChecked(true);
         QTRY_COMPARE(LibraryOf(again).width(), wide - 100);
         again.window.findChild<QAction*>("ShowLibrary1")->setChecked(false);
