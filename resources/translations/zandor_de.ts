@@ -276,16 +276,8 @@
         <translation>Bibliothek</translation>
     </message>
     <message>
-        <source>Filter: name, face, class, skin, voice, weapon</source>
-        <translation>Filter: Name, Gesicht, Klasse, Skin, Stimme, Waffe</translation>
-    </message>
-    <message>
         <source>Filter the library</source>
         <translation>Die Bibliothek filtern</translation>
-    </message>
-    <message>
-        <source>Shows the bots whose name, face, class, skin, voice or weapon holds the text (Ctrl+F)</source>
-        <translation>Zeigt die Bots, deren Name, Gesicht, Klasse, Skin, Stimme oder Waffe den Text enthält (Strg+F)</translation>
     </message>
     <message>
         <source>Library bots</source>
@@ -338,6 +330,14 @@
     <message>
         <source> · Not loading: %1 (listed below the bots)</source>
         <translation> · Laden nicht: %1 (unter den Bots aufgeführt)</translation>
+    </message>
+    <message>
+        <source>Filter: name, face, class, skin, voice, weapon, file</source>
+        <translation>Filter: Name, Gesicht, Klasse, Skin, Stimme, Waffe, Datei</translation>
+    </message>
+    <message>
+        <source>Shows the bots whose name, face, class, skin, voice, weapon or file holds the text (Ctrl+F)</source>
+        <translation>Zeigt die Bots, deren Name, Gesicht, Klasse, Skin, Stimme, Waffe oder Datei den Text enthält (Strg+F)</translation>
     </message>
 </context>
 <context>

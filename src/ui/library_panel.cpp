@@ -68,10 +68,10 @@ LibraryPanel::LibraryPanel(QWidget* parent)
 
     filter_ = new QLineEdit(this);
     filter_->setObjectName("LibraryFilter");
-    filter_->setPlaceholderText(tr("Filter: name, face, class, skin, voice, weapon"));
+    filter_->setPlaceholderText(tr("Filter: name, face, class, skin, voice, weapon, file"));
     filter_->setAccessibleName(tr("Filter the library"));
     filter_->setToolTip(
-        tr("Shows the bots whose name, face, class, skin, voice or weapon "
+        tr("Shows the bots whose name, face, class, skin, voice, weapon or file "
            "holds the text (Ctrl+F)"));
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, model_, &LibraryModel::SetFilter);

@@ -2,6 +2,7 @@
 // The bot library beside the list: its reading, filter and portraits; putting, adding and
 // dealing bots with their undo; the roster's settings above the list.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollArea>
@@ -26,8 +27,9 @@ namespace {
 const QByteArray kHeader = "[Botpack.ChallengeBotInfo]\r\n";
 
 void WriteLibraryFile(const QString& name, const QByteArray& entries) {
-    QDir().mkpath(DefaultLibraryFolder());
-    WriteFile(QDir(DefaultLibraryFolder()).filePath(name).toStdString(), kHeader + entries);
+    const QString path = QDir(DefaultLibraryFolder()).filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteFile(path.toStdString(), kHeader + entries);
 }
 
 // A library of `count` bots named Lib0, Lib1, ... in files of up to 32, each with its own
@@ -203,9 +205,31 @@ private slots:
         show->setChecked(false);
     }
 
+    // Files of the same name show as much of their paths as tells them apart, and the filter
+    // matches that text.
+    void theFileColumnTellsFilesApartAndIsFiltered() {
+        WriteLibraryFile("Profile 2/User.ini", "BotNames[0]=Second\r\n");
+        WriteLibraryFile("Profile 3/User.ini", "BotNames[0]=Third\r\n");
+        WriteLibraryFile("mine.kbo", "BotNames[0]=Mine\r\n");
+        WindowFixture f;
+        LibraryPanel& library = ReadLibrary(f);
+        const LibraryModel& model = library.Model();
+        const auto fileOf = [&](const QString& name) {
+            return model.index(RowNamed(library, name), LibraryModel::FileColumn).data().toString();
+        };
+        QCOMPARE(fileOf("Second"), QDir::toNativeSeparators("Profile 2/User.ini"));
+        QCOMPARE(fileOf("Third"), QDir::toNativeSeparators("Profile 3/User.ini"));
+        QCOMPARE(fileOf("Mine"), QString("mine.kbo"));
+        library.FilterBox()->setText("profile 3");
+        QCOMPARE(ShownNames(model), QStringList{"Third"});
+        library.FilterBox()->setText("USER.INI");
+        QCOMPARE(ShownNames(model), (QStringList{"Second", "Third"}));
+    }
+
     // At 1024×700 with the library shown the panel keeps its whole width (the library gives
     // up room first); the splitter narrows the library, which keeps that width the next time.
     void theSplitterSharesTheWidthAndIsRemembered() {
+        UserSettings().remove("libraryWidth");  // as on a first start
         auto* shown = new WindowFixture;
         shown->window.showNormal();
         auto* show = shown->window.findChild<QAction*>("ShowLibrary1");
