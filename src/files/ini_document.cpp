@@ -33,8 +33,9 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
 }
 
 std::string ValueAsRead(std::string_view value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-        value = value.substr(1, value.size() - 2);
+    // A lone quote is its own first and last character: the game reads nothing.
+    if (!value.empty() && value.front() == '"' && value.back() == '"') {
+        value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string_view();
     }
     return std::string(value.substr(0, IniDocument::kMaxValueLength));
 }
@@ -344,7 +345,7 @@ void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
     }
     // The game removes one pair of surrounding double quotes: a value that has them itself
     // gets one more pair, so that it reads back as given.
-    const std::string written = value.size() >= 2 && value.front() == '"' && value.back() == '"'
+    const std::string written = !value.empty() && value.front() == '"' && value.back() == '"'
                                     ? "\"" + std::string(value) + "\""
                                     : std::string(value);
     value = written;
