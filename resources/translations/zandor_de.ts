@@ -797,6 +797,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>it lies more than 8 folders deep in the library; what it holds is left out</source>
         <translation>das liegt mehr als 8 Ordner tief in der Bibliothek; was es enthält, bleibt außen vor</translation>
     </message>
+    <message>
+        <source>the disk is read-only (mounted so, or write-protected)</source>
+        <translation>der Datenträger ist schreibgeschützt (so eingebunden oder gesperrt)</translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

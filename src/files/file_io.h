@@ -35,7 +35,8 @@ enum class ReadProblem {
 // Why a file could not be written, for the message that names it.
 enum class WriteProblem {
     Failed,        // any other error of the system
-    ReadOnly,      // the file (or the disk) is marked read-only
+    ReadOnly,      // the file is marked read-only
+    ReadOnlyDisk,  // the file system (or the disk) is read-only: mounted so, or write-protected
     NoPermission,  // the user may not write the file or create one in its folder
     FolderMissing,
     DiskFull,

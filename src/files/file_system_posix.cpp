@@ -248,7 +248,7 @@ std::error_code SetSize(const File& file, std::uint64_t size) {
 WriteProblem ProblemOfWrite(std::error_code error) {
     static const std::unordered_map<int, WriteProblem> kMeanings = {
         {EACCES, WriteProblem::NoPermission},   {EPERM, WriteProblem::NoPermission},
-        {EROFS, WriteProblem::ReadOnly},        {ENOENT, WriteProblem::FolderMissing},
+        {EROFS, WriteProblem::ReadOnlyDisk},    {ENOENT, WriteProblem::FolderMissing},
         {ENOTDIR, WriteProblem::FolderMissing}, {ENOSPC, WriteProblem::DiskFull},
         {EDQUOT, WriteProblem::DiskFull},       {EFBIG, WriteProblem::DiskFull},
         {ETXTBSY, WriteProblem::InUse},         {EBUSY, WriteProblem::InUse},

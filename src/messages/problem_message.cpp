@@ -153,6 +153,11 @@ public:
             case WriteProblem::ReadOnly:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file is read-only");
                 break;
+            case WriteProblem::ReadOnlyDisk:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem",
+                                           "the disk is read-only (mounted so, or "
+                                           "write-protected)");
+                break;
             case WriteProblem::NoPermission:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem", "no permission to write it");
                 break;

@@ -73,6 +73,8 @@ TEST(ProblemMessage, NamesWhereAndWhy) {
                "section there; save the file without the mark"},
         {Make(WriteError("User.ini", WriteProblem::ReadOnly)),
          "Cannot write " + ini + ": the file is read-only"},
+        {Make(WriteError("User.ini", WriteProblem::ReadOnlyDisk)),
+         "Cannot write " + ini + ": the disk is read-only (mounted so, or write-protected)"},
         {Make(WriteError("User.ini", WriteProblem::FolderMissing)),
          "Cannot write " + ini + ": the folder does not exist"},
         {Make(WriteError("User.ini", WriteProblem::DiskFull)),
