@@ -801,6 +801,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>the disk is read-only (mounted so, or write-protected)</source>
         <translation>der Datenträger ist schreibgeschützt (so eingebunden oder gesperrt)</translation>
     </message>
+    <message>
+        <source>The lines come from different slots (%1): they would make one bot of several. Copy the lines of one slot</source>
+        <translation>Die Zeilen stammen von verschiedenen Plätzen (%1): Sie würden aus mehreren Bots einen machen. Kopieren Sie die Zeilen eines Platzes</translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

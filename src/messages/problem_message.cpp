@@ -234,6 +234,13 @@ public:
                     {error.Key()});
             case BotTextError::Cause::BadValue:
                 return ValueOf(error.Key(), error.ValueProblem(), error.Text());
+            case BotTextError::Cause::SlotsDiffer:
+                return FillPattern(
+                    (*this)(QT_TRANSLATE_NOOP("zandor::Problem",
+                                              "The lines come from different slots (%1): they "
+                                              "would make one bot of several. Copy the lines of "
+                                              "one slot")),
+                    {error.Text()});
             case BotTextError::Cause::ForeignCharacters:
                 break;
         }

@@ -56,6 +56,9 @@ TEST(ProblemMessage, NamesWhereAndWhy) {
         {Make(FloatOperationError()), "A number is too large for a whole number"},
         {Make(BotTextError::NotAnEntry("HudMode=1")), "'HudMode=1' is not an entry of a bot"},
         {Make(BotTextError::KeyTwice("BotNames")), "'BotNames' appears twice in the text"},
+        {Make(BotTextError::SlotsDiffer("18, 2")),
+         "The lines come from different slots (18, 2): they would make one bot of several. Copy "
+         "the lines of one slot"},
         {Make(BotTextError::BadValue("BotTeams", "", ValueProblem::NotAnInteger)),
          "BotTeams is empty, not a whole number"},
         {Make(BotTextError::ForeignCharacters()),
