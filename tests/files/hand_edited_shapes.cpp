@@ -58,6 +58,10 @@ const std::vector<HandEditedShape>& HandEditedShapes() {
         {"HeaderWithTrailingBlank", "[Botpack.ChallengeBotInfo] \r\nBotNames[2]=Loose\r\n"},
         {"EntryBeforeAnySection", "BotNames[2]=Nowhere\r\n[Botpack.ChallengeBotInfo]\r\n"},
         {"LastLineWithoutLineEnd", "[Botpack.ChallengeBotInfo]\r\nBotNames[2]=End"},
+        {"SettingsReadOtherwise",
+         Bots("Difficulty=7\r\nDifficulty=2,5\r\nbAdjustSkill=True \r\nbRandomOrder=maybe\r\n")},
+        {"DifficultyEmptyOrBeyondAByte",
+         Bots("Difficulty=\r\nBotNames[1]=x\r\nDifficulty=300\r\n")},
     };
     return shapes;
 }
