@@ -123,7 +123,7 @@ void DropFilesReachedTwice(std::vector<LibraryFile>& files) {
         } else {
             std::error_code error;
             const fs::path real = fs::canonical(Utf8Path(file.path), error);
-            if (!error && !seen.insert(real.string()).second) {
+            if (!error && !seen.insert(Utf8Text(real)).second) {
                 continue;
             }
         }
