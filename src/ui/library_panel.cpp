@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kFoldersKey = "libraryFolders";
 // At most this many files are watched; beyond them a put or a deal still finds a change.
-constexpr qsizetype kMaxWatchedFiles = 4000;
+constexpr qsizetype kMaxWatchedFiles = 1000;
 constexpr int kChangedDelayMs = 300;
 
 }  // namespace
