@@ -232,14 +232,15 @@ void LibraryPanel::WatchFiles() {
         !watched.isEmpty()) {
         watcher_->removePaths(watched);
     }
+    // The first files and their folders (where a file is added, or replaced by an editor).
     QStringList paths = Folders();
     QStringList files;
     for (const LibraryFile& file : model_->Library().files) {
-        const QString path = PathToQString(file.path);
-        if (files.size() < kMaxWatchedFiles) {
-            files << path;
+        if (files.size() == kMaxWatchedFiles) {
+            break;
         }
-        paths << QFileInfo(path).absolutePath();  // a file added beside it, or replaced
+        files << PathToQString(file.path);
+        paths << QFileInfo(files.back()).absolutePath();
     }
     paths.removeDuplicates();
     paths += files;
