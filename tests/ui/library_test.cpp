@@ -397,6 +397,31 @@ private slots:
         QCOMPARE(f.ui.undoStack->count(), before);
     }
 
+    // A slot left over keeps its name for itself: a library whose only names the roster holds
+    // already deals nothing, as no step, and says so; with one name free, only that is dealt.
+    void aDealNeverGivesANameTwice() {
+        WriteLibraryFile("two.kbo", "BotNames[0]=KRAGOTH\r\n");  // slot 31's, letter case aside
+        WindowFixture f;
+        QStringList notices;
+        f.window.SetErrorBox(std::make_unique<RecordingErrorBox>(&f.errors, &notices));
+        ReadLibrary(f);
+        const int steps = f.ui.undoStack->count();
+        f.questions->dealChoice = DealChoice{AllSlots(), false, 3};
+        f.window.findChild<QAction*>("DealFromLibrary1")->trigger();
+        QCOMPARE(f.roster.BotRoster, StockRoster());
+        QCOMPARE(f.ui.undoStack->count(), steps);
+        QCOMPARE(notices.size(), 1);
+
+        WriteLibraryFile("two.kbo", "BotNames[0]=KRAGOTH\r\nBotNames[1]=Newbie\r\n");
+        ReadLibrary(f);
+        f.window.findChild<QAction*>("DealFromLibrary1")->trigger();
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Newbie"));
+        QCOMPARE(f.roster.BotRoster[31].Name, std::string("Kragoth"));
+        for (int slot = 1; slot < 32; ++slot) {
+            QCOMPARE(f.roster.BotRoster[slot], StockRoster()[slot]);
+        }
+    }
+
     void aLibraryWithTooFewNamesDealsEachOnceAndSaysSo() {
         WriteNamedLibrary(3);
         WindowFixture f;
