@@ -446,16 +446,8 @@
         <translation>Bibliothek</translation>
     </message>
     <message>
-        <source>Filter: name, face, class, skin, voice, weapon</source>
-        <translation>Filter: Name, Gesicht, Klasse, Skin, Stimme, Waffe</translation>
-    </message>
-    <message>
         <source>Filter the library</source>
         <translation>Die Bibliothek filtern</translation>
-    </message>
-    <message>
-        <source>Shows the bots whose name, face, class, skin, voice or weapon holds the text (Ctrl+F)</source>
-        <translation>Zeigt die Bots, deren Name, Gesicht, Klasse, Skin, Stimme oder Waffe den Text enthält (Strg+F)</translation>
     </message>
     <message>
         <source>Library bots</source>
@@ -508,6 +500,14 @@
     <message>
         <source> · Not loading: %1 (listed below the bots)</source>
         <translation> · Laden nicht: %1 (unter den Bots aufgeführt)</translation>
+    </message>
+    <message>
+        <source>Filter: name, face, class, skin, voice, weapon, file</source>
+        <translation>Filter: Name, Gesicht, Klasse, Skin, Stimme, Waffe, Datei</translation>
+    </message>
+    <message>
+        <source>Shows the bots whose name, face, class, skin, voice, weapon or file holds the text (Ctrl+F)</source>
+        <translation>Zeigt die Bots, deren Name, Gesicht, Klasse, Skin, Stimme, Waffe oder Datei den Text enthält (Strg+F)</translation>
     </message>
 </context>
 <context>
@@ -706,6 +706,18 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>&amp;Move bot up</source>
         <translation>Bot nach &amp;oben</translation>
     </message>
+    <message>
+        <source>Files of the library changed since it was read; it is being read again. Try again in a moment.</source>
+        <translation>Dateien der Bibliothek haben sich geändert, seit sie gelesen wurde; sie wird neu gelesen. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Every name in the library is in the roster already: nothing was dealt.</source>
+        <translation>Jeder Name der Bibliothek ist schon in der Bot-Liste: Es wurde nichts verteilt.</translation>
+    </message>
+    <message>
+        <source>%1 does not load and was left as it is.</source>
+        <translation>%1 lässt sich nicht laden und blieb, wie sie war.</translation>
+    </message>
 </context>
 <context>
     <name>zandor::MessageHistoryQuestions</name>
@@ -745,17 +757,6 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <translation>Die Datei gibt es schon.</translation>
     </message>
     <message>
-        <source>The file already exists; the game would play every bot as before.</source>
-        <translation>Die Datei gibt es schon; das Spiel spielte jeden Bot wie zuvor.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file already exists; the game would play %n of its bots otherwise.</source>
-        <translation>
-            <numerusform>Die Datei gibt es schon; das Spiel spielte %n ihrer Bots anders.</numerusform>
-            <numerusform>Die Datei gibt es schon; das Spiel spielte %n ihrer Bots anders.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Its other settings stay as they are.</source>
         <translation>Ihre anderen Einstellungen bleiben, wie sie sind.</translation>
     </message>
@@ -788,8 +789,12 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <translation>&amp;Trotzdem speichern</translation>
     </message>
     <message>
-        <source>Saving replaces those bot changes with the roster shown here; they are kept among the earlier rosters (File → Earlier rosters…).</source>
-        <translation>Speichern ersetzt diese Bot-Änderungen durch die hier gezeigte Bot-Liste; sie bleiben unter den früheren Bot-Listen aufbewahrt (Datei → Frühere Bot-Listen…).</translation>
+        <source>&amp;Load the file&apos;s roster</source>
+        <translation>Die Bot-Liste der Datei &amp;laden</translation>
+    </message>
+    <message>
+        <source>Saving replaces those changes with the roster shown here; they are kept among the earlier rosters (File → Earlier rosters…).</source>
+        <translation>Speichern ersetzt diese Änderungen durch die hier gezeigte Bot-Liste; sie bleiben unter den früheren Bot-Listen aufbewahrt (Datei → Frühere Bot-Listen…).</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1027,42 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>another program holds the file open (the game?); close the game and try again</source>
         <translation>ein anderes Programm hält die Datei offen (das Spiel?); das Spiel beenden und es noch einmal versuchen</translation>
     </message>
+    <message>
+        <source>%1 holds no bot section: a byte-order mark (the bytes EF BB BF that some editors put at the start of a file) stands before its header, so the game opens no section there; save the file without the mark</source>
+        <translation>%1 enthält keinen Bot-Abschnitt: Vor seiner Überschrift steht eine Byte-Order-Mark (die Bytes EF BB BF, die manche Editoren an den Anfang einer Datei setzen), daher öffnet das Spiel dort keinen Abschnitt; speichern Sie die Datei ohne diese Markierung</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing that exists</source>
+        <translation>das ist eine Verknüpfung auf nichts, was es gibt</translation>
+    </message>
+    <message>
+        <source>it is a link to a folder that holds it</source>
+        <translation>das ist eine Verknüpfung auf einen Ordner, der sie enthält</translation>
+    </message>
+    <message>
+        <source>it lies more than 8 folders deep in the library; what it holds is left out</source>
+        <translation>das liegt mehr als 8 Ordner tief in der Bibliothek; was es enthält, bleibt außen vor</translation>
+    </message>
+    <message>
+        <source>the disk is read-only (mounted so, or write-protected)</source>
+        <translation>der Datenträger ist schreibgeschützt (so eingebunden oder gesperrt)</translation>
+    </message>
+    <message>
+        <source>The lines come from different slots (%1): they would make one bot of several. Copy the lines of one slot</source>
+        <translation>Die Zeilen stammen von verschiedenen Plätzen (%1): Sie würden aus mehreren Bots einen machen. Kopieren Sie die Zeilen eines Platzes</translation>
+    </message>
+    <message>
+        <source>Line %1: a byte-order mark (the bytes EF BB BF that some editors put at the start of a file) stands before the bot section&apos;s header, so the game opens no section there; save the file without the mark</source>
+        <translation>Zeile %1: Vor der Überschrift des Bot-Abschnitts steht eine Byte-Order-Mark (die Bytes EF BB BF, die manche Editoren an den Anfang einer Datei setzen), daher öffnet das Spiel dort keinen Abschnitt; speichern Sie die Datei ohne diese Markierung</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is &apos;%3&apos;, which the game does not read (only True, False, 1 or 0, with nothing around them); it plays %4</source>
+        <translation>Zeile %1: %2 ist &apos;%3&apos;, was das Spiel nicht liest (nur True, False, 1 oder 0, ohne etwas davor oder danach); es spielt %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is &apos;%3&apos;; the game reads the whole number at its start, kept from 0 to 255, and plays %4</source>
+        <translation>Zeile %1: %2 ist &apos;%3&apos;; das Spiel liest die ganze Zahl an seinem Anfang, gehalten von 0 bis 255, und spielt %4</translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>
@@ -1116,6 +1157,56 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
     <message>
         <source>The game then changes the Difficulty during play and writes it into User.ini.</source>
         <translation>Das Spiel ändert dann die Spielstärke während des Spiels und schreibt sie in die User.ini.</translation>
+    </message>
+</context>
+<context>
+    <name>zandor::SaveEffect</name>
+    <message>
+        <source>Difficulty</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Adjust skill</source>
+        <translation>Können anpassen</translation>
+    </message>
+    <message>
+        <source>Randomize order</source>
+        <translation>Zufällige Reihenfolge</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>%1: %2 (other values)</source>
+        <translation>%1: %2 (andere Werte)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Its roster cannot be loaded.</source>
+        <translation>Ihre Bot-Liste lässt sich nicht laden.</translation>
+    </message>
+    <message>
+        <source>The game would play every bot and setting as before.</source>
+        <translation>Das Spiel würde jeden Bot und jede Einstellung wie zuvor spielen.</translation>
+    </message>
+    <message>
+        <source>The game would play these otherwise:</source>
+        <translation>Das Spiel würde dies anders spielen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more bot(s)</source>
+        <translation>
+            <numerusform>… und %n weiterer Bot</numerusform>
+            <numerusform>… und %n weitere Bots</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,11 +8,12 @@
 #include "files/game_reading.h"
 #include "files/game_registry.h"
 #include "files/roster_file.h"
+#include "files/settings_reading.h"
 #include "files/utf8_path.h"
 #include "messages/game_name_message.h"
 #include "messages/reading_note_message.h"
-#include "roster/game_name_notes.h"
 #include "roster/fields.h"
+#include "roster/game_name_notes.h"
 #include "roster/int_text.h"
 
 namespace zandor {
@@ -68,6 +69,9 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
     if (textForm != nullptr) {
         *textForm = TextFormMessage(file.TextForm(), Utf8Text(Utf8Path(path).filename()));
     }
+    if (SectionNeedOf(path) == SectionNeed::Optional) {
+        AddSettingsNotes(file, roster.BotSection, notes);
+    }
     const std::string folder = gameFolder.value_or(FolderOf(path));
     const ChoiceList installed = InstalledChoices(
         folder, gameFolder ? ""
@@ -99,8 +103,8 @@ std::string CheckRoster(const std::string& path, const std::optional<std::string
     for (int slot = 0; slot < BotCount; ++slot) {
         const GameNameNote& name = names[static_cast<std::size_t>(slot)];
         if (name.Changed()) {
-            report += SlotLabel(slot) + ": Name \"" + bots[slot].Name + "\": " +
-                      GameNameMessage(name) + "\n";
+            report += SlotLabel(slot) + ": Name \"" + bots[slot].Name +
+                      "\": " + GameNameMessage(name) + "\n";
         }
     }
     for (const ReadingNote& note : notes) {

@@ -29,6 +29,7 @@
 #include "roster/fields.h"
 #include "roster/int_text.h"
 #include "roster/roster.h"
+#include "roster/tsv.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ constexpr int kUsageError = 2;
 constexpr std::string_view kUsage =
     "Usage: zandor-roster copy SOURCE TARGET\n"
     "       zandor-roster show [--tsv] FILE\n"
-    "       zandor-roster set FILE SLOT FIELD=VALUE...\n"
-    "       zandor-roster set FILE roster SETTING=VALUE...\n"
+    "       zandor-roster set [--tsv] FILE SLOT FIELD=VALUE...\n"
+    "       zandor-roster set [--tsv] FILE roster SETTING=VALUE...\n"
     "       zandor-roster deal FILE LIBRARY... [--slots LIST] [--seed N]\n"
     "       zandor-roster choices DIR\n"
     "       zandor-roster check FILE [--game DIR]\n"
@@ -55,12 +56,14 @@ constexpr std::string_view kUsage =
     "show   print the roster's settings and the 32 bots of FILE as the game plays them,\n"
     "       one row per slot, numbers as a save writes them; --tsv prints tab-separated\n"
     "       values for scripts: a header, 32 rows that begin with the slot, then one row\n"
-    "       for each setting (Difficulty, bAdjustSkill, bRandomOrder and its value). Texts\n"
-    "       are shown in UTF-8. A .kbo file must hold a bot section.\n"
+    "       for each setting (Difficulty, bAdjustSkill, bRandomOrder and its value); in a\n"
+    "       value a backslash, tab and line break print as \\\\, \\t, \\n, \\r. Texts\n"
+    "       are shown in UTF-8. A .kbo file must hold a bot section; it carries bots\n"
+    "       only, so no settings are printed for it.\n"
     "set    change named fields of one slot (0-31) of FILE and save it the same safe way;\n"
     "       only entries the game would read differently change, every other byte stays.\n"
     "       FIELD is an editor label or a key name as show --tsv prints it (letter case\n"
-    "       ignored); VALUE:\n"
+    "       ignored); with --tsv each VALUE is read as show --tsv prints it. VALUE:\n"
     "         Face, Name, Class, Skin, Voice, FavWeapon (BotFaces, BotNames, ...)\n"
     "                       text without a line break, stored in the file's 8-bit\n"
     "                       characters (Windows-1252); others are refused\n"
@@ -86,8 +89,9 @@ constexpr std::string_view kUsage =
     "       --seed N      the same seed with the same library deals the same bots\n"
     "       No name comes twice in the roster. Prints one line per slot dealt (slot,\n"
     "       name, file, tab-separated), then the seed; with fewer names than slots, each\n"
-    "       is dealt once and the other slots keep their bots. Library files that do not\n"
-    "       load are named and left out; the deal goes on without them.\n"
+    "       is dealt once and the other slots keep their bots (their names count as\n"
+    "       taken); exit 1 when nothing is dealt. Library files that do not load are\n"
+    "       named and left out; the deal goes on without them.\n"
     "choices  print what the game installed in DIR (its System folder, with the *.int\n"
     "       registry files) offers: one line per choice, tab-separated,\n"
     "       KIND VALUE DESCRIPTION SKIN, KIND one of class, skin, face, voice, weapon;\n"
@@ -203,7 +207,7 @@ void PrintRows(const std::vector<std::vector<std::string>>& rows, bool tsv) {
             if (i > 0) {
                 out += tsv ? "\t" : "  ";
             }
-            out += cells[i];
+            out += tsv ? TsvEscaped(cells[i]) : cells[i];
             if (!tsv && i + 1 < cells.size()) {
                 out.append(widths[i] - Width(cells[i]), ' ');
             }
@@ -274,22 +278,39 @@ int Run(const std::vector<std::string_view>& args) {
         }
         const std::string path(args.back());
         LoadRosterFrom(path, roster, SectionNeedOf(path));
-        if (!tsv) {
+        // A bot file carries bots only: the game never reads settings from it.
+        const bool settings = SectionNeedOf(path) == SectionNeed::Optional;
+        if (!tsv && settings) {
             Print(stdout, SettingsLine(roster.Settings));
         }
         PrintRows(RosterRows(roster), tsv);
-        if (tsv) {
+        if (tsv && settings) {
             PrintRows(SettingRows(roster.Settings), tsv);
         }
         return 0;
     }
     if (args[0] == "set") {
-        if (args.size() < 4) {
-            return UsageError("set takes FILE SLOT FIELD=VALUE...");
+        // --tsv: the values as show --tsv prints them, escapes and all.
+        const bool tsv = args.size() > 1 && args[1] == "--tsv";
+        const std::size_t first = tsv ? 2 : 1;
+        if (args.size() < first + 3) {
+            return UsageError("set takes [--tsv] FILE SLOT FIELD=VALUE...");
+        }
+        std::vector<std::string> assignments(args.begin() + first + 2, args.end());
+        if (tsv) {
+            for (std::string& assignment : assignments) {
+                std::optional<std::string> value = TsvUnescaped(assignment);
+                if (!value) {
+                    return UsageError("'" + assignment +
+                                      "' is no value as show --tsv prints it (a backslash "
+                                      "begins \\\\, \\t, \\n or \\r)");
+                }
+                assignment = *std::move(value);
+            }
         }
         try {
-            SetFields(std::string(args[1]), args[2],
-                      std::vector<std::string_view>(args.begin() + 3, args.end()));
+            SetFields(std::string(args[first]), args[first + 1],
+                      std::vector<std::string_view>(assignments.begin(), assignments.end()));
         } catch (const UsageProblem& problem) {
             return UsageError(problem.what());
         }

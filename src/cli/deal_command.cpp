@@ -92,6 +92,12 @@ DealReport DealIntoFile(const std::vector<std::string_view>& arguments) {
     const std::uint64_t seed = request.seedGiven ? request.seed : FreshSeed();
     const LibraryDeal deal =
         DealFromLibrary(library, AllLibraryBots(library), roster.BotRoster, request.slots, seed);
+    if (deal.bots.empty()) {
+        report.notes += "zandor-roster: every name in the library is in the roster already; " +
+                        request.file + " is left as it was\n";
+        report.dealt = false;
+        return report;
+    }
     for (const LibraryDeal::Dealt& dealt : deal.bots) {
         const LibraryBot& bot = library.bots[dealt.bot];
         roster.BotRoster[dealt.slot] = bot.bot;

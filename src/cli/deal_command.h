@@ -14,7 +14,7 @@ namespace zandor {
 struct DealReport {
     std::string output;
     std::string notes;
-    bool dealt = true;  // false: the library held no bots, and FILE is as it was
+    bool dealt = true;  // false: nothing was dealt (no bots, or no name free); FILE as it was
     std::string file;   // FILE, as given
 };
 DealReport DealIntoFile(const std::vector<std::string_view>& arguments);

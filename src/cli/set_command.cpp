@@ -241,6 +241,11 @@ void SetFields(const std::string& path, std::string_view slotText,
         throw UsageProblem("set needs at least one FIELD=VALUE");
     }
     if (SameIgnoringCase(slotText, "roster")) {
+        if (SectionNeedOf(path) == SectionNeed::Required) {
+            throw RequestProblem(path +
+                                 ": a bot file (.kbo) carries bots only; the roster's settings "
+                                 "belong to a User.ini");
+        }
         SetRosterSettings(path, assignments);
         return;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
+#include <set>
 #include <thread>
 
 #include "files/file_errors.h"
@@ -20,34 +21,115 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ListFolder(const std::string& folder, std::vector<LibraryFile>& files) {
+ReadProblem ProblemOf(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory ? ReadProblem::NotFound
+           : error == std::errc::permission_denied       ? ReadProblem::AccessDenied
+                                                         : ReadProblem::Failed;
+}
+
+void LeaveOut(std::vector<LibraryFile>& files, const fs::path& path, ReadProblem problem,
+              const std::error_code& error = {}) {
+    files.push_back(
+        {Utf8Text(path), std::make_exception_ptr(ReadError(Utf8Text(path), problem, error))});
+}
+
+// Walks one folder of the library: its entries in the order of their names (the same on
+// every system), links followed, into subfolders up to kMaxLibraryDepth below the place.
+// `ancestors` are the real paths of the folders walked into, to find a link that leads back
+// into one of them. What is left out is listed with its reason, like a file that does not
+// load.
+void WalkFolder(const fs::path& folder, int depth, std::vector<fs::path>& ancestors,
+                std::vector<LibraryFile>& found, std::vector<LibraryFile>& leftOut) {
     std::error_code error;
-    fs::recursive_directory_iterator entry(Utf8Path(folder),
-                                           fs::directory_options::skip_permission_denied, error);
-    std::size_t found = 0;
-    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        if (entry.depth() >= kMaxLibraryDepth) {
-            entry.disable_recursion_pending();
-        }
-        std::error_code kindError;
-        if (!entry->is_regular_file(kindError) ||
-            !IsLibraryFileName(Utf8Text(entry->path().filename()))) {
-            continue;
-        }
-        if (++found > kMaxLibraryFiles) {
-            files.push_back(
-                {folder, std::make_exception_ptr(ReadError(folder, ReadProblem::TooManyFiles))});
-            return;
-        }
-        files.push_back({Utf8Text(entry->path()), nullptr});
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        entries.push_back(entry->path());
     }
     if (error) {
-        const ReadProblem problem =
-            error == std::errc::no_such_file_or_directory ? ReadProblem::NotFound
-            : error == std::errc::permission_denied       ? ReadProblem::AccessDenied
-                                                          : ReadProblem::Failed;
-        files.push_back({folder, std::make_exception_ptr(ReadError(folder, problem, error))});
+        LeaveOut(leftOut, folder, ProblemOf(error), error);
+        return;
     }
+    std::sort(entries.begin(), entries.end());
+    for (const fs::path& path : entries) {
+        std::error_code linkError, kindError;
+        const bool link = fs::is_symlink(path, linkError);
+        const fs::file_status status = fs::status(path, kindError);
+        if (link && (kindError || !fs::exists(status))) {
+            LeaveOut(leftOut, path, ReadProblem::LinkDangles);
+            continue;
+        }
+        if (fs::is_directory(status)) {
+            if (IsLibraryFileName(Utf8Text(path.filename()))) {
+                LeaveOut(leftOut, path, ReadProblem::Folder);  // named like a bot file
+            }
+            if (depth >= kMaxLibraryDepth) {
+                LeaveOut(leftOut, path, ReadProblem::TooDeep);
+                continue;
+            }
+            std::error_code realError;
+            const fs::path real = fs::canonical(path, realError);
+            if (realError) {
+                LeaveOut(leftOut, path, ProblemOf(realError), realError);
+                continue;
+            }
+            if (std::find(ancestors.begin(), ancestors.end(), real) != ancestors.end()) {
+                LeaveOut(leftOut, path, ReadProblem::LinkLoops);
+                continue;
+            }
+            ancestors.push_back(real);
+            WalkFolder(path, depth + 1, ancestors, found, leftOut);
+            ancestors.pop_back();
+        } else if (fs::is_regular_file(status) && IsLibraryFileName(Utf8Text(path.filename()))) {
+            found.push_back({Utf8Text(path), nullptr});
+        }
+    }
+}
+
+// The library files of one folder, in the order of their paths; beyond kMaxLibraryFiles the
+// first that many, and a row saying so.
+void ListFolder(const std::string& folder, std::vector<LibraryFile>& files) {
+    std::error_code error;
+    const fs::path real = fs::canonical(Utf8Path(folder), error);
+    if (error) {
+        files.push_back(
+            {folder, std::make_exception_ptr(ReadError(folder, ProblemOf(error), error))});
+        return;
+    }
+    std::vector<fs::path> ancestors = {real};
+    std::vector<LibraryFile> found;
+    WalkFolder(Utf8Path(folder), 0, ancestors, found, files);
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.path < b.path; });
+    if (found.size() > kMaxLibraryFiles) {
+        found.resize(kMaxLibraryFiles);
+        files.push_back(
+            {folder, std::make_exception_ptr(ReadError(folder, ReadProblem::TooManyFiles))});
+    }
+    files.insert(files.end(), std::make_move_iterator(found.begin()),
+                 std::make_move_iterator(found.end()));
+}
+
+// Each file once, also when two places reach it (one folder inside another, or a link): the
+// first of its paths is kept. A row of what is left out is kept once too.
+void DropFilesReachedTwice(std::vector<LibraryFile>& files) {
+    std::set<std::string> seen;
+    std::vector<LibraryFile> kept;
+    for (LibraryFile& file : files) {
+        if (file.error) {
+            if (!seen.insert("?" + file.path).second) {  // the same row from another place
+                continue;
+            }
+        } else {
+            std::error_code error;
+            const fs::path real = fs::canonical(Utf8Path(file.path), error);
+            if (!error && !seen.insert(Utf8Text(real)).second) {
+                continue;
+            }
+        }
+        kept.push_back(std::move(file));
+    }
+    files = std::move(kept);
 }
 
 // The library files the places name: a file as it is, a folder by what it holds.
@@ -63,16 +145,14 @@ std::vector<LibraryFile> ListPlaces(const std::vector<std::string>& places) {
     }
     std::stable_sort(files.begin(), files.end(),
                      [](const auto& a, const auto& b) { return a.path < b.path; });
-    files.erase(std::unique(files.begin(), files.end(),
-                            [](const auto& a, const auto& b) {
-                                return a.path == b.path && !a.error && !b.error;
-                            }),
-                files.end());
+    DropFilesReachedTwice(files);
     return files;
 }
 
 void ReadLibraryFile(LibraryFile& file, std::size_t index, const Roster& roster,
                      std::vector<LibraryBot>& bots) {
+    // Before the read: a change while it reads makes the file count as changed.
+    file.stamp = StampOf(file.path);
     try {
         const ProfileFile profile(file.path);
         if (SectionNeedOf(file.path) == SectionNeed::Required) {
@@ -87,11 +167,37 @@ void ReadLibraryFile(LibraryFile& file, std::size_t index, const Roster& roster,
     }
 }
 
+// Whether the library would read the file's bots: it can be read, holds the bot section and
+// every entry converts.
+bool LoadsAsLibraryFile(const ProfileFile& file, const Roster& roster) {
+    try {
+        file.RequireSection(roster.BotSection);
+        ReadRoster(file, roster);
+        return true;
+    } catch (const ZandorError&) {
+        return false;
+    }
+}
+
 std::string LibraryFileName(int number) {
     return number == 1 ? "My bots.kbo" : "My bots " + IntToText(number) + ".kbo";
 }
 
 }  // namespace
+
+FileStamp StampOf(const std::string& path) {
+    std::error_code timeError, sizeError;
+    const fs::file_time_type modified = fs::last_write_time(Utf8Path(path), timeError);
+    const std::uintmax_t size = fs::file_size(Utf8Path(path), sizeError);
+    if (timeError || sizeError) {
+        return {};
+    }
+    return {modified, size, true};
+}
+
+bool ChangedSinceRead(const LibraryFile& file) {
+    return StampOf(file.path) != file.stamp;
+}
 
 bool IsLibraryFileName(const std::string& name) {
     return SectionNeedOf(name) == SectionNeed::Required || SameIgnoringCase(name, "User.ini");
@@ -154,7 +260,11 @@ LibraryDeal DealFromLibrary(const BotLibrary& library, std::span<const std::size
             kept.push_back(roster[slot].Name);
         }
     }
-    const Deal deal = DealBots(names, slots, kept, seed);
+    std::vector<std::string> current;
+    for (const int slot : slots) {
+        current.push_back(roster[slot].Name);
+    }
+    const Deal deal = DealBots(names, slots, current, kept, seed);
     LibraryDeal dealt;
     dealt.tooFewNames = deal.tooFewNames;
     for (const Deal::Dealt& bot : deal.bots) {
@@ -175,11 +285,13 @@ AddedBot AddBotToLibrary(const std::string& folder, const BotData& bot, const Ro
     if (error) {
         throw WriteError(folder, WriteProblem::Failed, error);
     }
+    AddedBot added;
     for (int number = 1;; ++number) {
         const std::string path = Utf8Text(Utf8Path(folder) / Utf8Path(LibraryFileName(number)));
         ProfileFile file(path);
-        if (file.Exists()) {
-            file.RequireReadable();
+        if (file.Exists() && !LoadsAsLibraryFile(file, roster)) {
+            added.passedOver.push_back(path);  // a bot in it would never be in the library
+            continue;
         }
         const std::vector<int> mentioned = MentionedSlots(file, roster);
         if (mentioned.size() == BotCount) {
@@ -194,7 +306,9 @@ AddedBot AddBotToLibrary(const std::string& folder, const BotData& bot, const Ro
             file.WriteEntry(roster.BotSection, EntryKey(row, slot), FileText(row, bot));
         }
         file.Commit();
-        return {path, slot};
+        added.path = path;
+        added.slot = slot;
+        return added;
     }
 }
 

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/profile_file.h"
@@ -13,12 +15,29 @@
 
 namespace zandor {
 
+// When a file was last changed, and its size, to tell whether it changed since it was read;
+// `known` false where neither could be found.
+struct FileStamp {
+    std::filesystem::file_time_type modified{};
+    std::uintmax_t size = 0;
+    bool known = false;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp StampOf(const std::string& path);
+
 // A file of the library: its path (UTF-8) and, where it could not be read or does not load,
 // why (a ReadError or an EntryError, for the words of the layer above).
 struct LibraryFile {
+    LibraryFile(std::string filePath = {}, std::exception_ptr problem = nullptr)
+        : path(std::move(filePath)), error(std::move(problem)) {}
+
     std::string path;
     std::exception_ptr error;
+    FileStamp stamp;  // taken as the file was read
 };
+
+// Whether the file changed on disk (or went) since the library read it.
+bool ChangedSinceRead(const LibraryFile& file);
 
 // A bot of the library: what one slot of a library file holds for the game.
 struct LibraryBot {
@@ -63,8 +82,8 @@ struct LibraryDeal {
 };
 
 // Draws, with the seed, a bot of `candidates` (indexes into the library's bots) for each slot,
-// no name twice in the roster: not among those dealt, nor among the bots of `roster` in the
-// slots not dealt into.
+// no name twice in the roster (SameNameForGame): not among those dealt, nor among the bots of
+// `roster` in the slots not dealt into or left over when the names run out.
 LibraryDeal DealFromLibrary(const BotLibrary& library, std::span<const std::size_t> candidates,
                             const BotTable& roster, std::span<const int> slots, std::uint64_t seed);
 
@@ -73,10 +92,13 @@ std::vector<std::size_t> AllLibraryBots(const BotLibrary& library);
 
 // Puts the bot into the first slot of "My bots.kbo" in the folder (then "My bots 2.kbo", ...)
 // that the file does not mention, with all its entries, in one safe save; creates the folder
-// where needed. Returns the file's path and the slot. Throws ReadError, EntryError, WriteError.
+// where needed. A file that does not load (so that the library leaves it out) is passed over
+// and left as it is. Returns the file's path, the slot and the files passed over. Throws
+// WriteError.
 struct AddedBot {
     std::string path;
-    int slot;
+    int slot = 0;
+    std::vector<std::string> passedOver;
 };
 AddedBot AddBotToLibrary(const std::string& folder, const BotData& bot, const Roster& roster);
 

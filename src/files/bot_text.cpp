@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bitset>
 #include <optional>
+#include <vector>
 
 #include "files/ini_syntax.h"
 #include "roster/ascii_case.h"
@@ -15,18 +16,29 @@ namespace zandor {
 
 namespace {
 
-// "BotNames" or "BotNames[12]" gives "BotNames"; nothing for another bracket.
-std::optional<std::string_view> WithoutSlot(std::string_view key) {
+// "BotNames" or "BotNames[12]" gives "BotNames"; nothing for another bracket. `slot`, where
+// given, receives the slot's digits ("12"; empty for none).
+std::optional<std::string_view> WithoutSlot(std::string_view key, std::string_view* slot) {
     const std::size_t open = key.find('[');
     if (open == std::string_view::npos) {
         return key;
     }
-    const std::string_view slot = key.substr(open + 1);
-    if (slot.size() < 2 || slot.back() != ']' ||
-        !std::all_of(slot.begin(), slot.end() - 1, [](char c) { return c >= '0' && c <= '9'; })) {
+    const std::string_view number = key.substr(open + 1);
+    if (number.size() < 2 || number.back() != ']' ||
+        !std::all_of(number.begin(), number.end() - 1,
+                     [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
+    *slot = number.substr(0, number.size() - 1);
     return key.substr(0, open);
+}
+
+// "007" and "7" name the same slot.
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+    while (digits.size() > 1 && digits.front() == '0') {
+        digits.remove_prefix(1);
+    }
+    return digits;
 }
 
 }  // namespace
@@ -45,19 +57,26 @@ std::string BotToText(const BotData& bot) {
 BotData BotFromText(std::string_view text, const BotData& base) {
     BotData bot = base;
     std::bitset<kFields.size()> seen;
+    // Lines from several slots would make one bot of several: the text is refused.
+    std::vector<std::string> slots;
     for (std::string_view line : TextLines(text)) {
         line = Trim(line, kLineBlanks);
         if (line.empty()) {
             continue;
         }
         const std::size_t equals = line.find('=');
+        std::string_view slot;
         const std::optional<std::string_view> key =
             equals == std::string_view::npos
                 ? std::nullopt
-                : WithoutSlot(Trim(line.substr(0, equals), kLineBlanks));
+                : WithoutSlot(Trim(line.substr(0, equals), kLineBlanks), &slot);
         const Field* row = key ? FieldNamed(*key) : nullptr;
         if (row == nullptr) {
             throw BotTextError::NotAnEntry(line);
+        }
+        if (!slot.empty() &&
+            std::find(slots.begin(), slots.end(), WithoutLeadingZeros(slot)) == slots.end()) {
+            slots.emplace_back(WithoutLeadingZeros(slot));
         }
         const auto index = static_cast<std::size_t>(row - kFields.data());
         if (seen.test(index)) {
@@ -70,6 +89,13 @@ BotData BotFromText(std::string_view text, const BotData& base) {
         } catch (const ValueError& error) {
             throw BotTextError::BadValue(KeyName(*row), value, error.Problem());
         }
+    }
+    if (slots.size() > 1) {
+        std::string named;
+        for (const std::string& number : slots) {
+            named += (named.empty() ? "" : ", ") + number;
+        }
+        throw BotTextError::SlotsDiffer(named);
     }
     return bot;
 }
@@ -93,6 +119,10 @@ BotTextError BotTextError::KeyTwice(std::string_view key) {
 BotTextError BotTextError::BadValue(std::string_view key, std::string_view text,
                                     zandor::ValueProblem why) {
     return BotTextError(Cause::BadValue, key, text, why);
+}
+
+BotTextError BotTextError::SlotsDiffer(std::string_view slots) {
+    return BotTextError(Cause::SlotsDiffer, {}, slots, {});
 }
 
 BotTextError BotTextError::ForeignCharacters() {

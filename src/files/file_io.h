@@ -21,18 +21,23 @@ enum class ReadProblem {
     AccessDenied,  // no permission to read it
     InUse,         // another program holds it open and lets no one read it (Windows)
     Folder,
-    NotAFile,      // a FIFO, device or socket
-    TooLarge,      // over kMaxFileSize
-    Utf16,         // read, but not 8-bit text (found by the INI reader)
-    NoBotSection,  // read, but holds no bot section: no bot file
-    TooManyFiles,  // a library folder holding more files than are read
-    Failed,        // any other error of the system
+    NotAFile,              // a FIFO, device or socket
+    TooLarge,              // over kMaxFileSize
+    Utf16,                 // read, but not 8-bit text (found by the INI reader)
+    NoBotSection,          // read, but holds no bot section: no bot file
+    MarkBeforeBotSection,  // no bot section, as a byte-order mark stands before its header
+    TooManyFiles,          // a library folder holding more files than are read
+    LinkDangles,           // a link to nothing that exists (in a library folder)
+    LinkLoops,             // a link to a folder that holds it (in a library folder)
+    TooDeep,               // a library folder deeper below its place than is read
+    Failed,                // any other error of the system
 };
 
 // Why a file could not be written, for the message that names it.
 enum class WriteProblem {
     Failed,        // any other error of the system
-    ReadOnly,      // the file (or the disk) is marked read-only
+    ReadOnly,      // the file is marked read-only
+    ReadOnlyDisk,  // the file system (or the disk) is read-only: mounted so, or write-protected
     NoPermission,  // the user may not write the file or create one in its folder
     FolderMissing,
     DiskFull,

@@ -253,7 +253,7 @@ ReadProblem ProblemOfRead(std::error_code error) {
 WriteProblem ProblemOfWrite(std::error_code error) {
     static const std::unordered_map<int, WriteProblem> kMeanings = {
         {EACCES, WriteProblem::NoPermission},   {EPERM, WriteProblem::NoPermission},
-        {EROFS, WriteProblem::ReadOnly},        {ENOENT, WriteProblem::FolderMissing},
+        {EROFS, WriteProblem::ReadOnlyDisk},    {ENOENT, WriteProblem::FolderMissing},
         {ENOTDIR, WriteProblem::FolderMissing}, {ENOSPC, WriteProblem::DiskFull},
         {EDQUOT, WriteProblem::DiskFull},       {EFBIG, WriteProblem::DiskFull},
         {ETXTBSY, WriteProblem::InUse},         {EBUSY, WriteProblem::InUse},

@@ -396,7 +396,7 @@ WriteProblem ProblemOfWrite(std::error_code error) {
         case ERROR_ACCESS_DENIED:
             return WriteProblem::NoPermission;
         case ERROR_WRITE_PROTECT:
-            return WriteProblem::ReadOnly;
+            return WriteProblem::ReadOnlyDisk;
         case ERROR_PATH_NOT_FOUND:
         case ERROR_FILE_NOT_FOUND:
         case ERROR_BAD_NETPATH:

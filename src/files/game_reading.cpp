@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "roster/ascii_case.h"
 #include "roster/fields.h"
 
 namespace zandor {
@@ -35,11 +36,37 @@ std::optional<BotEntry> BotEntryOf(std::string_view key) {
 
 }  // namespace
 
+std::optional<std::size_t> MarkedHeaderLine(const IniDocument& file, std::string_view section) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    const std::string_view text = file.Original();
+    std::size_t lineNumber = 1;
+    for (std::size_t begin = 0; begin <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+        std::string_view line = text.substr(begin, end - begin);
+        if (line.starts_with(kMark)) {
+            line.remove_prefix(kMark.size());
+            if (line.size() == section.size() + 2 && line.front() == '[' && line.back() == ']' &&
+                SameIgnoringCase(line.substr(1, section.size()), section)) {
+                return lineNumber;
+            }
+        }
+        if (end == text.size()) {
+            break;
+        }
+        begin = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        ++lineNumber;
+    }
+    return std::nullopt;
+}
+
 std::vector<ReadingNote> StructureNotes(const IniDocument& file, std::string_view section,
                                         const BotTable& bots) {
     std::vector<ReadingNote> notes;
     if (!file.HasSection(section)) {
         notes.emplace_back(ReadingNote::Shape::NoBotSection);
+        if (const std::optional<std::size_t> marked = MarkedHeaderLine(file, section)) {
+            notes.emplace_back(ReadingNote::Shape::MarkBeforeHeader, *marked);
+        }
     }
     const std::vector<std::size_t> headers = file.HeaderLines(section);
     for (std::size_t i = 1; i < headers.size(); ++i) {

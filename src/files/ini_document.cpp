@@ -95,8 +95,9 @@ std::u32string IniDocument::CharactersNotHeld(std::string_view text) const {
 // A value as the game reads it, as UTF-8: one pair of quotes removed, at most 1023
 // characters.
 std::string IniDocument::ValueAsRead(std::string_view value) const {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-        value = value.substr(1, value.size() - 2);
+    // A lone quote is its own first and last character: the game reads nothing.
+    if (!value.empty() && value.front() == '"' && value.back() == '"') {
+        value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string_view();
     }
     if (encoding_ == TextEncoding::Windows1252) {
         return Cp1252ToUtf8(value.substr(0, kMaxValueLength));
@@ -405,7 +406,7 @@ void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
     }
     // The game removes one pair of surrounding double quotes: a value that has them itself
     // gets one more pair, so that it reads back as given.
-    const std::string written = value.size() >= 2 && value.front() == '"' && value.back() == '"'
+    const std::string written = !value.empty() && value.front() == '"' && value.back() == '"'
                                     ? "\"" + std::string(value) + "\""
                                     : std::string(value);
     value = written;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "files/file_errors.h"
+#include "files/game_reading.h"
 #include "files/ini_syntax.h"
 #include "files/save_points.h"
 
@@ -41,7 +42,9 @@ void ProfileFile::RequireReadable() const {
 void ProfileFile::RequireSection(std::string_view section) const {
     RequireReadable();
     if (!document_.HasSection(section)) {
-        throw ReadError(path_, ReadProblem::NoBotSection);
+        throw ReadError(path_, MarkedHeaderLine(document_, section)
+                                   ? ReadProblem::MarkBeforeBotSection
+                                   : ReadProblem::NoBotSection);
     }
 }
 

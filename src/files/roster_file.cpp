@@ -6,6 +6,7 @@
 
 #include "files/file_errors.h"
 #include "files/new_user_ini.h"
+#include "files/settings_reading.h"
 #include "roster/ascii_case.h"
 #include "roster/errors.h"
 #include "roster/int_text.h"
@@ -25,11 +26,6 @@ bool HoldsValue(const Field& row, const std::string& text, const BotData& bot) {
     return SameField(row, read, bot);
 }
 
-// A Difficulty's text as the game reads it: a whole number kept as a byte.
-std::uint8_t ReadDifficulty(const std::string& text) {
-    return static_cast<std::uint8_t>(ReadFileInteger(text).value);  // the low 8 bits
-}
-
 bool ReadBoolean(const std::optional<std::string>& text, bool gameValue) {
     return text ? ReadSettingBoolean(*text).value_or(gameValue) : gameValue;
 }
@@ -40,12 +36,7 @@ RosterSettings ReadRosterSettings(const ProfileFile& file, const std::string& se
     const RosterSettings game;
     RosterSettings settings;
     if (std::optional<std::string> text = file.Entry(section, kDifficultyKey)) {
-        try {
-            settings.Difficulty = ReadDifficulty(*text);
-        } catch (const ValueError& error) {
-            throw EntryError(file.Path(), file.EntryLine(section, kDifficultyKey).value_or(0),
-                             kDifficultyKey, *std::move(text), error.Problem());
-        }
+        settings.Difficulty = DifficultyAsGameReads(*text);
     }
     settings.AdjustSkill = ReadBoolean(file.Entry(section, kAdjustSkillKey), game.AdjustSkill);
     settings.RandomOrder = ReadBoolean(file.Entry(section, kRandomOrderKey), game.RandomOrder);
@@ -63,14 +54,8 @@ void WriteRosterSetting(ProfileFile& file, RosterSetting which, const RosterSett
     switch (which) {
         case RosterSetting::Difficulty: {
             const std::optional<std::string> text = file.Entry(section, kDifficultyKey);
-            bool same = !text && settings.Difficulty == game.Difficulty;
-            if (text) {
-                try {
-                    same = ReadDifficulty(*text) == settings.Difficulty;
-                } catch (const ValueError&) {
-                    same = false;  // a text that does not convert is replaced
-                }
-            }
+            const bool same = text ? DifficultyAsGameReads(*text) == settings.Difficulty
+                                   : settings.Difficulty == game.Difficulty;
             if (!same) {
                 file.WriteEntry(section, kDifficultyKey, IntToText(settings.Difficulty));
             }
@@ -88,7 +73,12 @@ void WriteRosterSetting(ProfileFile& file, RosterSetting which, const RosterSett
 RosterContents ReadRosterContents(const ProfileFile& file, const Roster& roster,
                                   std::vector<ReadingNote>* notes) {
     BotTable bots = ReadRoster(file, roster, notes);
-    return {std::move(bots), ReadRosterSettings(file, roster.BotSection)};
+    RosterSettings settings = ReadRosterSettings(file, roster.BotSection);
+    // A bot file's settings are never used: nothing to say about them.
+    if (notes != nullptr && SectionNeedOf(file.Path()) == SectionNeed::Optional) {
+        AddSettingsNotes(file, roster.BotSection, *notes);
+    }
+    return {std::move(bots), settings};
 }
 
 BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
@@ -148,15 +138,17 @@ void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const BotDa
 }
 
 void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster) {
+    // A bot file holds every entry of every bot, also one equal to the game's own value for
+    // its slot: it loads the same into any slot, and each of its bots is in the library.
+    const bool botFile = SectionNeedOf(file.Path()) == SectionNeed::Required;
     for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
-            WriteRosterEntry(file, row, slot, table[slot], roster);
+            if (botFile && !file.Entry(roster.BotSection, EntryKey(row, slot))) {
+                file.WriteEntry(roster.BotSection, EntryKey(row, slot), FileText(row, table[slot]));
+            } else {
+                WriteRosterEntry(file, row, slot, table[slot], roster);
+            }
         }
-    }
-    // A bot file holds the section even when every bot is the game's own: else it would be
-    // no bot file.
-    if (SectionNeedOf(file.Path()) == SectionNeed::Required) {
-        file.EnsureSection(roster.BotSection);
     }
 }
 

@@ -55,8 +55,8 @@ SectionNeed SectionNeedOf(const std::string& path);
 // game would read differently: an entry that is there is rewritten only where its value, as a
 // load converts it, differs from the table's; a missing entry is added only where the table's
 // value differs from DefaultBots' for that slot (the game's own value). So a roster saved as
-// it was loaded leaves the file byte for byte as it was. A bot file (.kbo) gets the section's
-// header even when no entry differs.
+// it was loaded leaves the file byte for byte as it was. A bot file (.kbo) gets every entry
+// that is missing, so that each of its bots is whole whatever slot it is read into.
 void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster);
 
 // The same for one entry: the row's field of the bot in `slot`.

@@ -25,6 +25,9 @@ constexpr const char* kPointSection = "Zandor.RestorePoint";
 constexpr const char* kTimeKey = "Time";
 constexpr const char* kSourceKey = "Source";
 constexpr const char* kFileKey = "File";
+// The last line of a point: a point cut short anywhere (a file torn by something else than
+// the safe save, half a copy) lacks it and is never read as a roster.
+constexpr const char* kCompleteKey = "Complete";
 constexpr int kNumberDigits = 8;
 constexpr std::string_view kPointExtension = ".kbo";
 // A point holds 448 short entries; anything much larger is no point and is not read.
@@ -218,14 +221,16 @@ WriteError AsWriteError(const fs::path& path, std::error_code error) {
 
 void WritePoint(const fs::path& path, const RestorePoint& point) {
     ProfileFile file(Utf8Text(path));
-    file.WriteEntry(kPointSection, kTimeKey, std::to_string(point.time));
-    file.WriteEntry(kPointSection, kSourceKey,
-                    point.source == PointSource::Saved ? "Saved" : "Found");
-    file.WriteEntry(kPointSection, kFileKey, EscapedPath(point.file));
+    // The roster first and the point's own section after it, "Complete" last of all.
     WriteRoster(file, point.contents.Bots, GameRoster());
     for (const RosterSetting which : kRosterSettings) {
         WriteRosterSetting(file, which, point.contents.Settings, GameRoster().BotSection);
     }
+    file.WriteEntry(kPointSection, kTimeKey, std::to_string(point.time));
+    file.WriteEntry(kPointSection, kSourceKey,
+                    point.source == PointSource::Saved ? "Saved" : "Found");
+    file.WriteEntry(kPointSection, kFileKey, EscapedPath(point.file));
+    file.WriteEntry(kPointSection, kCompleteKey, "True");
     file.Commit(ProfileFile::Points::None);  // a point of a point would never end
 }
 
@@ -290,7 +295,8 @@ std::optional<RestorePoint> ReadRestorePoint(const std::string& path, std::strin
         const std::optional<std::string> time = point.Entry(kPointSection, kTimeKey);
         const std::optional<std::string> source = point.Entry(kPointSection, kSourceKey);
         const std::optional<std::string> origin = point.Entry(kPointSection, kFileKey);
-        if (!time || !source || !origin || (*source != "Saved" && *source != "Found")) {
+        if (!time || !source || !origin || (*source != "Saved" && *source != "Found") ||
+            point.Entry(kPointSection, kCompleteKey) != "True") {
             return std::nullopt;
         }
         RestorePoint read;

@@ -82,6 +82,15 @@ public:
                                    "zandor::Problem", "%1 holds no bot section: not a bot file")),
                                {error.FullPath()});
         }
+        if (error.Problem() == ReadProblem::MarkBeforeBotSection) {
+            return FillPattern(
+                (*this)(QT_TRANSLATE_NOOP(
+                    "zandor::Problem",
+                    "%1 holds no bot section: a byte-order mark (the bytes EF BB BF that some "
+                    "editors put at the start of a file) stands before its header, so the game "
+                    "opens no section there; save the file without the mark")),
+                {error.FullPath()});
+        }
         const char* reason = nullptr;
         switch (error.Problem()) {
             case ReadProblem::NotFound:
@@ -114,8 +123,22 @@ public:
                                            "the folder holds more than 20000 bot files; the "
                                            "others are left out");
                 break;
+            case ReadProblem::LinkDangles:
+                reason =
+                    QT_TRANSLATE_NOOP("zandor::Problem", "it is a link to nothing that exists");
+                break;
+            case ReadProblem::LinkLoops:
+                reason =
+                    QT_TRANSLATE_NOOP("zandor::Problem", "it is a link to a folder that holds it");
+                break;
+            case ReadProblem::TooDeep:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem",
+                                           "it lies more than 8 folders deep in the library; "
+                                           "what it holds is left out");
+                break;
             case ReadProblem::None:
             case ReadProblem::NoBotSection:
+            case ReadProblem::MarkBeforeBotSection:
             case ReadProblem::Failed:
                 break;
         }
@@ -154,6 +177,11 @@ public:
         switch (error.Problem()) {
             case WriteProblem::ReadOnly:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem", "the file is read-only");
+                break;
+            case WriteProblem::ReadOnlyDisk:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem",
+                                           "the disk is read-only (mounted so, or "
+                                           "write-protected)");
                 break;
             case WriteProblem::NoPermission:
                 reason = QT_TRANSLATE_NOOP("zandor::Problem", "no permission to write it");
@@ -231,6 +259,13 @@ public:
                     {error.Key()});
             case BotTextError::Cause::BadValue:
                 return ValueOf(error.Key(), error.ValueProblem(), error.Text());
+            case BotTextError::Cause::SlotsDiffer:
+                return FillPattern(
+                    (*this)(QT_TRANSLATE_NOOP("zandor::Problem",
+                                              "The lines come from different slots (%1): they "
+                                              "would make one bot of several. Copy the lines of "
+                                              "one slot")),
+                    {error.Text()});
             case BotTextError::Cause::ForeignCharacters:
                 break;
         }

@@ -46,6 +46,21 @@ const char* Pattern(ReadingNote::Shape shape) {
         case Shape::TextEndsAtNul:
             return QT_TRANSLATE_NOOP("zandor::Problem",
                                      "Line %1: a NUL byte; the game reads nothing after it");
+        case Shape::MarkBeforeHeader:
+            return QT_TRANSLATE_NOOP("zandor::Problem",
+                                     "Line %1: a byte-order mark (the bytes EF BB BF that some "
+                                     "editors put at the start of a file) stands before the bot "
+                                     "section's header, so the game opens no section there; save "
+                                     "the file without the mark");
+        case Shape::SettingNotRead:
+            return QT_TRANSLATE_NOOP("zandor::Problem",
+                                     "Line %1: %2 is '%3', which the game does not read (only "
+                                     "True, False, 1 or 0, with nothing around them); it plays "
+                                     "%4");
+        case Shape::DifficultyReadsOtherwise:
+            return QT_TRANSLATE_NOOP("zandor::Problem",
+                                     "Line %1: %2 is '%3'; the game reads the whole number at its "
+                                     "start, kept from 0 to 255, and plays %4");
         case Shape::NoBotSection:
             break;
     }

@@ -5,7 +5,7 @@
 #include <random>
 #include <unordered_set>
 
-#include "roster/ascii_case.h"
+#include "roster/game_names.h"
 
 namespace zandor {
 
@@ -26,28 +26,53 @@ std::uint64_t Draw(std::mt19937_64& engine, std::uint64_t bound) {
 }  // namespace
 
 Deal DealBots(std::span<const std::string> candidateNames, std::span<const int> slots,
-              std::span<const std::string> keptNames, std::uint64_t seed) {
+              std::span<const std::string> currentNames, std::span<const std::string> keptNames,
+              std::uint64_t seed) {
     std::mt19937_64 engine(seed);
     std::vector<std::size_t> order(candidateNames.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     for (std::size_t i = order.size(); i > 1; --i) {  // Fisher-Yates
         std::swap(order[i - 1], order[Draw(engine, i)]);
     }
-    std::unordered_set<std::string> used;
+    std::vector<std::string> candidateKeys;
+    candidateKeys.reserve(candidateNames.size());
+    for (const std::string& name : candidateNames) {
+        candidateKeys.push_back(NameKeyForGame(name));
+    }
+    std::unordered_set<std::string> kept;
     for (const std::string& name : keptNames) {
-        used.insert(Folded(name));
+        kept.insert(NameKeyForGame(name));
+    }
+    // The candidates free, in the drawn order, when the slots from `dealtCount` on keep their
+    // bots: each name once, none that a bot staying in the roster has.
+    const auto freeCandidates = [&](std::size_t dealtCount) {
+        std::unordered_set<std::string> taken = kept;
+        for (std::size_t i = dealtCount; i < slots.size() && i < currentNames.size(); ++i) {
+            taken.insert(NameKeyForGame(currentNames[i]));
+        }
+        std::vector<std::size_t> free;
+        for (const std::size_t candidate : order) {
+            if (free.size() == dealtCount) {
+                break;
+            }
+            if (taken.insert(candidateKeys[candidate]).second) {
+                free.push_back(candidate);
+            }
+        }
+        return free;
+    };
+    // Every slot left over takes its name away from the candidates, which can leave another
+    // slot over: fewer slots are dealt until the names free fill all of them.
+    std::size_t dealtCount = slots.size();
+    std::vector<std::size_t> chosen = freeCandidates(dealtCount);
+    while (chosen.size() < dealtCount) {
+        dealtCount = chosen.size();
+        chosen = freeCandidates(dealtCount);
     }
     Deal deal;
-    std::size_t next = 0;
-    for (const int slot : slots) {
-        while (next < order.size() && !used.insert(Folded(candidateNames[order[next]])).second) {
-            ++next;
-        }
-        if (next == order.size()) {
-            deal.tooFewNames = true;
-            break;
-        }
-        deal.bots.push_back({slot, order[next++]});
+    deal.tooFewNames = dealtCount < slots.size();
+    for (std::size_t i = 0; i < dealtCount; ++i) {
+        deal.bots.push_back({slots[i], chosen[i]});
     }
     return deal;
 }

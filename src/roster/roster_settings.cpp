@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "roster/roster_settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "roster/ascii_case.h"
@@ -41,10 +42,15 @@ int SkillLevelOf(WideFloat playingSkill) {
     if (!(playingSkill > 0)) {  // also a value that is no number
         return 0;
     }
-    if (playingSkill >= kSkillLevelCount - 1) {
-        return kSkillLevelCount - 1;
+    // Below the first experienced level the game plays a novice bot, its skill clamped at the
+    // last novice level; from there on an experienced bot, clamped at the last level.
+    constexpr int kFirstExperienced = kSkillLevelCount / 2;
+    constexpr WideFloat kNoviceTop = kFirstExperienced - 1;
+    constexpr WideFloat kTop = kSkillLevelCount - 1;
+    if (playingSkill < kFirstExperienced) {
+        return static_cast<int>(std::lround(std::min(playingSkill, kNoviceTop)));
     }
-    return static_cast<int>(std::lround(playingSkill));
+    return static_cast<int>(std::lround(std::min(playingSkill, kTop)));
 }
 
 std::optional<bool> ReadSettingBoolean(std::string_view text) {

@@ -40,7 +40,9 @@ extern const std::array<std::string_view, kSkillLevelCount> kSkillLevelNames;
 // The skill the game plays a bot at: the base skill plus the bot's own.
 WideFloat PlayingSkill(std::uint8_t difficulty, Real6 botSkill);
 
-// The level (0 to 7) whose name comes nearest to a playing skill.
+// The level (0 to 7) the game plays a playing skill at: below 4 a novice bot, its skill clamped
+// at 3 (Skilled), so 3.5 and 3.99 are still Skilled; from 4 on an experienced bot, clamped at 7
+// (Godlike). Within each the level whose name comes nearest.
 int SkillLevelOf(WideFloat playingSkill);
 
 // A boolean setting's text as the game reads it: True or False, 1 or 0, letter case ignored;

@@ -60,32 +60,33 @@ struct Place {
     const char* text;
     const char* spokenName;  // what a screen reader calls the control, where not its text
     int top;
-    int tabOrder;  // the keyboard walks the controls in this order
+    int tabOrder;  // the keyboard walks the controls in this order: the left column top to
+                   // bottom, then the sliders' column
 };
 
 constexpr Place kPlaces[] = {
     {"Jumpy", "CheckBox1", nullptr, QT_TRANSLATE_NOOP("zandor::BotPanel", "&Jumpy Bot"), nullptr,
-     216, 0},
-    {"Face", "Edit1", "Label1", QT_TRANSLATE_NOOP("zandor::BotPanel", "F&ace"), nullptr, 24, 1},
-    {"Name", "Edit2", "Label2", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Name"), nullptr, 48, 2},
-    {"Team", "ComboBox1", "Label3", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Team"), nullptr, 72, 3},
-    {"Class", "Edit3", "Label4", QT_TRANSLATE_NOOP("zandor::BotPanel", "C&lass"), nullptr, 96, 4},
-    {"Skin", "Edit4", "Label5", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Skin"), nullptr, 120, 5},
-    {"Voice", "Edit5", "Label6", QT_TRANSLATE_NOOP("zandor::BotPanel", "V&oice"), nullptr, 144, 6},
+     216, 8},
+    {"Face", "Edit1", "Label1", QT_TRANSLATE_NOOP("zandor::BotPanel", "F&ace"), nullptr, 24, 0},
+    {"Name", "Edit2", "Label2", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Name"), nullptr, 48, 1},
+    {"Team", "ComboBox1", "Label3", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Team"), nullptr, 72, 2},
+    {"Class", "Edit3", "Label4", QT_TRANSLATE_NOOP("zandor::BotPanel", "C&lass"), nullptr, 96, 3},
+    {"Skin", "Edit4", "Label5", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Skin"), nullptr, 120, 4},
+    {"Voice", "Edit5", "Label6", QT_TRANSLATE_NOOP("zandor::BotPanel", "V&oice"), nullptr, 144, 5},
     {"FavWeapon", "Edit6", "Label13", QT_TRANSLATE_NOOP("zandor::BotPanel", "Fav&Weapon"),
-     QT_TRANSLATE_NOOP("zandor::BotPanel", "Favourite weapon"), 168, 7},
+     QT_TRANSLATE_NOOP("zandor::BotPanel", "Favourite weapon"), 168, 6},
     {"Skills", "TrackBar1", "Label7", QT_TRANSLATE_NOOP("zandor::BotPanel", "S&kills"), nullptr, 16,
-     8},
+     9},
     {"Accuracy", "TrackBar2", "Label8", QT_TRANSLATE_NOOP("zandor::BotPanel", "Accurac&y"), nullptr,
-     64, 9},
+     64, 10},
     {"Alertness", "TrackBar4", "Label10", QT_TRANSLATE_NOOP("zandor::BotPanel", "Ale&rtness"),
-     nullptr, 112, 10},
+     nullptr, 112, 11},
     {"Camping", "TrackBar5", "Label11", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Camping"), nullptr,
-     160, 11},
+     160, 12},
     {"Strafing", "TrackBar6", "Label12", QT_TRANSLATE_NOOP("zandor::BotPanel", "Strafin&g"),
-     nullptr, 208, 12},
+     nullptr, 208, 13},
     {"CombatStyle", "ComboBox2", "Label9", QT_TRANSLATE_NOOP("zandor::BotPanel", "Co&mbatStyle"),
-     QT_TRANSLATE_NOOP("zandor::BotPanel", "Combat style"), 192, 13},
+     QT_TRANSLATE_NOOP("zandor::BotPanel", "Combat style"), 192, 7},
 };
 
 const Place& PlaceOf(std::size_t field) {

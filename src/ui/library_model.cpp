@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "ui/distinct_paths.h"
 #include "ui/error_box.h"
 #include "ui/held_text.h"
 #include "ui/path_text.h"
@@ -15,9 +16,9 @@ namespace {
 
 constexpr int kPortraitSide = 32;
 
-// The six texts joined by a line break, which no text holds, so that a match never spans two
-// of them; converted once.
-QString SearchText(const BotData& bot) {
+// The six texts and the file as shown joined by a line break, which no text holds, so that a
+// match never spans two of them; converted once.
+QString SearchText(const BotData& bot, const QString& file) {
     std::string joined;
     joined.reserve(bot.Name.size() + bot.Face.size() + bot.BotClass.size() + bot.Skin.size() +
                    bot.Voice.size() + bot.FavWeapon.size() + 5);
@@ -26,7 +27,7 @@ QString SearchText(const BotData& bot) {
         joined += *text;
         joined += '\n';
     }
-    return ShownText(joined).toCaseFolded();
+    return (ShownText(joined) + file).toCaseFolded();
 }
 
 QString ErrorText(const LibraryFile& file) {
@@ -41,12 +42,18 @@ QString ErrorText(const LibraryFile& file) {
 
 LibraryContents ReadLibraryContents(const std::vector<std::string>& places, const Roster& roster) {
     auto library = std::make_shared<BotLibrary>(ReadLibrary(places, roster));
+    QStringList paths;
+    paths.reserve(static_cast<qsizetype>(library->files.size()));
+    for (const LibraryFile& file : library->files) {
+        paths << PathToQString(file.path);
+    }
+    QStringList fileTexts = DistinctPathEnds(paths);
     QStringList searchTexts;
     searchTexts.reserve(static_cast<qsizetype>(library->bots.size()));
     for (const LibraryBot& bot : library->bots) {
-        searchTexts << SearchText(bot.bot);
+        searchTexts << SearchText(bot.bot, fileTexts[static_cast<qsizetype>(bot.file)]);
     }
-    return {std::move(library), std::move(searchTexts)};
+    return {std::move(library), std::move(searchTexts), std::move(fileTexts)};
 }
 
 LibraryModel::LibraryModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -132,7 +139,7 @@ QVariant LibraryModel::BotData(const LibraryBot& bot, int column, int role) cons
             case SkinColumn:
                 return ShownText(bot.bot.Skin);
             case FileColumn:
-                return QFileInfo(path).fileName();
+                return contents_.fileTexts.value(static_cast<qsizetype>(bot.file));
         }
     } else if (role == Qt::DecorationRole && column == NameColumn) {
         return PortraitOf(bot);
@@ -156,7 +163,8 @@ QVariant LibraryModel::BrokenFileData(const LibraryFile& file, int column, int r
             case ClassColumn:
                 return ErrorText(file);
             case FileColumn:
-                return QFileInfo(PathToQString(file.path)).fileName();
+                return contents_.fileTexts.value(
+                    static_cast<qsizetype>(&file - contents_.library->files.data()));
         }
     } else if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
         return ErrorText(file);

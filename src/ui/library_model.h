@@ -20,6 +20,7 @@ class Portraits;
 struct LibraryContents {
     std::shared_ptr<const BotLibrary> library = std::make_shared<BotLibrary>();
     QStringList searchTexts;
+    QStringList fileTexts;  // each file as the File column shows it: enough to tell it apart
 };
 
 // Reads the library and makes its search texts: what the reading thread runs.

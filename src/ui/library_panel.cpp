@@ -3,16 +3,21 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/file_dialogs.h"
 #include "ui/path_text.h"
@@ -23,11 +28,28 @@ namespace zandor {
 namespace {
 
 constexpr const char* kFoldersKey = "libraryFolders";
+// At most this many files are watched; beyond them a put or a deal still finds a change.
+constexpr qsizetype kMaxWatchedFiles = 1000;
+constexpr int kChangedDelayMs = 300;
 
 }  // namespace
 
-LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent), model_(new LibraryModel(this)) {
+LibraryPanel::LibraryPanel(QWidget* parent)
+    : QWidget(parent),
+      model_(new LibraryModel(this)),
+      watcher_(new QFileSystemWatcher(this)),
+      changedLater_(new QTimer(this)) {
     setObjectName("Library1");
+    changedLater_->setSingleShot(true);
+    changedLater_->setInterval(kChangedDelayMs);
+    connect(changedLater_, &QTimer::timeout, this, [this] {
+        if (isVisible()) {  // a hidden library is read again when shown
+            Reload();
+        }
+    });
+    const auto changed = [this] { changedLater_->start(); };
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
     InitialiseRoster(gameRoster_);
     addedFolders_ = UserSettings().value(kFoldersKey).toStringList();
     addedFolders_.removeAll(QString());
@@ -44,10 +66,10 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent), model_(new Librar
 
     filter_ = new QLineEdit(this);
     filter_->setObjectName("LibraryFilter");
-    filter_->setPlaceholderText(tr("Filter: name, face, class, skin, voice, weapon"));
+    filter_->setPlaceholderText(tr("Filter: name, face, class, skin, voice, weapon, file"));
     filter_->setAccessibleName(tr("Filter the library"));
     filter_->setToolTip(
-        tr("Shows the bots whose name, face, class, skin, voice or weapon "
+        tr("Shows the bots whose name, face, class, skin, voice, weapon or file "
            "holds the text (Ctrl+F)"));
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, model_, &LibraryModel::SetFilter);
@@ -109,6 +131,10 @@ LibraryPanel::~LibraryPanel() {
         reading_->wait();  // the thread reads files only; it ends soon
         delete reading_;
     }
+}
+
+QList<QWidget*> LibraryPanel::FocusChain() const {
+    return {foldersButton_, filter_, view_};
 }
 
 QStringList LibraryPanel::Folders() const {
@@ -194,8 +220,46 @@ void LibraryPanel::Received(int generation, LibraryContents contents) {
     }
     receivedGeneration_ = generation;
     model_->SetContents(std::move(contents));
+    WatchFiles();
     ShowSummary();
     emit libraryRead();
+}
+
+void LibraryPanel::WatchFiles() {
+    if (const QStringList watched = watcher_->files() + watcher_->directories();
+        !watched.isEmpty()) {
+        watcher_->removePaths(watched);
+    }
+    // The first files and their folders (where a file is added, or replaced by an editor).
+    QStringList paths = Folders();
+    QStringList files;
+    for (const LibraryFile& file : model_->Library().files) {
+        if (files.size() == kMaxWatchedFiles) {
+            break;
+        }
+        files << PathToQString(file.path);
+        paths << QFileInfo(files.back()).absolutePath();
+    }
+    paths.removeDuplicates();
+    paths += files;
+    paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+    if (!paths.isEmpty()) {
+        watcher_->addPaths(paths);
+    }
+}
+
+bool LibraryPanel::ReadAgainIfChanged(std::optional<std::size_t> file) {
+    const std::vector<LibraryFile>& files = model_->Library().files;
+    bool changed = false;
+    if (file) {
+        changed = *file < files.size() && ChangedSinceRead(files[*file]);
+    } else {
+        changed = std::any_of(files.begin(), files.end(), ChangedSinceRead);
+    }
+    if (changed) {
+        Reload();
+    }
+    return changed;
 }
 
 bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -4,12 +4,15 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "ui/library_model.h"
 
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QThread;
+class QTimer;
 class QToolButton;
 class QTreeView;
 
@@ -41,6 +44,10 @@ public:
 
     // Reads the library again, off the window's thread.
     void Reload();
+    // Whether a file of the library (the one given, else any) changed on disk since it was
+    // read; when one did, the library is read again. Before a put or a deal: neither ever
+    // uses a bot its file no longer holds.
+    bool ReadAgainIfChanged(std::optional<std::size_t> file = std::nullopt);
     // Whether a read is on; `libraryRead` reports each one that ends.
     bool IsReading() const { return receivedGeneration_ != readGeneration_; }
 
@@ -48,6 +55,8 @@ public:
     const LibraryModel& Model() const { return *model_; }
     QLineEdit* FilterBox() const { return filter_; }
     QTreeView* View() const { return view_; }
+    // Its controls in the order the keyboard walks them.
+    QList<QWidget*> FocusChain() const;
 
 protected:
     // Down in the filter box moves into the bots, as in a search field.
@@ -63,6 +72,7 @@ private:
     void ShowSummary();
     void FillFolderMenu();
     void StoreFolders() const;
+    void WatchFiles();
 
     Roster gameRoster_;  // the game's own bots and the bot section's name, for the reading
     LibraryModel* model_;
@@ -77,6 +87,10 @@ private:
     int readGeneration_ = 0;
     int receivedGeneration_ = 0;
     bool readAgain_ = false;
+    // The library's files and folders: a change to one, while the library is shown, reads it
+    // again soon after (one read for a burst of changes).
+    QFileSystemWatcher* watcher_;
+    QTimer* changedLater_;
 };
 
 }  // namespace zandor

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -252,20 +253,27 @@ void MainWindow::BuildClientArea() {
     auto* rows = new QVBoxLayout(client);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(0);
-    rows->addLayout(columns, 1);
+    // The panel on the left; the list and, where shown, the library on the right. The
+    // splitter beside the panel gives it more room or less (the library narrower or wider).
+    splitter_ = new QSplitter(Qt::Horizontal, client);
+    splitter_->setObjectName("MainSplitter");
+    splitter_->setChildrenCollapsible(false);
+    rows->addWidget(splitter_, 1);
 
     // A window smaller than the panel scrolls it, so that every control stays in reach.
-    auto* panelScrollArea = new QScrollArea(client);
+    auto* panelScrollArea = new QScrollArea(splitter_);
     panelScrollArea->setObjectName("PanelScrollArea");
     panelScrollArea->setFrameShape(QFrame::NoFrame);
     panelScrollArea->setWidgetResizable(true);
     panelScrollArea->setFocusPolicy(Qt::NoFocus);  // the keyboard walks the panel's controls
     botPanel_ = new BotPanel(panelScrollArea);     // made inside the window: it takes its font
     panelScrollArea->setWidget(botPanel_);
-    columns->addWidget(panelScrollArea, 1);
-    botList_ = new BotList(client);
+    // Narrower than the panel it scrolls, so that a small screen still shows the list.
+    panelScrollArea->setMinimumWidth(botPanel_->minimumWidth() / 3);
+    splitter_->addWidget(panelScrollArea);
+    auto* listSide = new QWidget(splitter_);
+    listSide->setObjectName("ListSide");
+    botList_ = new BotList(listSide);
     botList_->setObjectName("ListBox1");
     botList_->setAccessibleName(tr("Bots"));
     // Its width follows a larger font as the panel's layout does, so names are not cut.
@@ -273,24 +281,37 @@ void MainWindow::BuildClientArea() {
         std::lround(kListWidth * std::max(1.0, font().pointSizeF() / BotPanel::kDesignPointSize)));
     botList_->setFixedWidth(listWidth);
     // The roster's settings above the list, the list below them.
-    auto* listColumn = new QVBoxLayout;
+    auto* listColumn = new QVBoxLayout(listSide);
+    listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(0);
-    settingsBar_ = new RosterSettingsBar(client);
+    settingsBar_ = new RosterSettingsBar(listSide);
     settingsBar_->setFixedWidth(listWidth);
     listColumn->addWidget(settingsBar_);
     listColumn->addWidget(botList_, 1);
-    columns->addLayout(listColumn);
+    listSide->setFixedWidth(listWidth);
+    splitter_->addWidget(listSide);
     rows->addWidget(new StatusPanels(client));
     setCentralWidget(client);
-    setTabOrder(botPanel_->FocusChain().back(), botList_);
 
     view_ = new RosterView(*document_, *botList_, *botPanel_, this);
     view_->SetErrorBox(errorBox_.get());
     view_->SetQuestions(questions_.get());
     Bind(botPanel_, &BotPanel::acceptClicked, [this] { view_->AcceptSelected(); });
     Bind(botPanel_, &BotPanel::resetClicked, [this] { view_->ResetSelected(); });
-    BuildLibrary(client);
-    columns->addWidget(libraryPanel_);
+    BuildLibrary(splitter_);
+    splitter_->addWidget(libraryPanel_);
+    // A narrower window narrows the library first, down to its least width: the panel's
+    // controls keep their room as long as they can.
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 0);
+    splitter_->setStretchFactor(2, 1);
+    // The keyboard walks as the eye reads: the panel, then the roster's settings above the
+    // list, the list, and the library.
+    QList<QWidget*> chain = botPanel_->FocusChain();
+    chain << settingsBar_->FocusChain() << botList_ << libraryPanel_->FocusChain();
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
     botList_->setFocus();  // at start the keyboard is on the list, the first bot shown
 }
 
@@ -477,7 +498,10 @@ void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::FileKind kind) {
         // bots alone, which the player is told.
         const bool botsOnly = kind == RosterDocument::FileKind::UserIni && IsNewUserIni(*path) &&
                               !GameDefaultsFor(*path);
-        if (document_->Save(*path, kind) && botsOnly) {
+        const RosterDocument::SaveOutcome outcome = document_->Save(*path, kind);
+        if (outcome == RosterDocument::SaveOutcome::LoadFileInstead) {
+            LoadRoster(PathToQString(*path), kind);
+        } else if (outcome == RosterDocument::SaveOutcome::Saved && botsOnly) {
             errorBox_->ShowNotice(QString::fromStdString(BotsOnlyUserIniMessage(
                 QFileInfo(PathToQString(*path)).fileName().toStdString(), PlayerTranslation())));
         }

@@ -15,6 +15,7 @@ class QLabel;
 class QToolButton;
 class QMenu;
 class QMenuBar;
+class QSplitter;
 class QToolBar;
 
 namespace zandor {
@@ -70,6 +71,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenu();
@@ -94,6 +96,9 @@ private:
     // width, and remembers the choice.
     void ShowLibrary(bool shown);
     // A bot of the library into a slot, after the shown bot's edits are settled.
+    void ShowLibraryChanged();
+    // Shares the width between the panel and the library after a resize or a show.
+    void FitSplitter();
     void PutLibraryBot(int libraryBot, int slot);
     void onDealTriggered();
     void onAddToLibraryTriggered();
@@ -158,6 +163,8 @@ private:
     BotPanel* botPanel_;
     RosterSettingsBar* settingsBar_ = nullptr;
     LibraryPanel* libraryPanel_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    int libraryWidth_ = 0;  // as the player last left it; 0 before it is known
     RosterView* view_;
 };
 

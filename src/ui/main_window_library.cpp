@@ -2,10 +2,15 @@
 // The bot library beside the list, dealing from it, and the roster's settings above the list.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
+#include <algorithm>
+#include <numeric>
 
 #include "files/bot_library.h"
 #include "roster/deal.h"
@@ -26,6 +31,8 @@ namespace zandor {
 namespace {
 
 constexpr const char* kLibraryShownKey = "libraryShown";
+constexpr const char* kLibraryWidthKey = "libraryWidth";
+constexpr int kLibraryMinimumEms = 24;  // the filter's text and a name still read
 
 }  // namespace
 
@@ -88,15 +95,27 @@ void MainWindow::BuildLibraryMenus() {
     Bind(addAction, &QAction::triggered, [this] { onAddToLibraryTriggered(); });
 
     libraryAction_->setChecked(UserSettings().value(kLibraryShownKey, false).toBool());
+    // The library's width as the player leaves it with the splitter, for the next time.
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+        if (libraryPanel_->isVisible()) {
+            libraryWidth_ = libraryPanel_->width();
+            QSettings settings = UserSettings();
+            settings.setValue(kLibraryWidthKey, libraryWidth_);
+        }
+    });
 }
 
 void MainWindow::ShowLibrary(bool shown) {
     if (libraryPanel_->isVisible() == shown) {
         return;
     }
-    const int width = std::max(libraryPanel_->sizeHint().width(),
-                               libraryPanel_->fontMetrics().averageCharWidth() * 70);
-    libraryPanel_->setFixedWidth(width);
+    const int em = libraryPanel_->fontMetrics().averageCharWidth();
+    libraryPanel_->setMinimumWidth(kLibraryMinimumEms * em);
+    if (libraryWidth_ <= 0) {
+        libraryWidth_ = UserSettings().value(kLibraryWidthKey, 70 * em).toInt();
+    }
+    const int width =
+        shown ? std::max(libraryWidth_, kLibraryMinimumEms * em) : libraryPanel_->width();
     libraryPanel_->setVisible(shown);
     if (shown && !libraryPanel_->IsReading()) {
         libraryPanel_->Reload();  // files put into its folders meanwhile show up
@@ -104,13 +123,45 @@ void MainWindow::ShowLibrary(bool shown) {
     if (!isMaximized() && !isFullScreen()) {
         resize(this->width() + (shown ? width : -width), height());
     }
+    FitSplitter();
     QSettings settings = UserSettings();
     settings.setValue(kLibraryShownKey, shown);
+}
+
+void MainWindow::FitSplitter() {
+    if (splitter_ == nullptr || !libraryPanel_->isVisible()) {
+        return;
+    }
+    const QList<int> sizes = splitter_->sizes();
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    const int list = sizes.value(1);
+    // The panel's own width with its scroll bar: below it the sliders scroll out of sight.
+    const int panel = botPanel_->minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The library keeps the width the player chose, but gives up room for the panel down to
+    // its least width; only then does the panel scroll.
+    const int least = libraryPanel_->minimumWidth();
+    const int library = std::clamp(libraryWidth_, least, std::max(least, total - list - panel));
+    splitter_->setSizes({total - list - library, list, library});
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);  // the splitter has its new width already
+    FitSplitter();
+}
+
+void MainWindow::ShowLibraryChanged() {
+    errorBox_->ShowNotice(
+        tr("Files of the library changed since it was read; it is being read "
+           "again. Try again in a moment."));
 }
 
 void MainWindow::PutLibraryBot(int libraryBot, int slot) {
     const BotLibrary& library = libraryPanel_->Model().Library();
     if (slot < 0 || libraryBot < 0 || libraryBot >= static_cast<int>(library.bots.size())) {
+        return;
+    }
+    if (libraryPanel_->ReadAgainIfChanged(library.bots[libraryBot].file)) {
+        ShowLibraryChanged();
         return;
     }
     view_->PutInto(slot, library.bots[libraryBot].bot);
@@ -130,6 +181,10 @@ void MainWindow::onDealTriggered() {
                                   .arg(QDir::toNativeSeparators(DefaultLibraryFolder())));
         return;
     }
+    if (libraryPanel_->ReadAgainIfChanged()) {
+        ShowLibraryChanged();
+        return;
+    }
     if (!view_->SettlePendingEdits()) {
         return;
     }
@@ -147,6 +202,12 @@ void MainWindow::onDealTriggered() {
         choice->filteredOnly ? model.FilteredBots() : AllLibraryBots(library);
     const LibraryDeal deal =
         DealFromLibrary(library, candidates, document_->Bots(), choice->slotsToFill, choice->seed);
+    if (deal.bots.empty()) {
+        errorBox_->ShowNotice(
+            tr("Every name in the library is in the roster already: nothing "
+               "was dealt."));
+        return;
+    }
     std::vector<std::pair<int, BotData>> dealt;
     for (const LibraryDeal::Dealt& bot : deal.bots) {
         dealt.emplace_back(bot.slot, library.bots[bot.bot].bot);
@@ -172,10 +233,15 @@ void MainWindow::onAddToLibraryTriggered() {
     InitialiseRoster(gameRoster);
     const AddedBot added =
         AddBotToLibrary(QStringToPath(DefaultLibraryFolder()), document_->Bot(slot), gameRoster);
-    libraryPanel_->SetNote(tr("%1 added to %2, slot %3.")
-                               .arg(ShownText(document_->Bot(slot).Name),
-                                    QDir::toNativeSeparators(PathToQString(added.path)))
-                               .arg(added.slot));
+    QString note = tr("%1 added to %2, slot %3.")
+                       .arg(ShownText(document_->Bot(slot).Name),
+                            QDir::toNativeSeparators(PathToQString(added.path)))
+                       .arg(added.slot);
+    for (const std::string& passedOver : added.passedOver) {
+        note += " " + tr("%1 does not load and was left as it is.")
+                          .arg(QFileInfo(PathToQString(passedOver)).fileName());
+    }
+    libraryPanel_->SetNote(note);
     libraryPanel_->Reload();
 }
 

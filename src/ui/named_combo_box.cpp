@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "ui/wheel_with_focus.h"
+
 namespace zandor {
 
 namespace {
@@ -53,6 +55,13 @@ NamedComboBox::NamedComboBox(QWidget* parent) : QComboBox(parent) {
         return true;
     }();
     (void)installed;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void NamedComboBox::wheelEvent(QWheelEvent* event) {
+    if (WheelChangesValue(*this, *event)) {
+        QComboBox::wheelEvent(event);
+    }
 }
 
 }  // namespace zandor

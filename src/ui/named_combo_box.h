@@ -13,6 +13,10 @@ class NamedComboBox : public QComboBox {
 
 public:
     explicit NamedComboBox(QWidget* parent);
+
+protected:
+    // The wheel changes the entry only while the list has the focus.
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace zandor

@@ -74,27 +74,48 @@ PendingEditsAnswer MessageQuestions::AskAboutPendingEdits(int slot) {
     }
 }
 
-bool MessageQuestions::MayReplaceFile(const QString& path, int botsChanging) {
-    const QString changing =
-        botsChanging < 0 ? tr("The file already exists.")
-        : botsChanging == 0
-            ? tr("The file already exists; the game would play every bot as before.")
-            : tr("The file already exists; the game would play %n of its bots "
-                 "otherwise.",
-                 nullptr, botsChanging);
-    return Ask(parent_, tr("Replace the bots in %1?").arg(Shown(path)),
-               changing + " " + tr("Its other settings stay as they are."),
-               {{tr("&Replace"), QMessageBox::AcceptRole}}) == 0;
+namespace {
+
+// The buttons of a question before a save replaces what a file holds: save, or load the
+// file's own roster (where it can be loaded), or Cancel.
+OverwriteAnswer AskToOverwrite(QWidget* parent, const QString& text, const QString& details,
+                               const QString& saveButton, const SaveEffect& effect) {
+    QList<std::pair<QString, QMessageBox::ButtonRole>> buttons = {
+        {saveButton, QMessageBox::AcceptRole}};
+    if (effect.known) {
+        buttons.append(
+            {MessageQuestions::tr("&Load the file's roster"), QMessageBox::DestructiveRole});
+    }
+    switch (Ask(parent, text, details, buttons)) {
+        case 0:
+            return OverwriteAnswer::Save;
+        case 1:
+            return OverwriteAnswer::LoadFile;
+        default:
+            return OverwriteAnswer::Cancel;
+    }
 }
 
-bool MessageQuestions::MaySaveOverOtherChanges(const QString& path) {
-    return Ask(parent_,
-               tr("%1 was changed by another program since it was loaded (the game rewrites it "
-                  "when it quits).")
-                   .arg(QFileInfo(path).fileName()),
-               tr("Saving replaces those bot changes with the roster shown here; they are kept "
-                  "among the earlier rosters (File → Earlier rosters…)."),
-               {{tr("&Save anyway"), QMessageBox::AcceptRole}}) == 0;
+}  // namespace
+
+OverwriteAnswer MessageQuestions::AskToReplaceFile(const QString& path, const SaveEffect& effect) {
+    return AskToOverwrite(parent_, tr("Replace the bots in %1?").arg(Shown(path)),
+                          tr("The file already exists.") + " " + SaveEffectText(effect) + "\n" +
+                              tr("Its other settings stay as they are."),
+                          tr("&Replace"), effect);
+}
+
+OverwriteAnswer MessageQuestions::AskToSaveOverOtherChanges(const QString& path,
+                                                            const SaveEffect& effect) {
+    return AskToOverwrite(
+        parent_,
+        tr("%1 was changed by another program since it was loaded (the game rewrites it "
+           "when it quits).")
+            .arg(QFileInfo(path).fileName()),
+        tr("Saving replaces those changes with the roster shown here; they are kept among the "
+           "earlier rosters (File → Earlier rosters…).") +
+            "\n" + SaveEffectText(effect),
+        tr("&Save anyway"), effect);
 }
 
 bool MessageQuestions::MaySaveWhileGameRuns(const QString& path,

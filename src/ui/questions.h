@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "files/game_process.h"
+#include "ui/save_effect.h"
 
 namespace zandor {
 
 enum class PendingEditsAnswer { Accept, Discard, Cancel };
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };
+// Before a save would replace what a file holds: save, load the file's own roster instead, or
+// stay.
+enum class OverwriteAnswer { Save, LoadFile, Cancel };
 
 // What a deal from the library can do: the slot selected (-1: none), how many bots the
 // library and its filtered part hold (the filter's text empty when none), and a fresh seed.
@@ -47,12 +51,13 @@ public:
     virtual PendingEditsAnswer AskAboutPendingEdits(int slot) = 0;
 
     // Whether the bots of an existing file other than the roster's own may be replaced;
-    // `botsChanging` says how many the game would play otherwise (-1: unknown).
-    virtual bool MayReplaceFile(const QString& path, int botsChanging) = 0;
+    // `effect` says which bots and settings the game would play otherwise.
+    virtual OverwriteAnswer AskToReplaceFile(const QString& path, const SaveEffect& effect) = 0;
 
-    // Whether to save although another program changed the file's bots since they were
-    // loaded or last saved.
-    virtual bool MaySaveOverOtherChanges(const QString& path) = 0;
+    // Whether to save although another program changed the file's bots or settings since they
+    // were loaded or last saved; `effect` says which the save would change.
+    virtual OverwriteAnswer AskToSaveOverOtherChanges(const QString& path,
+                                                      const SaveEffect& effect) = 0;
 
     // Whether to save into a User.ini while the game runs, which writes its own roster over
     // the file when it quits.
@@ -72,8 +77,9 @@ public:
     explicit MessageQuestions(QWidget* parent) : parent_(parent) {}
     UnsavedChangesAnswer AskAboutUnsavedChanges() override;
     PendingEditsAnswer AskAboutPendingEdits(int slot) override;
-    bool MayReplaceFile(const QString& path, int botsChanging) override;
-    bool MaySaveOverOtherChanges(const QString& path) override;
+    OverwriteAnswer AskToReplaceFile(const QString& path, const SaveEffect& effect) override;
+    OverwriteAnswer AskToSaveOverOtherChanges(const QString& path,
+                                              const SaveEffect& effect) override;
     bool MaySaveWhileGameRuns(const QString& path, const std::vector<RunningGame>& games) override;
     std::optional<DealChoice> AskHowToDeal(const DealOffer& offer) override;
 

@@ -42,20 +42,6 @@ std::optional<RosterContents> ContentsOnDisk(const ProfileFile& file, const Rost
 
 }  // namespace
 
-// How many bots the game would play otherwise after a save into the file; -1 when the file's
-// bots cannot be loaded.
-int RosterDocument::BotsChanging(const ProfileFile& file) const {
-    const std::optional<RosterContents> onDisk = ContentsOnDisk(file, roster_);
-    if (!onDisk) {
-        return -1;
-    }
-    int changing = 0;
-    for (int slot = 0; slot < BotCount; ++slot) {
-        changing += onDisk->Bots[slot] == roster_.BotRoster[slot] ? 0 : 1;
-    }
-    return changing;
-}
-
 RosterDocument::FileKind RosterDocument::KindOfFile(const QString& path) {
     return path.endsWith(".kbo", Qt::CaseInsensitive) ? FileKind::BotFile : FileKind::UserIni;
 }
@@ -95,7 +81,7 @@ void RosterDocument::Load(const std::string& path, FileKind kind) {
     emit fileStateChanged();
 }
 
-bool RosterDocument::Save(const std::string& path, FileKind kind) {
+RosterDocument::SaveOutcome RosterDocument::Save(const std::string& path, FileKind kind) {
     RosterFile& known = FileOf(kind);
     const QString absolute = AbsolutePath(path);
     // While the game runs it asks first of all: the game writes its own roster over the file
@@ -103,18 +89,9 @@ bool RosterDocument::Save(const std::string& path, FileKind kind) {
     if (kind == FileKind::UserIni) {
         const std::vector<RunningGame> games = runningGames_();
         if (!games.empty() && !questions_->MaySaveWhileGameRuns(absolute, games)) {
-            return false;
+            return SaveOutcome::Declined;
         }
     }
-    // Before anything is written: the roster's own file changed elsewhere, or another file's
-    // bots replaced, only when the player says so.
-    const auto mayWrite = [&](const ProfileFile& file) {
-        if (!known.path.isEmpty() && SameFile(absolute, known.path)) {
-            return ContentsOnDisk(file, roster_) == known.onDisk ||
-                   questions_->MaySaveOverOtherChanges(absolute);
-        }
-        return !file.Exists() || questions_->MayReplaceFile(absolute, BotsChanging(file));
-    };
     // Into a User.ini go the settings the player changed; a preselection gets bots only.
     SettingsToWrite settings{roster_.Settings, {}};
     for (const RosterSetting which : kRosterSettings) {
@@ -122,22 +99,49 @@ bool RosterDocument::Save(const std::string& path, FileKind kind) {
             settings.which.push_back(which);
         }
     }
+    // Before anything is written: the roster's own file changed elsewhere, or another file's
+    // bots replaced, only when the player says so.
+    OverwriteAnswer answer = OverwriteAnswer::Save;
+    const auto mayWrite = [&](const ProfileFile& file) {
+        const bool ownFile = !known.path.isEmpty() && SameFile(absolute, known.path);
+        if (ownFile || file.Exists()) {
+            const std::optional<RosterContents> onDisk = ContentsOnDisk(file, roster_);
+            if (ownFile && onDisk == known.onDisk) {
+                return true;
+            }
+            const SaveEffect effect = SaveEffectOf(onDisk, roster_.BotRoster, settings);
+            answer = ownFile ? questions_->AskToSaveOverOtherChanges(absolute, effect)
+                             : questions_->AskToReplaceFile(absolute, effect);
+        }
+        return answer == OverwriteAnswer::Save;
+    };
     std::optional<RosterContents> saved;
     FileTextForm form;
     if (!SaveRosterTable(path, roster_.BotRoster, roster_, mayWrite, &saved, &settings, &form)) {
-        return false;
+        return answer == OverwriteAnswer::LoadFile ? SaveOutcome::LoadFileInstead
+                                                   : SaveOutcome::Declined;
     }
     if (kind == FileKind::UserIni) {
         textForm_ = form;
     }
     known = {absolute, std::move(saved)};
     if (kind == FileKind::UserIni) {
+        // The settings not written are the file's own, which may differ from those shown (the
+        // file was replaced, or changed elsewhere): from now on the window shows what the
+        // game plays.
+        const bool settingsDiffer = known.onDisk && known.onDisk->Settings != roster_.Settings;
+        if (known.onDisk) {
+            roster_.Settings = known.onDisk->Settings;
+        }
         settingsSaved_ = roster_.Settings;
         filePath_ = absolute;
         history_->setClean();
+        if (settingsDiffer) {
+            emit settingsChanged();
+        }
         emit fileStateChanged();
     }
-    return true;
+    return SaveOutcome::Saved;
 }
 
 void RosterDocument::Accept(int slot, const BotData& bot) {

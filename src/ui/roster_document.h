@@ -72,10 +72,16 @@ public:
 
     // Writes the roster into the file, after asking where that would replace the bots of
     // another file or changes another program made since the roster was loaded or saved
-    // there, and, for a User.ini, while the game runs; false when the player declines. Only a
-    // User.ini save makes the roster count as saved; a preselection is an export. Throws
-    // WriteError, leaving the file as it was.
-    bool Save(const std::string& path, FileKind kind);
+    // there, and, for a User.ini, while the game runs. Only a User.ini save makes the roster
+    // count as saved; a preselection is an export. After a User.ini save the roster's settings
+    // are the file's (those the player changed, the file's own others). Throws WriteError,
+    // leaving the file as it was.
+    enum class SaveOutcome {
+        Saved,
+        Declined,         // nothing written
+        LoadFileInstead,  // nothing written: the player would rather load the file's roster
+    };
+    SaveOutcome Save(const std::string& path, FileKind kind);
 
     // Changes that can be undone; each selects the slot it changed.
     void Accept(int slot, const BotData& bot);
@@ -120,7 +126,6 @@ private:
     }
     RosterContents Contents() const { return {roster_.BotRoster, roster_.Settings}; }
     void Change(const QString& step, const RosterContents& contents, int slotBefore, int slotAfter);
-    int BotsChanging(const ProfileFile& file) const;
 
     Roster& roster_;
     Questions* questions_;

@@ -69,6 +69,10 @@ RosterSettingsBar::RosterSettingsBar(QWidget* parent) : QWidget(parent) {
     connect(randomOrder_, &QCheckBox::toggled, this, &RosterSettingsBar::Report);
 }
 
+QList<QWidget*> RosterSettingsBar::FocusChain() const {
+    return {difficulty_, adjustSkill_, randomOrder_};
+}
+
 void RosterSettingsBar::ShowSettings(const RosterSettings& settings) {
     const QSignalBlocker quietList(difficulty_);
     const QSignalBlocker quietAdjust(adjustSkill_);

@@ -23,6 +23,8 @@ public:
 
     void ShowSettings(const RosterSettings& settings);
     RosterSettings Settings() const { return shown_; }
+    // Its controls in the order the keyboard walks them.
+    QList<QWidget*> FocusChain() const;
 
 signals:
     void settingsEdited(const zandor::RosterSettings& settings);

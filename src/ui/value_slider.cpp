@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/wheel_with_focus.h"
+
 namespace zandor {
 
 namespace {
@@ -59,6 +61,13 @@ ValueSlider::ValueSlider(const SliderRange& range, QWidget* parent)
     }();
     (void)installed;
     setRange(range.minimum, range.maximum);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ValueSlider::wheelEvent(QWheelEvent* event) {
+    if (WheelChangesValue(*this, *event)) {
+        QSlider::wheelEvent(event);
+    }
 }
 
 void ValueSlider::SetShownValue(const QString& text, double value) {

@@ -23,6 +23,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The wheel changes the value only while the slider has the focus.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     SliderRange range_;

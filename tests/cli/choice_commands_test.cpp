@@ -123,6 +123,20 @@ TEST(CheckCommand, ReportsWhatTheGameReadsOtherwise) {
               "Line 7: BotNames[3] is there again (also line 2); the game plays this last one: "
               "'Second'\n"
               "Line 8: a NUL byte; the game reads nothing after it\n");
+
+    // The roster's settings, in a User.ini (a bot file's are never read).
+    WriteBytes(dir / "User.ini",
+               "[Botpack.ChallengeBotInfo]\nDifficulty=7\nDifficulty=300\nbAdjustSkill=True \n");
+    const ProcessResult settings =
+        RunProgram({ZANDOR_ROSTER_BIN, "check", Text(dir / "User.ini"), "--game", SampleGame()});
+    EXPECT_EQ(settings.exitCode, 1);
+    EXPECT_EQ(settings.output,
+              "Line 3: Difficulty is there again (also line 2); the game plays this last one: "
+              "'300'\n"
+              "Line 3: Difficulty is '300'; the game reads the whole number at its start, kept "
+              "from 0 to 255, and plays 44\n"
+              "Line 4: bAdjustSkill is 'True ', which the game does not read (only True, False, "
+              "1 or 0, with nothing around them); it plays False\n");
 }
 
 // The names the game changes: cut to 24 characters, one of two equal names (letter case

@@ -2,6 +2,9 @@
 // `zandor-roster deal`, as a server runs it before each start.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+
 #include "files/roster_file.h"
 #include "game_view.h"
 #include "test_files.h"
@@ -104,13 +107,39 @@ TEST(DealCommand, TooSmallALibraryDealsEachNameOnceAndSaysSo) {
     const std::vector<std::string> lines = Lines(result.output);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_TRUE(lines[7].starts_with("7\t")) << lines[7];
-    EXPECT_NE(result.errorOutput.find("names in the library not in the roster yet: 8, for 32 slots"), std::string::npos)
+    EXPECT_NE(
+        result.errorOutput.find("names in the library not in the roster yet: 8, for 32 slots"),
+        std::string::npos)
         << result.errorOutput;
     EXPECT_NE(result.errorOutput.find("broken.kbo, line 2: BotTeams[2]"), std::string::npos)
         << result.errorOutput;
     // Slots 8 and on keep the game's own bots of the file.
     const GameView after = GameReads(ReadBytes(f.dir / "User.ini"));
     EXPECT_EQ(after[8][1], GameReads(ReadBytes(FixturePath("User.ini")))[8][1]);
+}
+
+TEST(DealCommand, ASlotLeftOverKeepsItsNameForItself) {
+    DealFixture f;
+    std::filesystem::remove_all(f.dir / "lib");
+    std::filesystem::create_directories(f.dir / "lib");
+    WriteBytes(f.dir / "lib" / "two.kbo",
+               kBotSectionHeader + "BotNames[0]=Kragoth\nBotNames[1]=Newbie\n");
+    const ProcessResult result = f.Deal({"--seed", "3"});
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+    const std::vector<std::string> lines = Lines(result.output);
+    ASSERT_EQ(lines.size(), 1u) << result.output;
+    EXPECT_TRUE(lines[0].starts_with("0\tNewbie\t")) << lines[0];
+    EXPECT_NE(result.errorOutput.find("not in the roster yet: 1, for 32 slots"), std::string::npos)
+        << result.errorOutput;
+    const GameView after = GameReads(ReadBytes(f.dir / "User.ini"));
+    std::set<std::string> names;
+    for (int slot = 0; slot < 32; ++slot) {
+        std::string name = after[slot][1];
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        EXPECT_TRUE(names.insert(name).second) << "slot " << slot << ": " << name;
+    }
 }
 
 TEST(DealCommand, ProblemsLeaveTheFileAsItWas) {
@@ -122,6 +151,8 @@ TEST(DealCommand, ProblemsLeaveTheFileAsItWas) {
     DealFixture f;
     const std::string file = Text(f.dir / "User.ini");
     WriteBytes(f.dir / "empty.kbo", kBotSectionHeader);
+    // Kragoth is slot 31's bot of the file; slot 31 would keep it, so no name is free.
+    WriteBytes(f.dir / "taken.kbo", kBotSectionHeader + "BotNames[0]=KRAGOTH\n");
     const Case cases[] = {
         {{file}, 2, "deal takes FILE LIBRARY"},
         {{file, Text(f.dir / "lib"), "--slots", "0-32"}, 2, "--slots '0-32'"},
@@ -129,6 +160,9 @@ TEST(DealCommand, ProblemsLeaveTheFileAsItWas) {
         {{file, Text(f.dir / "lib"), "--seed"}, 2, "--seed needs a value"},
         {{file, Text(f.dir / "lib"), "--shuffle"}, 2, "no option '--shuffle'"},
         {{file, Text(f.dir / "empty.kbo")}, 1, "the library holds no bots"},
+        {{file, Text(f.dir / "taken.kbo"), "--seed", "3"},
+         1,
+         "every name in the library is in the roster already"},
         // A mistyped folder: what is wrong, then that nothing was dealt.
         {{file, Text(f.dir / "lbi")},
          1,

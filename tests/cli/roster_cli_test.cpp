@@ -61,6 +61,34 @@ TEST(RosterCli, ShowNamesADifficultyBeyondGodlikeAsGodlike) {
         << show.output;
 }
 
+// A tab or backslash in a value never breaks the columns of show --tsv, and set --tsv reads
+// what it prints back into the same value.
+TEST(RosterCli, ShowTsvEscapesAndSetTsvReadsItBack) {
+    TempDir dir;
+    WriteBytes(dir / "User.ini", "[Botpack.ChallengeBotInfo]\r\nBotNames[3]=A\tB\\C\r\n");
+    const ProcessResult shown =
+        RunProgram({ZANDOR_ROSTER_BIN, "show", "--tsv", Text(dir / "User.ini")});
+    ASSERT_EQ(shown.exitCode, 0) << shown.errorOutput;
+    const std::vector<std::string> lines = Split(shown.output, '\n');
+    ASSERT_GT(lines.size(), 4u);
+    const std::vector<std::string> cells = Split(lines[4], '\t');
+    ASSERT_EQ(cells.size(), 15u) << lines[4];
+    EXPECT_EQ(cells[2], "A\\tB\\\\C");
+
+    const ProcessResult set = RunProgram(
+        {ZANDOR_ROSTER_BIN, "set", "--tsv", Text(dir / "User.ini"), "4", "Name=" + cells[2]});
+    ASSERT_EQ(set.exitCode, 0) << set.errorOutput;
+    EXPECT_NE(ReadBytes(dir / "User.ini").find("BotNames[4]=A\tB\\C\r\n"), std::string::npos);
+    const ProcessResult bad =
+        RunProgram({ZANDOR_ROSTER_BIN, "set", "--tsv", Text(dir / "User.ini"), "4", "Name=C:\\q"});
+    EXPECT_EQ(bad.exitCode, 2);
+    // Without --tsv a value is taken as it is.
+    const ProcessResult plain =
+        RunProgram({ZANDOR_ROSTER_BIN, "set", Text(dir / "User.ini"), "5", "Name=C:\\tmp"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.errorOutput;
+    EXPECT_NE(ReadBytes(dir / "User.ini").find("BotNames[5]=C:\\tmp\r\n"), std::string::npos);
+}
+
 // A copy carries bots: the target keeps the roster's settings it has.
 TEST(RosterCli, CopyKeepsTheTargetsSettings) {
     TempDir dir;

@@ -207,6 +207,31 @@ TEST(SetCommandFile, BytesThatAreNotUtf8AreRefused) {
     EXPECT_EQ(ReadBytes(dir / "User.ini"), kFile);
 }
 
+// A bot file carries bots only: the companion neither writes nor shows roster settings there,
+// as the window never reads them from one.
+TEST(SetCommandFile, ABotFileTakesNoSettingsAndShowsNone) {
+    TempDir dir;
+    const std::string bytes = "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=A\r\nDifficulty=6\r\n";
+    WriteBytes(dir / "bots.kbo", bytes);
+    const ProcessResult set = RunProgram(
+        {ZANDOR_ROSTER_BIN, "set", Text(dir / "bots.kbo"), "roster", "Difficulty=Adept"});
+    EXPECT_EQ(set.exitCode, 1);
+    EXPECT_NE(set.errorOutput.find("a bot file (.kbo) carries bots only"), std::string::npos)
+        << set.errorOutput;
+    EXPECT_EQ(ReadBytes(dir / "bots.kbo"), bytes);
+    for (const bool tsv : {false, true}) {
+        std::vector<std::string> argv = {ZANDOR_ROSTER_BIN, "show"};
+        if (tsv) {
+            argv.push_back("--tsv");
+        }
+        argv.push_back(Text(dir / "bots.kbo"));
+        const ProcessResult show = RunProgram(argv);
+        EXPECT_EQ(show.exitCode, 0) << show.errorOutput;
+        EXPECT_EQ(show.output.find("Difficulty"), std::string::npos) << show.output;
+        EXPECT_NE(show.output.find("A"), std::string::npos);
+    }
+}
+
 TEST(SetCommandFile, MissingFileIsNotCreated) {
     TempDir dir;
     const ProcessResult result =

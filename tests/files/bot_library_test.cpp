@@ -2,6 +2,8 @@
 // The bot library: which bots its files hold, with which values, and its broken files.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "files/bot_library.h"
 #include "files/file_errors.h"
 #include "files/roster_file.h"
@@ -83,6 +85,58 @@ TEST(BotLibrary, ABrokenFileIsListedWithItsErrorAndKeepsNoOtherFromLoading) {
     EXPECT_EQ(broken, 3);
 }
 
+// Links are followed, each file is read once however many places reach it, and what is left
+// out (a link that dangles or loops, a folder named like a bot file, a folder too deep) is
+// listed with its reason, like a file that does not load.
+TEST(BotLibrary, EachFileOnceAndWhatIsLeftOutListed) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path lib = dir / "lib";
+    fs::create_directories(lib / "sub");
+    fs::create_directories(lib / "folder.kbo");
+    fs::path deep = lib / "d1";
+    for (int level = 2; level <= kMaxLibraryDepth + 1; ++level) {
+        deep /= "d" + std::to_string(level);
+    }
+    fs::create_directories(deep);
+    WriteBytes(lib / "a.kbo", kBotSectionHeader + "BotNames[0]=A\n");
+    WriteBytes(lib / "sub" / "b.kbo", kBotSectionHeader + "BotNames[1]=B\n");
+    WriteBytes(deep.parent_path() / "eight.kbo", kBotSectionHeader + "BotNames[2]=Eight\n");
+    WriteBytes(deep / "nine.kbo", kBotSectionHeader + "BotNames[3]=Nine\n");
+    std::error_code linkError;
+    fs::create_symlink(lib / "gone.kbo", lib / "dangling.kbo", linkError);
+    if (linkError) {
+        GTEST_SKIP() << "this system makes no symbolic links here";
+    }
+    fs::create_directory_symlink(lib / "folder.kbo", lib / "folder.kbo" / "loop");
+    fs::create_directory_symlink(lib / "sub", dir / "elsewhere");
+    fs::create_symlink(lib / "a.kbo", lib / "sub" / "link.kbo");  // a link to a file: read
+    // The library's folder, a folder inside it and a link to that folder.
+    const BotLibrary library =
+        ReadLibrary({Text(lib), Text(lib / "sub"), Text(dir / "elsewhere")}, StartedRoster());
+    std::vector<std::string> names;
+    for (const LibraryBot& bot : library.bots) {
+        names.push_back(bot.bot.Name);
+    }
+    // In the order of the paths: ".../elsewhere/b.kbo" comes before ".../lib/...".
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "A", "Eight"}));
+    std::map<std::string, ReadProblem> leftOut;
+    for (const LibraryFile& file : library.files) {
+        if (file.error) {
+            try {
+                std::rethrow_exception(file.error);
+            } catch (const ReadError& error) {
+                leftOut[fs::path(file.path).filename().string()] = error.Problem();
+            }
+        }
+    }
+    EXPECT_EQ(leftOut,
+              (std::map<std::string, ReadProblem>{{"dangling.kbo", ReadProblem::LinkDangles},
+                                                  {"folder.kbo", ReadProblem::Folder},
+                                                  {"d9", ReadProblem::TooDeep},
+                                                  {"loop", ReadProblem::LinkLoops}}));
+}
+
 TEST(BotLibrary, AThousandFilesAreAllRead) {
     TempDir dir;
     for (int i = 0; i < 1000; ++i) {
@@ -131,6 +185,48 @@ TEST(BotLibrary, AddingSkipsSlotsTheFileAlreadyHolds) {
     EXPECT_EQ(added.slot, 2);
     const std::string bytes = ReadBytes(dir / "My bots.kbo");
     EXPECT_TRUE(bytes.starts_with(before)) << bytes;
+}
+
+TEST(BotLibrary, AddingPassesOverAFileThatDoesNotLoad) {
+    // Each of these keeps the file out of the library: a bot put there would never show.
+    const std::string shapes[] = {
+        kBotSectionHeader + "BotNames[0]=GoodOne\nBotSkills[1]=abc\n",
+        "[Other]\nx=1\n",  // no bot section
+    };
+    for (const std::string& shape : shapes) {
+        TempDir dir;
+        WriteBytes(dir / "My bots.kbo", shape);
+        BotData bot = StockRoster()[4];
+        bot.Name = "Added";
+        const AddedBot added = AddBotToLibrary(Text(dir.path()), bot, StartedRoster());
+        EXPECT_EQ(added.path, Text(dir / "My bots 2.kbo")) << shape;
+        EXPECT_EQ(added.slot, 0);
+        EXPECT_EQ(added.passedOver, std::vector<std::string>{Text(dir / "My bots.kbo")});
+        EXPECT_EQ(ReadBytes(dir / "My bots.kbo"), shape);
+        const BotLibrary library = ReadLibrary({Text(dir.path())}, StartedRoster());
+        ASSERT_EQ(library.bots.size(), 1u) << shape;
+        EXPECT_EQ(library.bots[0].bot.Name, "Added");
+    }
+}
+
+TEST(BotLibrary, APreselectionHoldsEveryEntryOfEveryBot) {
+    // The game's own roster saved as a bot file: every bot is in the library, each whole
+    // whatever slot it is read into.
+    TempDir dir;
+    Roster roster = StartedRoster();
+    roster.BotRoster = roster.DefaultBots;
+    SaveRosterTo(Text(dir / "My roster.kbo"), roster);
+    const std::string bytes = ReadBytes(dir / "My roster.kbo");
+    std::size_t lines = 0;
+    for (const char c : bytes) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1u + 448u);
+    const BotLibrary library = ReadLibrary({Text(dir.path())}, roster);
+    ASSERT_EQ(library.bots.size(), 32u);
+    for (const LibraryBot& bot : library.bots) {
+        EXPECT_EQ(bot.bot, roster.DefaultBots[bot.slot]);
+    }
 }
 
 }  // namespace

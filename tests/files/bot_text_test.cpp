@@ -42,6 +42,8 @@ TEST(BotText, MissingKeysKeepTheirFieldAndLinesFromAUserIniServe) {
     EXPECT_EQ(BotFromText("\r\n  botnames = Gorn \r\nBotTeams[7]=255\rCAMPING=0.25\n\n", base),
               expected);
     EXPECT_EQ(BotFromText("", base), base);
+    // One slot named, or one slot and keys without any: one bot.
+    EXPECT_EQ(BotFromText("BotNames[7]=Gorn\nBotTeams[007]=255\nCamping=0.25", base), expected);
 }
 
 TEST(BotText, RefusesWhatIsNoEntryOfABot) {
@@ -58,6 +60,10 @@ TEST(BotText, RefusesWhatIsNoEntryOfABot) {
         {"BotNames=A\nBotNames[2]=B", Kind::KeyTwice, "BotNames", ""},
         {"BotSkills=fast", Kind::BadValue, "BotSkills", "fast"},
         {"botteams = ", Kind::BadValue, "BotTeams", ""},
+        // Lines of three bots would make one bot of three.
+        {"BotNames[18]=Tamerlane\nBotSkins[2]=x\nBotAccuracy[5]=0.75", Kind::SlotsDiffer, "",
+         "18, 2, 5"},
+        {"BotNames[3]=A\nBotSkins[03]=x\nBotAccuracy[4]=0.75", Kind::SlotsDiffer, "", "3, 4"},
     };
     for (const auto& c : cases) {
         try {

@@ -193,8 +193,9 @@ std::map<std::string, std::string> BotSectionEntries(std::string_view bytes) {
         const std::size_t equals = line.find('=');
         if (inBots && equals != std::string_view::npos) {
             std::string_view value = line.substr(equals + 1);
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-                value = value.substr(1, value.size() - 2);
+            // The game drops a first and a last double quote; a lone one is both.
+            if (!value.empty() && value.front() == '"' && value.back() == '"') {
+                value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string_view();
             }
             section[Lower(line.substr(0, equals))] = std::string(value);
         }

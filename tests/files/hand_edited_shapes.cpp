@@ -81,6 +81,10 @@ const std::vector<HandEditedShape>& HandEditedShapes() {
                             u"BotNames[2]=Zo\u00EB\r\nBotNames[3]=\u0411\u043E\u0440\u0438\u0441 "
                             u"\U0001F600\r\nBotSkills[3]=1.5\r\n[Last]\r\nx=2\r\n")},
         {"Utf16LeWithoutSection", Utf16Le(u"\uFEFF[Other]\nkey=1\n")},
+        {"SettingsReadOtherwise",
+         Bots("Difficulty=7\r\nDifficulty=2,5\r\nbAdjustSkill=True \r\nbRandomOrder=maybe\r\n")},
+        {"DifficultyEmptyOrBeyondAByte",
+         Bots("Difficulty=\r\nBotNames[1]=x\r\nDifficulty=300\r\n")},
     };
     return shapes;
 }

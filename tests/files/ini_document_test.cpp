@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"DoubleQuotesRemoved", "[S]\nk=\"v \"\n", "S", "k", "v "},
         ReadCase{"SingleQuotesKept", "[S]\nk='v'\n", "S", "k", "'v'"},
         ReadCase{"UnmatchedQuotesKept", "[S]\nk=\"v'\n", "S", "k", "\"v'"},
-        ReadCase{"LoneQuoteKept", "[S]\nk=\"\n", "S", "k", "\""},
+        // A lone quote is its own first and last: the game reads nothing.
+        ReadCase{"LoneQuoteReadsAsNothing", "[S]\nk=\"\n", "S", "k", ""},
+        ReadCase{"QuotedQuoteReadsAsAQuote", "[S]\nk=\"\"\"\n", "S", "k", "\""},
         ReadCase{"ValueHoldsEquals", "[S]\nk=a=b\n", "S", "k", "a=b"},
         ReadCase{"EmptyValueIsNotMissing", "[S]\nk=\n", "S", "k", ""},
         ReadCase{"CutAtNul", "[S]\nk=ab\0cd\n"s, "S", "k", "ab"},
@@ -99,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                   " [S]\nk=old\n[S]\nk=v\n"},
         WriteCase{"EmptyValue", "[S]\nk=v\n", "k", "", "[S]\nk=\n"},
         WriteCase{"QuotedValueGetsOneMorePair", "[S]\nk=v\n", "k", "\"q\"", "[S]\nk=\"\"q\"\"\n"},
+        WriteCase{"LoneQuoteGetsAPair", "[S]\nk=v\n", "k", "\"", "[S]\nk=\"\"\"\n"},
         WriteCase{"ValueWrittenAsGiven", "[S]\nk=v\n", "k", "a=b", "[S]\nk=a=b\n"},
         WriteCase{"AddedAfterTheLastEntry", "[S]\na=1\n; note\n\n[T]\n", "k", "v",
                   "[S]\na=1\nk=v\n; note\n\n[T]\n"},

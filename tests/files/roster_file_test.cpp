@@ -34,12 +34,12 @@ std::vector<std::string> Lines(const std::string& bytes, const std::string& eol)
     return lines;
 }
 
-// A save into a new file writes the header and, in key-table order, the entries whose value
+// A save into a new User.ini writes the header and, in key-table order, the entries whose value
 // differs from the game's own: a roster the game would read just as it is needs no entry.
 TEST(SaveRoster, NewFileHoldsOnlyWhatDiffersFromTheGamesOwnBots) {
     TempDir dir;
-    SaveRosterTo(Text(dir / "new.kbo"), StartedRoster());
-    const std::string saved = ReadBytes(dir / "new.kbo");
+    SaveRosterTo(Text(dir / "new.ini"), StartedRoster());
+    const std::string saved = ReadBytes(dir / "new.ini");
     EXPECT_TRUE(
         saved.starts_with("[Botpack.ChallengeBotInfo]\r\nBotFaces[0]=\r\nBotFaces[1]=\r\n"));
     EXPECT_NE(saved.find("BotAccuracy[18]=0\r\n"), std::string::npos);  // the game's is 0.9
@@ -65,7 +65,7 @@ TEST(SaveRoster, NewFileHoldsOnlyWhatDiffersFromTheGamesOwnBots) {
     }
 
     Roster loaded = StartedRoster();
-    LoadRosterFrom(Text(dir / "new.kbo"), loaded);
+    LoadRosterFrom(Text(dir / "new.ini"), loaded);
     EXPECT_EQ(loaded.BotRoster, BotTable{});
 }
 
@@ -81,6 +81,42 @@ TEST(LoadRoster, AFileWithoutBotSectionGivesTheGamesOwnBots) {
         const std::string before = ReadBytes(dir / source);
         SaveRosterTo(Text(dir / source), roster);
         EXPECT_EQ(ReadBytes(dir / source), before) << "nothing the game would read otherwise";
+    }
+}
+
+// A byte-order mark right before the bot section's header hides the section from the game:
+// a User.ini loads the game's own bots and says why; a bot file is refused, naming the mark.
+TEST(LoadRoster, AMarkBeforeTheBotSectionIsNamedAsTheReason) {
+    TempDir dir;
+    const std::string marked = "\xEF\xBB\xBF" + kBotSectionHeader + "BotNames[0]=Hidden\n";
+    const struct {
+        std::string bytes;
+        std::size_t line;  // of the mark's note; 0 for none
+    } cases[] = {
+        {marked, 1},
+        {"[Engine.Engine]\r\nx=1\r\n" + marked, 3},
+        {"\xEF\xBB\xBF[Engine.Engine]\nx=1\n", 0},  // no bot section behind a mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteBytes(dir / "User.ini", c.bytes);
+        std::vector<ReadingNote> notes;
+        const RosterContents read =
+            LoadRoster(Text(dir / "User.ini"), StartedRoster(), SectionNeed::Optional, &notes);
+        EXPECT_EQ(read.Bots[0].Name, "Archon");  // what the game plays
+        const bool noted = std::any_of(notes.begin(), notes.end(), [&](const ReadingNote& n) {
+            return n.shape == ReadingNote::Shape::MarkBeforeHeader && n.line == c.line;
+        });
+        EXPECT_EQ(noted, c.line != 0);
+
+        WriteBytes(dir / "bots.kbo", c.bytes);
+        try {
+            LoadRoster(Text(dir / "bots.kbo"), StartedRoster(), SectionNeed::Required);
+            ADD_FAILURE() << "loaded";
+        } catch (const ReadError& error) {
+            EXPECT_EQ(error.Problem(),
+                      c.line != 0 ? ReadProblem::MarkBeforeBotSection : ReadProblem::NoBotSection);
+        }
     }
 }
 

@@ -47,6 +47,15 @@ TEST(RosterSettings, ReadAsTheGameReadsThem) {
              "bRandomOrder=False\n",
          {4, false, false}},
         {"[Other]\nDifficulty=6\n", {1, false, true}},
+        // Whatever follows the number is passed over; no number reads 0. The file still loads.
+        {kBotSectionHeader + "Difficulty=2,5\n", {2, false, true}},
+        {kBotSectionHeader + "Difficulty=3.9\n", {3, false, true}},
+        {kBotSectionHeader + "Difficulty=5abc\n", {5, false, true}},
+        {kBotSectionHeader + "Difficulty=\n", {0, false, true}},
+        {kBotSectionHeader + "Difficulty=Hard\n", {0, false, true}},
+        {kBotSectionHeader + "Difficulty=300\n", {44, false, true}},
+        {kBotSectionHeader + "Difficulty=-1\n", {255, false, true}},
+        {kBotSectionHeader + "Difficulty=+6 \n", {6, false, true}},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -57,17 +66,56 @@ TEST(RosterSettings, ReadAsTheGameReadsThem) {
     }
 }
 
-TEST(RosterSettings, ADifficultyThatIsNoNumberIsNamedWithItsLine) {
+// Every shape of a setting that the game reads otherwise than it looks gets a note with its
+// line and what the game plays; the file loads all the same.
+TEST(RosterSettings, ShapesThatReadOtherwiseAreNotedWithTheirLines) {
+    struct Note {
+        ReadingNote::Shape shape;
+        std::size_t line;
+        std::string key;
+        std::string played;
+    };
+    struct Case {
+        std::string settings;  // after the header and one bot line
+        std::vector<Note> notes;
+    };
+    using Shape = ReadingNote::Shape;
+    const Case cases[] = {
+        {"Difficulty=5\nbAdjustSkill=True\nbRandomOrder=0\n", {}},
+        {"Difficulty=Hard\n", {{Shape::DifficultyReadsOtherwise, 3, "Difficulty", "0"}}},
+        {"Difficulty=7\nDifficulty=3\n", {{Shape::RepeatedEntry, 4, "Difficulty", "3"}}},
+        {"Difficulty=300\n", {{Shape::DifficultyReadsOtherwise, 3, "Difficulty", "44"}}},
+        {"Difficulty=2,5\n", {{Shape::DifficultyReadsOtherwise, 3, "Difficulty", "2"}}},
+        {"Difficulty=\n", {{Shape::DifficultyReadsOtherwise, 3, "Difficulty", "0"}}},
+        {"Difficulty= 4\n", {{Shape::DifficultyReadsOtherwise, 3, "Difficulty", "4"}}},
+        {"bAdjustSkill=True\nbAdjustSkill=maybe\n",
+         {{Shape::RepeatedEntry, 4, "bAdjustSkill", "maybe"},
+          {Shape::SettingNotRead, 4, "bAdjustSkill", "False"}}},
+        {"bAdjustSkill=True \n", {{Shape::SettingNotRead, 3, "bAdjustSkill", "False"}}},
+        {"bRandomOrder=no\n", {{Shape::SettingNotRead, 3, "bRandomOrder", "True"}}},
+    };
     TempDir dir;
-    WriteBytes(dir / "User.ini", kBotSectionHeader + "BotNames[0]=A\nDifficulty=Hard\n");
-    try {
-        LoadRoster(Text(dir / "User.ini"), StartedRoster());
-        FAIL() << "loaded";
-    } catch (const EntryError& error) {
-        ASSERT_EQ(error.Entries().size(), 1u);
-        EXPECT_EQ(error.Entries()[0].line, 3u);
-        EXPECT_EQ(error.Entries()[0].key, "Difficulty");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const std::string bytes = kBotSectionHeader + "BotNames[0]=A\n" + c.settings;
+        WriteBytes(dir / "User.ini", bytes);
+        std::vector<ReadingNote> notes;
+        const RosterContents read =
+            LoadRoster(Text(dir / "User.ini"), StartedRoster(), SectionNeed::Optional, &notes);
+        EXPECT_EQ(ViewOf(read.Settings), GameReadsSettings(bytes));
+        ASSERT_EQ(notes.size(), c.notes.size());
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_EQ(notes[i].shape, c.notes[i].shape) << i;
+            EXPECT_EQ(notes[i].line, c.notes[i].line) << i;
+            EXPECT_EQ(notes[i].key, c.notes[i].key) << i;
+            EXPECT_EQ(notes[i].played, c.notes[i].played) << i;
+        }
     }
+    // A bot file's settings are never used: no note on them.
+    WriteBytes(dir / "bots.kbo", kBotSectionHeader + "BotNames[0]=A\nDifficulty=Hard\n");
+    std::vector<ReadingNote> notes;
+    LoadRoster(Text(dir / "bots.kbo"), StartedRoster(), SectionNeed::Required, &notes);
+    EXPECT_TRUE(notes.empty());
 }
 
 TEST(RosterSettings, ASaveChangesForTheGameOnlyWhatChanged) {

@@ -12,6 +12,7 @@
 #include "files/roster_file.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
+#include "files/file_system.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -71,6 +72,21 @@ protected:
 
 // Also for the test's own user, which may be root: root may write anything, yet a file
 // without write bits was made read-only on purpose.
+// The system's reasons, each named as what it is: a file marked read-only is not a disk
+// mounted read-only.
+TEST(WriteProblems, TheSystemsReasonsAreNamed) {
+    const std::pair<int, WriteProblem> cases[] = {
+        {EROFS, WriteProblem::ReadOnlyDisk},
+        {EACCES, WriteProblem::NoPermission},
+        {ENOSPC, WriteProblem::DiskFull},
+    };
+    for (const auto& [code, problem] : cases) {
+        EXPECT_EQ(file_system::ProblemOfWrite(std::error_code(code, std::generic_category())),
+                  problem)
+            << code;
+    }
+}
+
 TEST_F(SafeSave, ReadOnlyFileGivesTheWriteErrorAndStaysUnchanged) {
     const fs::path target = dir_ / "game" / "User.ini";
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

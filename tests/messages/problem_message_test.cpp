@@ -29,6 +29,7 @@ std::shared_ptr<const std::exception> Make(Error error) {
 
 TEST(ProblemMessage, NamesWhereAndWhy) {
     const std::string ini = FullPath("User.ini");
+    const std::string kbo = FullPath("bots.kbo");
     const Worded cases[] = {
         {Make(EntryError("User.ini", 214, "BotTeams[3]", "", ValueProblem::NotAnInteger)),
          ini + ", line 214: BotTeams[3] is empty, not a whole number"},
@@ -55,6 +56,9 @@ TEST(ProblemMessage, NamesWhereAndWhy) {
         {Make(FloatOperationError()), "A number is too large for a whole number"},
         {Make(BotTextError::NotAnEntry("HudMode=1")), "'HudMode=1' is not an entry of a bot"},
         {Make(BotTextError::KeyTwice("BotNames")), "'BotNames' appears twice in the text"},
+        {Make(BotTextError::SlotsDiffer("18, 2")),
+         "The lines come from different slots (18, 2): they would make one bot of several. Copy "
+         "the lines of one slot"},
         {Make(BotTextError::BadValue("BotTeams", "", ValueProblem::NotAnInteger)),
          "BotTeams is empty, not a whole number"},
         {Make(BotTextError::ForeignCharacters()),
@@ -67,8 +71,14 @@ TEST(ProblemMessage, NamesWhereAndWhy) {
          "Cannot read " + ini +
              ": the file is written in UTF-16 big-endian, which the game does not read"},
         {Make(ReadError("User.ini", ReadProblem::Failed)), "Cannot read " + ini + ": read error"},
+        {Make(ReadError("bots.kbo", ReadProblem::MarkBeforeBotSection)),
+         kbo + " holds no bot section: a byte-order mark (the bytes EF BB BF that some editors "
+               "put at the start of a file) stands before its header, so the game opens no "
+               "section there; save the file without the mark"},
         {Make(WriteError("User.ini", WriteProblem::ReadOnly)),
          "Cannot write " + ini + ": the file is read-only"},
+        {Make(WriteError("User.ini", WriteProblem::ReadOnlyDisk)),
+         "Cannot write " + ini + ": the disk is read-only (mounted so, or write-protected)"},
         {Make(WriteError("User.ini", WriteProblem::FolderMissing)),
          "Cannot write " + ini + ": the folder does not exist"},
         {Make(WriteError("User.ini", WriteProblem::DiskFull)),

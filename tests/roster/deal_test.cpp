@@ -6,6 +6,7 @@
 
 #include "roster/ascii_case.h"
 #include "roster/deal.h"
+#include "roster/game_names.h"
 #include "roster/roster_settings.h"
 #include "roster/slot_list.h"
 
@@ -45,6 +46,14 @@ std::vector<std::string> Names(int count) {
     return names;
 }
 
+// Names for slots whose bots have none the candidates could take.
+std::vector<std::string> Unnamed(std::size_t count) {
+    return std::vector<std::string>(count, "");
+}
+std::vector<std::string> Unnamed(const std::vector<int>& slots) {
+    return Unnamed(slots.size());
+}
+
 std::vector<std::size_t> Dealt(const Deal& deal) {
     std::vector<std::size_t> candidates;
     for (const Deal::Dealt& dealt : deal.bots) {
@@ -56,9 +65,9 @@ std::vector<std::size_t> Dealt(const Deal& deal) {
 TEST(DealBots, TheSameSeedDealsTheSameBots) {
     const std::vector<std::string> names = Names(100);
     const std::vector<int> slots = {0, 1, 2, 3, 4, 5, 6, 7};
-    const Deal first = DealBots(names, slots, {}, 42);
-    EXPECT_EQ(Dealt(first), Dealt(DealBots(names, slots, {}, 42)));
-    EXPECT_NE(Dealt(first), Dealt(DealBots(names, slots, {}, 43)));
+    const Deal first = DealBots(names, slots, Unnamed(slots), {}, 42);
+    EXPECT_EQ(Dealt(first), Dealt(DealBots(names, slots, Unnamed(slots), {}, 42)));
+    EXPECT_NE(Dealt(first), Dealt(DealBots(names, slots, Unnamed(slots), {}, 43)));
     // Fixed for every system and library: a seed written down deals the same bots next year.
     EXPECT_EQ(Dealt(first), (std::vector<std::size_t>{70, 21, 43, 60, 82, 55, 0, 52}));
     ASSERT_EQ(first.bots.size(), 8u);
@@ -74,7 +83,8 @@ TEST(DealBots, NoNameComesTwiceInTheRoster) {
                                             "Cy",  "Dee", "dee", "Eve", "ANN"};
     const std::vector<std::string> kept = {"eve"};
     for (std::uint64_t seed = 0; seed < 50; ++seed) {
-        const Deal deal = DealBots(names, std::vector<int>{0, 1, 2, 3, 4, 5}, kept, seed);
+        const Deal deal =
+            DealBots(names, std::vector<int>{0, 1, 2, 3, 4, 5}, Unnamed(6), kept, seed);
         EXPECT_TRUE(deal.tooFewNames);
         ASSERT_EQ(deal.bots.size(), 4u);  // Ann, Bob, Cy, Dee once each, into the first slots
         std::set<std::string> seen;
@@ -86,14 +96,93 @@ TEST(DealBots, NoNameComesTwiceInTheRoster) {
     }
 }
 
+TEST(DealBots, SlotsKeptOrLeftOverKeepTheirNamesForThemselves) {
+    // A roster of "Old0" ... "Old31"; the library's first names are those of a kept slot and
+    // of the last slot dealt (in other letter case), then new ones, up to `names` in all.
+    struct Case {
+        int firstKept;  // slots from here on are not dealt
+        int names;
+        std::size_t dealt;
+    };
+    const Case cases[] = {
+        // All 32 slots; the library starts with "old31", "old0".
+        {32, 0, 0},
+        {32, 1, 0},    // old31 stays in slot 31, left over: nothing free
+        {32, 2, 1},    // old0, free once slot 0 is dealt; old31 is left over
+        {32, 31, 30},  // 29 new names and old0; slot 31 is left over with old31
+        {32, 32, 32},  // every slot dealt: old31 is free too
+        {32, 33, 32},
+        // Slots 0-23, 24-31 kept; the library starts with "OLD31" (kept), "OLD23".
+        {24, 0, 0},
+        {24, 1, 0},
+        {24, 2, 0},    // OLD23 is slot 23's own, left over
+        {24, 24, 22},  // 23 names free would leave slot 23 over, taking OLD23: 22 dealt
+        {24, 25, 24},  // 23 new names and OLD23: every slot dealt
+        {24, 31, 24},
+        {24, 32, 24},
+        {24, 33, 24},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> roster;
+        for (int slot = 0; slot < 32; ++slot) {
+            roster.push_back("Old" + std::to_string(slot));
+        }
+        std::vector<std::string> names;
+        for (int i = 0; i < c.names; ++i) {
+            names.push_back(i == 0   ? (c.firstKept == 32 ? "old31" : "OLD31")
+                            : i == 1 ? (c.firstKept == 32 ? "old0" : "OLD23")
+                                     : "New" + std::to_string(i));
+        }
+        std::vector<int> slots;
+        std::vector<std::string> current, kept;
+        for (int slot = 0; slot < 32; ++slot) {
+            if (slot < c.firstKept) {
+                slots.push_back(slot);
+                current.push_back(roster[slot]);
+            } else {
+                kept.push_back(roster[slot]);
+            }
+        }
+        for (std::uint64_t seed = 0; seed < 20; ++seed) {
+            const Deal deal = DealBots(names, slots, current, kept, seed);
+            const std::string label = std::to_string(c.firstKept) + " slots, " +
+                                      std::to_string(c.names) + " names, seed " +
+                                      std::to_string(seed);
+            EXPECT_EQ(deal.bots.size(), c.dealt) << label;
+            EXPECT_EQ(deal.tooFewNames, c.dealt < slots.size()) << label;
+            std::vector<std::string> after = roster;
+            for (std::size_t i = 0; i < deal.bots.size(); ++i) {
+                EXPECT_EQ(deal.bots[i].slot, slots[i]) << label;  // into the first slots
+                after[deal.bots[i].slot] = names[deal.bots[i].candidate];
+            }
+            std::set<std::string> seen;
+            for (const std::string& name : after) {
+                EXPECT_TRUE(seen.insert(NameKeyForGame(name)).second) << label << ": " << name;
+            }
+        }
+    }
+}
+
+TEST(DealBots, NamesAreComparedAsTheGameKeepsThem) {
+    // The game keeps 24 characters: these two are the same player, as is the kept one.
+    const std::vector<std::string> names = {"AVeryLongNameOfTwentyFourX",
+                                            "averylongnameoftwentyfourY", "Sam"};
+    for (std::uint64_t seed = 0; seed < 20; ++seed) {
+        const Deal deal = DealBots(names, std::vector<int>{0, 1, 2}, Unnamed(3),
+                                   std::vector<std::string>{"SAM"}, seed);
+        EXPECT_EQ(deal.bots.size(), 1u) << seed;
+    }
+}
+
 TEST(DealBots, EveryCandidateCanBeDealt) {
     const std::vector<std::string> names = Names(5);
     std::set<std::size_t> dealt;
     for (std::uint64_t seed = 0; seed < 100; ++seed) {
-        dealt.insert(DealBots(names, std::vector<int>{9}, {}, seed).bots.at(0).candidate);
+        dealt.insert(
+            DealBots(names, std::vector<int>{9}, Unnamed(1), {}, seed).bots.at(0).candidate);
     }
     EXPECT_EQ(dealt.size(), 5u);
-    EXPECT_TRUE(DealBots({}, std::vector<int>{0}, {}, 1).tooFewNames);
+    EXPECT_TRUE(DealBots({}, std::vector<int>{0}, Unnamed(1), {}, 1).tooFewNames);
 }
 
 TEST(RosterSettings, NameTheSkillTheGamePlays) {
@@ -102,8 +191,12 @@ TEST(RosterSettings, NameTheSkillTheGamePlays) {
         long double botSkill;
         int level;
     };
-    const Case cases[] = {{1, 0.0L, 1}, {1, 0.9L, 2},  {4, 1.0L, 5}, {0, -2.0L, 0},
-                          {7, 1.0L, 7}, {5, 0.49L, 5}, {3, 0.5L, 4}, {255, 0.0L, 7}};
+    // The game's boundaries: below 4 a novice bot clamped at Skilled, 4 and up Adept ...
+    // Godlike, clamped at 7.
+    const Case cases[] = {{1, 0.0L, 1},  {1, 0.9L, 2},  {4, 1.0L, 5},  {0, -2.0L, 0},
+                          {7, 1.0L, 7},  {5, 0.49L, 5}, {3, 0.5L, 3},  {3, 0.49L, 3},
+                          {3, 0.99L, 3}, {4, 0.0L, 4},  {3, 1.0L, 4},  {7, 0.5L, 7},
+                          {8, 0.0L, 7},  {2, 1.5L, 3},  {255, 0.0L, 7}};
     for (const Case& c : cases) {
         EXPECT_EQ(SkillLevelOf(PlayingSkill(c.difficulty, FloatToReal6(c.botSkill))), c.level)
             << int(c.difficulty) << " + " << double(c.botSkill);

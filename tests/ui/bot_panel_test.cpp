@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The editor panel: what each control shows of a bot and what it stores back.
 #include <QApplication>
+#include <QComboBox>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 #include <functional>
 #include <utility>
@@ -67,20 +69,79 @@ private slots:
     void focusMovesThroughThePanelThenTheList() {
         WindowFixture f;
         const PanelWidgets p(*f.ui.botPanel);
-        const QList<QWidget*> expected = {p.jumpyBox,       p.faceEdit,        p.nameEdit,
-                                          p.teamList,       p.classEdit,       p.skinEdit,
-                                          p.voiceEdit,      p.weaponEdit,      p.skillSlider,
-                                          p.accuracySlider, p.alertnessSlider, p.campingSlider,
-                                          p.strafingSlider, p.combatStyleList, p.acceptButton,
-                                          p.resetButton,    f.ui.botList};
+        // As the eye reads: the left column top to bottom, the sliders' column, the buttons,
+        // then the roster's settings above the list, the list and the library.
+        const QList<QWidget*> expected = {p.faceEdit,
+                                          p.nameEdit,
+                                          p.teamList,
+                                          p.classEdit,
+                                          p.skinEdit,
+                                          p.voiceEdit,
+                                          p.weaponEdit,
+                                          p.combatStyleList,
+                                          p.jumpyBox,
+                                          p.skillSlider,
+                                          p.accuracySlider,
+                                          p.alertnessSlider,
+                                          p.campingSlider,
+                                          p.strafingSlider,
+                                          p.acceptButton,
+                                          p.resetButton,
+                                          f.window.findChild<QWidget*>("DifficultyBox"),
+                                          f.window.findChild<QWidget*>("AdjustSkillBox"),
+                                          f.window.findChild<QWidget*>("RandomOrderBox"),
+                                          f.ui.botList,
+                                          f.window.findChild<QWidget*>("LibraryFolders"),
+                                          f.window.findChild<QWidget*>("LibraryFilter"),
+                                          f.window.findChild<QWidget*>("LibraryView")};
         QWidget* widget = expected.front();
         for (qsizetype i = 1; i < expected.size(); ++i) {
             do {
                 widget = widget->nextInFocusChain();
             } while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() == p.teamList ||
-                     widget->parentWidget() == p.combatStyleList);
+                     widget->parentWidget() == p.combatStyleList ||
+                     widget->parentWidget() == expected[16]);
             QCOMPARE(widget, expected[i]);
         }
+    }
+
+    // The wheel changes a slider or a list only while it has the focus: turned on its way
+    // over the window, it changes nothing.
+    void theWheelChangesOnlyTheControlWithTheFocus() {
+        WindowFixture f;
+        f.window.show();
+        const PanelWidgets p(*f.ui.botPanel);
+        auto* difficulty = f.window.findChild<QComboBox*>("DifficultyBox");
+        const auto turn = [](QWidget* control) {
+            const QPointF at(control->width() / 2.0, control->height() / 2.0);
+            QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(control, &wheel);
+        };
+        f.ClickEntry(0);
+        const QList<QWidget*> controls = {p.skillSlider, p.campingSlider, p.teamList,
+                                          p.combatStyleList, difficulty};
+        for (QWidget* control : controls) {
+            QCOMPARE(control->focusPolicy(), Qt::StrongFocus);  // the wheel gives no focus
+        }
+        const int skill = p.skillSlider->value();
+        const QString team = p.teamList->currentText();
+        const int level = difficulty->currentIndex();
+        f.ui.botList->setFocus();
+        for (QWidget* control : controls) {
+            turn(control);
+        }
+        QCOMPARE(p.skillSlider->value(), skill);
+        QCOMPARE(p.teamList->currentText(), team);
+        QCOMPARE(difficulty->currentIndex(), level);
+        QCOMPARE(f.roster.Settings.Difficulty, level);
+
+        NEEDS_REAL_DISPLAY();
+        QVERIFY(ActivateWindow(f));
+        p.skillSlider->setFocus();
+        QTRY_VERIFY(p.skillSlider->hasFocus());
+        turn(p.skillSlider);
+        QVERIFY(p.skillSlider->value() != skill);
     }
 
     void showsEachValueAndAcceptKeepsWhatWasNotChanged_data() {

@@ -2,8 +2,11 @@
 // The bot library beside the list: its reading, filter and portraits; putting, adding and
 // dealing bots with their undo; the roster's settings above the list.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
@@ -24,8 +27,9 @@ namespace {
 const QByteArray kHeader = "[Botpack.ChallengeBotInfo]\r\n";
 
 void WriteLibraryFile(const QString& name, const QByteArray& entries) {
-    QDir().mkpath(DefaultLibraryFolder());
-    WriteFile(QDir(DefaultLibraryFolder()).filePath(name).toStdString(), kHeader + entries);
+    const QString path = QDir(DefaultLibraryFolder()).filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteFile(path.toStdString(), kHeader + entries);
 }
 
 // A library of `count` bots named Lib0, Lib1, ... in files of up to 32, each with its own
@@ -170,6 +174,100 @@ private slots:
         show->setChecked(false);
     }
 
+    // A file changed on disk while the library is shown: the library follows it, and a put
+    // meanwhile never uses the bot the file no longer holds.
+    void theLibraryFollowsItsFiles() {
+        WriteLibraryFile("mine.kbo", "BotNames[0]=GoodOne\r\n");
+        WindowFixture f;
+        QStringList notices;
+        f.window.SetErrorBox(std::make_unique<RecordingErrorBox>(&f.errors, &notices));
+        auto* show = f.window.findChild<QAction*>("ShowLibrary1");
+        show->setChecked(true);
+        LibraryPanel& library = ReadLibrary(f);
+        QVERIFY(RowNamed(library, "GoodOne") >= 0);
+        f.ClickEntry(4);
+        QTreeView* view = library.View();
+        view->setCurrentIndex(library.Model().index(RowNamed(library, "GoodOne"), 0));
+
+        // Longer, so that the change shows in the size too (a file system may keep coarse
+        // times).
+        WriteLibraryFile("mine.kbo", "BotNames[0]=GoodTwoAndMore\r\n");
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(f.roster.BotRoster[4], StockRoster()[4]);  // not the bot the file lost
+        QCOMPARE(notices.size(), 1);
+        QTRY_VERIFY(!library.IsReading());
+        QVERIFY(RowNamed(library, "GoodOne") < 0);
+        QVERIFY(RowNamed(library, "GoodTwoAndMore") >= 0);
+
+        // Changed again while shown, with nothing done: it follows by itself.
+        WriteLibraryFile("mine.kbo", "BotNames[0]=GoodThreeAndMore\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(RowNamed(library, "GoodThreeAndMore") >= 0, 10000);
+        show->setChecked(false);
+    }
+
+    // Files of the same name show as much of their paths as tells them apart, and the filter
+    // matches that text.
+    void theFileColumnTellsFilesApartAndIsFiltered() {
+        WriteLibraryFile("Profile 2/User.ini", "BotNames[0]=Second\r\n");
+        WriteLibraryFile("Profile 3/User.ini", "BotNames[0]=Third\r\n");
+        WriteLibraryFile("mine.kbo", "BotNames[0]=Mine\r\n");
+        WindowFixture f;
+        LibraryPanel& library = ReadLibrary(f);
+        const LibraryModel& model = library.Model();
+        const auto fileOf = [&](const QString& name) {
+            return model.index(RowNamed(library, name), LibraryModel::FileColumn).data().toString();
+        };
+        QCOMPARE(fileOf("Second"), QDir::toNativeSeparators("Profile 2/User.ini"));
+        QCOMPARE(fileOf("Third"), QDir::toNativeSeparators("Profile 3/User.ini"));
+        QCOMPARE(fileOf("Mine"), QString("mine.kbo"));
+        library.FilterBox()->setText("profile 3");
+        QCOMPARE(ShownNames(model), QStringList{"Third"});
+        library.FilterBox()->setText("USER.INI");
+        QCOMPARE(ShownNames(model), (QStringList{"Second", "Third"}));
+    }
+
+    // At 1024×700 with the library shown the panel keeps its whole width (the library gives
+    // up room first); the splitter narrows the library, which keeps that width the next time.
+    void theSplitterSharesTheWidthAndIsRemembered() {
+        UserSettings().remove("libraryWidth");  // as on a first start
+        auto* shown = new WindowFixture;
+        shown->window.showNormal();
+        auto* show = shown->window.findChild<QAction*>("ShowLibrary1");
+        show->setChecked(true);
+        LibraryPanel& library = LibraryOf(*shown);
+        QTRY_VERIFY(library.isVisible());
+        shown->window.resize(1024, 700);
+        QTRY_COMPARE(shown->window.size(), QSize(1024, 700));
+        QScrollArea* panelArea = shown->ui.panelScrollArea;
+        QTRY_VERIFY(panelArea->viewport()->width() >= shown->ui.botPanel->minimumWidth());
+        QVERIFY(shown->ui.botList->isVisible());
+        QCOMPARE(shown->ui.botList->width(), 153);
+        QVERIFY(library.width() >= library.minimumWidth());
+
+        shown->window.resize(1600, 800);
+        QTRY_COMPARE(shown->window.width(), 1600);
+        auto* splitter = shown->window.findChild<QSplitter*>("MainSplitter");
+        const int wide = library.width();
+        QVERIFY(wide - 100 > library.minimumWidth());
+        // The handle between the list and the library, moved right: the library narrower.
+        QList<int> sizes = splitter->sizes();
+        sizes[0] += 100;
+        sizes[2] -= 100;
+        splitter->setSizes(sizes);
+        emit splitter->splitterMoved(sizes[0] + sizes[1], 2);
+        QCOMPARE(library.width(), wide - 100);
+        show->setChecked(false);
+        delete shown;
+
+        WindowFixture again;
+        again.window.showNormal();
+        again.window.resize(1600, 800);
+        QTRY_COMPARE(again.window.width(), 1600);
+        again.window.findChild<QAction*>("ShowLibrary1")->setChecked(true);
+        QTRY_COMPARE(LibraryOf(again).width(), wide - 100);
+        again.window.findChild<QAction*>("ShowLibrary1")->setChecked(false);
+    }
+
     // Enter in the library puts the chosen bot into the selected slot as one undo step; with
     // edits not accepted, the question comes first, and Cancel puts nothing.
     void enterPutsABotIntoTheSelectedSlot() {
@@ -297,6 +395,31 @@ private slots:
         f.questions->dealChoice.reset();
         deal->trigger();
         QCOMPARE(f.ui.undoStack->count(), before);
+    }
+
+    // A slot left over keeps its name for itself: a library whose only names the roster holds
+    // already deals nothing, as no step, and says so; with one name free, only that is dealt.
+    void aDealNeverGivesANameTwice() {
+        WriteLibraryFile("two.kbo", "BotNames[0]=KRAGOTH\r\n");  // slot 31's, letter case aside
+        WindowFixture f;
+        QStringList notices;
+        f.window.SetErrorBox(std::make_unique<RecordingErrorBox>(&f.errors, &notices));
+        ReadLibrary(f);
+        const int steps = f.ui.undoStack->count();
+        f.questions->dealChoice = DealChoice{AllSlots(), false, 3};
+        f.window.findChild<QAction*>("DealFromLibrary1")->trigger();
+        QCOMPARE(f.roster.BotRoster, StockRoster());
+        QCOMPARE(f.ui.undoStack->count(), steps);
+        QCOMPARE(notices.size(), 1);
+
+        WriteLibraryFile("two.kbo", "BotNames[0]=KRAGOTH\r\nBotNames[1]=Newbie\r\n");
+        ReadLibrary(f);
+        f.window.findChild<QAction*>("DealFromLibrary1")->trigger();
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Newbie"));
+        QCOMPARE(f.roster.BotRoster[31].Name, std::string("Kragoth"));
+        for (int slot = 1; slot < 32; ++slot) {
+            QCOMPARE(f.roster.BotRoster[slot], StockRoster()[slot]);
+        }
     }
 
     void aLibraryWithTooFewNamesDealsEachOnceAndSaysSo() {

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -395,7 +396,8 @@ private slots:
         f.window.resize(420, 400);
         QTRY_COMPARE(f.window.width(), 420);
         QCOMPARE(f.ui.botList->width(), 153);
-        QCOMPARE(f.ui.panelScrollArea->width(), 420 - 153);
+        const int handle = f.window.findChild<QSplitter*>("MainSplitter")->handleWidth();
+        QCOMPARE(f.ui.panelScrollArea->width(), 420 - 153 - handle);
         QCOMPARE(f.ui.statusPanels->width(), 420);
     }
 

@@ -16,6 +16,7 @@
 #include "hand_edited_shapes.h"
 #include "test_files.h"
 #include "ui/error_box.h"
+#include "ui/save_effect.h"
 #include "ui_helpers.h"
 
 namespace zandor {
@@ -149,6 +150,19 @@ private slots:
         f.questions->saveOverOtherChanges = false;
         f.Save(path);
         QCOMPARE(f.questions->otherChangesAsked, 3);
+        // Saved anyway: only the name changed here is written; the window shows the file's
+        // base skill, and a later save writes it as it is.
+        f.ui.panel.nameEdit->setText("Third");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
+        f.questions->saveOverOtherChanges = true;
+        f.Save(path);
+        QCOMPARE(f.questions->otherChangesAsked, 4);
+        QCOMPARE(testing_support::GameReadsSettings(ReadFile(path).toStdString()).difficulty, 6);
+        QCOMPARE(f.roster.Settings.Difficulty, 6);
+        QVERIFY(!f.window.HasUnsavedChanges());
+        f.Save(path);
+        QCOMPARE(f.questions->otherChangesAsked, 4);
+        QCOMPARE(testing_support::GameReadsSettings(ReadFile(path).toStdString()).difficulty, 6);
     }
 
     // With "Adjust skill" on, a note beside the box says that the game moves the base skill
@@ -255,6 +269,11 @@ private slots:
         f.Save(other);  // from the start, with the game's own settings shown
         QCOMPARE(testing_support::GameReadsSettings(ReadFile(other).toStdString()),
                  (testing_support::GameSettingsView{5, false, false}));
+        // And the window shows what the file now holds for the game, not the settings it had.
+        QCOMPARE(f.roster.Settings.Difficulty, 5);
+        QVERIFY(!f.roster.Settings.RandomOrder);
+        QCOMPARE(f.window.findChild<QComboBox*>("DifficultyBox")->currentIndex(), 5);
+        QVERIFY(!f.window.HasUnsavedChanges());
 
         const std::string bots = f.PathOf("bots.kbo");
         WriteFile(bots, "[Botpack.ChallengeBotInfo]\r\nBotNames[0]=Pre\r\n");
@@ -266,6 +285,11 @@ private slots:
         f.Save(other);
         QCOMPARE(testing_support::GameReadsSettings(ReadFile(other).toStdString()),
                  (testing_support::GameSettingsView{5, false, false}));
+        // And the window shows what the file now holds for the game, not the settings it had.
+        QCOMPARE(f.roster.Settings.Difficulty, 5);
+        QVERIFY(!f.roster.Settings.RandomOrder);
+        QCOMPARE(f.window.findChild<QComboBox*>("DifficultyBox")->currentIndex(), 5);
+        QVERIFY(!f.window.HasUnsavedChanges());
 
         // A changed setting goes into any User.ini it is saved to; the others stay the file's.
         f.window.findChild<QCheckBox*>("AdjustSkillBox")->click();
@@ -457,6 +481,54 @@ private slots:
         QCOMPARE(other.questions->replaceBotsChanging, 2);
         QCOMPARE(ReadFile(path), QByteArray("[Botpack.ChallengeBotInfo]\r\nBotNames[0]=MyOwnBot\r\n"
                                             "BotTeams[0]=3\r\nBotNames[1]=Second\r\n"));
+    }
+
+    // Each question before a save over a file says which bots and settings the game would play
+    // otherwise, and can load the file's own roster instead of saving.
+    void theQuestionsNameWhatChangesAndCanLoadTheFile() {
+        WindowFixture f;
+        const std::string path = f.PathOf("User.ini");
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\r\nBotNames[3]=Theirs\r\nDifficulty=4\r\n");
+        auto* difficulty = f.window.findChild<QComboBox*>("DifficultyBox");
+        difficulty->setCurrentIndex(6);
+        emit difficulty->activated(6);
+        f.questions->replace = false;
+        f.Save(path);
+        QCOMPARE(f.questions->replaceAsked, 1);
+        QCOMPARE(f.questions->lastEffect.bots, QStringList{"Bot #3: Theirs → Dessloch"});
+        QCOMPARE(f.questions->lastEffect.settings, QStringList{"Difficulty: Adept → Inhuman"});
+        const QString text = SaveEffectText(f.questions->lastEffect);
+        QVERIFY2(text.contains("Bot #3: Theirs → Dessloch") && text.contains("Inhuman"),
+                 qPrintable(text));
+        QVERIFY(!text.contains("as before"));
+
+        // The same file, nothing differing but the base skill: the question names it.
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\r\nDifficulty=4\r\n");
+        f.Save(path);
+        QCOMPARE(f.questions->lastEffect.bots, QStringList{});
+        QVERIFY(!SaveEffectText(f.questions->lastEffect).contains("as before"));
+
+        // Loading the file's roster instead: nothing written, the file's roster shown.
+        const QByteArray theirs = "[Botpack.ChallengeBotInfo]\r\nBotNames[3]=Theirs\r\n";
+        WriteFile(path, theirs);
+        f.questions->loadFileInstead = true;
+        f.Save(path);
+        QCOMPARE(ReadFile(path), theirs);
+        QCOMPARE(f.roster.BotRoster[3].Name, std::string("Theirs"));
+        QCOMPARE(f.roster.Settings.Difficulty, 1);
+        QVERIFY(!f.window.HasUnsavedChanges());
+
+        // Changed elsewhere since: the same, named and offered.
+        f.ClickEntry(0);
+        f.ui.panel.nameEdit->setText("Mine");
+        QTest::mouseClick(f.ui.panel.acceptButton, Qt::LeftButton);
+        WriteFile(path, "[Botpack.ChallengeBotInfo]\r\nBotNames[3]=Again\r\n");
+        f.questions->loadFileInstead = false;
+        f.questions->saveOverOtherChanges = false;
+        f.Save(path);
+        QCOMPARE(f.questions->otherChangesAsked, 1);
+        QCOMPARE(f.questions->lastEffect.bots,
+                 (QStringList{"Bot #0: Archon → Mine", "Bot #3: Again → Theirs"}));
     }
 
     // A file that reads otherwise than it looks gets one notice naming the lines; a bot file

@@ -66,15 +66,21 @@ struct FakeQuestions : public Questions {
         pendingSlot = slot;
         return pendingAnswer;
     }
-    bool MayReplaceFile(const QString& path, int botsChanging) override {
+    OverwriteAnswer AskToReplaceFile(const QString& path, const SaveEffect& effect) override {
         ++replaceAsked;
         replacePath = path;
-        replaceBotsChanging = botsChanging;
-        return replace;
+        replaceBotsChanging = effect.known ? static_cast<int>(effect.bots.size()) : -1;
+        lastEffect = effect;
+        return loadFileInstead ? OverwriteAnswer::LoadFile
+               : replace       ? OverwriteAnswer::Save
+                               : OverwriteAnswer::Cancel;
     }
-    bool MaySaveOverOtherChanges(const QString&) override {
+    OverwriteAnswer AskToSaveOverOtherChanges(const QString&, const SaveEffect& effect) override {
         ++otherChangesAsked;
-        return saveOverOtherChanges;
+        lastEffect = effect;
+        return loadFileInstead        ? OverwriteAnswer::LoadFile
+               : saveOverOtherChanges ? OverwriteAnswer::Save
+                                      : OverwriteAnswer::Cancel;
     }
     bool MaySaveWhileGameRuns(const QString& path, const std::vector<RunningGame>&) override {
         ++gameRunningAsked;
@@ -104,6 +110,8 @@ struct FakeQuestions : public Questions {
     int gameRunningAsked = 0;
     QString gameRunningPath;
     bool saveWhileGameRuns = true;
+    bool loadFileInstead = false;  // either question answered with "Load the file's roster"
+    SaveEffect lastEffect;         // what the last of them said the save would change
 };
 
 }  // namespace zandor
