@@ -69,7 +69,7 @@ xdotool search --onlyvisible --name '^No file — Zandor$' >/dev/null 2>&1 || fa
 wine "$installed/Uninstall.exe" /S || true
 wait_for_uninstaller() {  # the uninstaller runs as a copy of itself in the temporary folder
   for _ in $(seq 100); do
-    pgrep -f 'Au_\.exe|Un_\.exe|Uninstall\.exe' >/dev/null || return 0
+    pgrep -f 'Au_\.exe|Un_?\.exe|Uninstall\.exe' >/dev/null || return 0
     sleep 0.2
   done
 }
@@ -173,6 +173,11 @@ holder=$!
 "$here/run_in_wine.sh" "$installed/Uninstall.exe" /S
 wait_for_uninstaller
 [[ -f $installed/README.txt ]] || fail "the held file was removed"
+# The uninstaller's last registry write may reach the registry file a moment after it ends.
+for _ in $(seq 50); do
+  restart_list | grep -qi 'Zandor.README\.txt' && break
+  sleep 0.2
+done
 restart_list | grep -qi 'Zandor.README\.txt' || fail "no delete at the restart: $(restart_list)"
 touch "$drive/released"
 wait "$holder"
