@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/on_error.sh
 # Xvfb, openbox and xprop run the window tests a second time on a real X server; mingw-w64,
 # Wine, NSIS, xdotool and ImageMagick build and test the Windows programs.
-scripts/setup.sh libgtest-dev locales util-linux xvfb xauth openbox x11-utils \
+scripts/setup.sh libgtest-dev clang-format locales util-linux xvfb xauth openbox x11-utils \
   desktop-file-utils appstream lintian libxml2-utils shared-mime-info \
   g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils patch qt6-base-dev-tools \
   googletest wine64 fonts-wine nsis xdotool imagemagick

@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
-#include "ui/held_text.h"
 #include "roster/game_name_notes.h"
+#include "ui/held_text.h"
 #include "ui/slot_text.h"
 
 namespace zandor {

@@ -155,11 +155,12 @@ TEST(CheckCommand, ReportsTheNamesTheGamePlaysOtherwise) {
         "adds later plays as \"Bot\" and a number.\n";
     EXPECT_EQ(result.output,
               "Bot #0: Name \"Commander Xyrrhanthelion the Third\": The game keeps only the first "
-              "24 characters of this name: \"Commander Xyrrhanthelion\". Bot #7" + same +
-              "Bot #4: Name \"\": The game plays a bot without a name as \"Bot\".\n"
-              "Bot #7: Name \"COMMANDER XYRRHANTHELION\": Bot #0" + same +
-              "Bot #9: Name \"Dante\": Bot #12" + same +
-              "Bot #12: Name \"dantE\": Bot #9" + same);
+              "24 characters of this name: \"Commander Xyrrhanthelion\". Bot #7" +
+                  same +
+                  "Bot #4: Name \"\": The game plays a bot without a name as \"Bot\".\n"
+                  "Bot #7: Name \"COMMANDER XYRRHANTHELION\": Bot #0" +
+                  same + "Bot #9: Name \"Dante\": Bot #12" + same +
+                  "Bot #12: Name \"dantE\": Bot #9" + same);
 }
 
 TEST(CheckCommand, FailuresAndUsage) {
