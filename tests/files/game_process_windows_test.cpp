@@ -62,6 +62,14 @@ TEST(GameProcess, TheGameIsSeenWhileItRuns) {
         const std::filesystem::path copy = dir / std::to_string(++folder) / c.name;
         std::filesystem::create_directories(copy.parent_path());
         std::filesystem::copy_file(self, copy);
+        // The runtime's libraries beside it, as beside the test program.
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(self).parent_path())) {
+            if (entry.path().extension() == ".dll") {
+                std::filesystem::copy_file(entry.path(),
+                                           copy.parent_path() / entry.path().filename());
+            }
+        }
         std::wstring command =
             L"\"" + copy.wstring() + L"\" --gtest_filter=GameProcessStandIn.Waits";
         STARTUPINFOW startup{};
@@ -69,12 +77,17 @@ TEST(GameProcess, TheGameIsSeenWhileItRuns) {
         PROCESS_INFORMATION process{};
         ASSERT_TRUE(::CreateProcessW(copy.c_str(), command.data(), nullptr, nullptr, FALSE,
                                      CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process));
+        // A process that is still starting may be missing from a snapshot (seen under Wine):
+        // it counts as seen once three snapshots in a row hold it.
         std::string program;
-        for (int attempt = 0; attempt < 500 && c.seen && !Seen(process.dwProcessId, &program);
-             ++attempt) {
+        int inARow = 0;
+        for (int attempt = 0; attempt < (c.seen ? 3000 : 100) && inARow < 3; ++attempt) {
+            inARow = Seen(process.dwProcessId, &program) ? inARow + 1 : 0;
             ::Sleep(10);
         }
-        EXPECT_EQ(Seen(process.dwProcessId, &program), c.seen);
+        DWORD code = 0;
+        ::GetExitCodeProcess(process.hProcess, &code);
+        EXPECT_EQ(inARow == 3, c.seen) << "exit code " << code;
         if (c.seen) {
             EXPECT_EQ(program, c.name);
         }

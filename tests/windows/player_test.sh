@@ -133,7 +133,7 @@ window=$(xdotool search --onlyvisible --name '^User.ini — Zandor$' | head -n 1
 xdotool key ctrl+f  # the library shown, the keyboard in its filter
 sleep 1
 for answer in Escape "$library_folder"; do
-  xdotool key Tab Tab  # from the filter past the library's list to its Folders button
+  xdotool key shift+Tab  # from the filter back to the library's Folders button, just before it
   sleep 0.3
   xdotool key space
   sleep 0.5
