@@ -11,7 +11,7 @@ Glosario español (términos fijos de esta traducción):
   save / load = guardar / cargar; accept changes = aplicar los cambios
   skill levels = Novato, Medio, Experimentado, Hábil, Diestro, Magistral, Inhumano, Divino
   teams = Rojo, Azul, Verde, Dorado; combat styles = Normal, Agresivo, Berserker, Cauteloso, Evasivo
-  Difficulty = Dificultad; Skills = Habilidad; Alertness = Alerta; Camping = Campeo; Strafing = Strafe
+  Difficulty = Dificultad; Skills = Habilidad; Alertness = Alerta; Camping = Campeo; Strafing = Strafing
 -->
 <TS version="2.1" language="es">
 <context>
@@ -41,7 +41,7 @@ Glosario español (términos fijos de esta traducción):
     <name>zandor::BotPanel</name>
     <message>
         <source>&amp;Jumpy Bot</source>
-        <translation>Salta m&amp;ucho</translation>
+        <translation>Salta &amp;mucho</translation>
     </message>
     <message>
         <source>F&amp;ace</source>
@@ -69,7 +69,7 @@ Glosario español (términos fijos de esta traducción):
     </message>
     <message>
         <source>Fav&amp;Weapon</source>
-        <translation>Ar&amp;ma fav.</translation>
+        <translation>Arma &amp;fav.</translation>
     </message>
     <message>
         <source>Favourite weapon</source>
@@ -81,7 +81,7 @@ Glosario español (términos fijos de esta traducción):
     </message>
     <message>
         <source>Accurac&amp;y</source>
-        <translation>Punter&amp;ía</translation>
+        <translation>P&amp;untería</translation>
     </message>
     <message>
         <source>Ale&amp;rtness</source>
@@ -93,7 +93,7 @@ Glosario español (términos fijos de esta traducción):
     </message>
     <message>
         <source>Strafin&amp;g</source>
-        <translation>Stra&amp;fe</translation>
+        <translation>Strafin&amp;g</translation>
     </message>
     <message>
         <source>Co&amp;mbatStyle</source>

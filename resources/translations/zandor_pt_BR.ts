@@ -11,7 +11,7 @@ Glossário em português do Brasil (termos fixos desta tradução):
   save / load = salvar / carregar; accept changes = aplicar as alterações
   skill levels = Novato, Médio, Experiente, Habilidoso, Perito, Magistral, Desumano, Divino
   teams = Vermelho, Azul, Verde, Dourado; combat styles = Normal, Agressivo, Berserker, Cauteloso, Evasivo
-  team = time; Difficulty = Dificuldade; Skills = Habilidade; Alertness = Alerta; Camping = Campear; Strafing = Strafe; Accuracy = Mira
+  team = time; Difficulty = Dificuldade; Skills = Habilidade; Alertness = Atenção; Camping = Campear; Strafing = Strafe; Accuracy = Mira
 -->
 <TS version="2.1" language="pt_BR">
 <context>
@@ -45,7 +45,7 @@ Glossário em português do Brasil (termos fixos desta tradução):
     </message>
     <message>
         <source>F&amp;ace</source>
-        <translation>R&amp;osto</translation>
+        <translation>&amp;Rosto</translation>
     </message>
     <message>
         <source>&amp;Name</source>
@@ -57,7 +57,7 @@ Glossário em português do Brasil (termos fixos desta tradução):
     </message>
     <message>
         <source>C&amp;lass</source>
-        <translation>&amp;Classe</translation>
+        <translation>C&amp;lasse</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
@@ -81,15 +81,15 @@ Glossário em português do Brasil (termos fixos desta tradução):
     </message>
     <message>
         <source>Accurac&amp;y</source>
-        <translation>M&amp;ira</translation>
+        <translation>&amp;Mira</translation>
     </message>
     <message>
         <source>Ale&amp;rtness</source>
-        <translation>A&amp;lerta</translation>
+        <translation>Aten&amp;ção</translation>
     </message>
     <message>
         <source>&amp;Camping</source>
-        <translation>Ca&amp;mpear</translation>
+        <translation>&amp;Campear</translation>
     </message>
     <message>
         <source>Strafin&amp;g</source>
@@ -117,7 +117,7 @@ Glossário em português do Brasil (termos fixos desta tradução):
     </message>
     <message>
         <source>Reset th&amp;is bot</source>
-        <translation>&amp;Redefinir</translation>
+        <translation>Rede&amp;finir</translation>
     </message>
     <message>
         <source>Show the bot as it is stored, dropping the edits (%1)</source>
@@ -1109,7 +1109,7 @@ Copyright 2026 os desenvolvedores do Zandor. O Zandor é software livre sob a li
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <translation>Di&amp;ficuldade</translation>
+        <translation>D&amp;ificuldade</translation>
     </message>
     <message>
         <source>Difficulty</source>
@@ -1129,7 +1129,7 @@ Copyright 2026 os desenvolvedores do Zandor. O Zandor é software livre sob a li
     </message>
     <message>
         <source>Randomi&amp;ze order</source>
-        <translation>Ordem aleat&amp;ória</translation>
+        <translation>&amp;Ordem aleatória</translation>
     </message>
     <message>
         <source>A match picks its bots at random; unchecked, it plays the bots from slot 0 on</source>
