@@ -555,7 +555,7 @@ Glossari català (termes fixos d'aquesta traducció):
     </message>
     <message>
         <source>Open &amp;recent</source>
-        <translation>Obre&apos;n un de &amp;recent</translation>
+        <translation>Fitxers &amp;recents</translation>
     </message>
     <message>
         <source>Open User.ini</source>
