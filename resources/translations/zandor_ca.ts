@@ -267,7 +267,7 @@ Glossari català (termes fixos d'aquesta traducció):
     </message>
     <message>
         <source>Who wrote it</source>
-        <translation>Qui l&apos;ha escrit</translation>
+        <translation>Qui l&apos;ha escrita</translation>
     </message>
     <message>
         <source>the oldest kept</source>

@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Who wrote it</source>
-        <translation>Ποιος τη γράφει</translation>
+        <translation>Ποιος την έγραψε</translation>
     </message>
     <message>
         <source>the oldest kept</source>

@@ -267,7 +267,7 @@ Nederlandse woordenlijst (vaste termen in deze vertaling):
     </message>
     <message>
         <source>Who wrote it</source>
-        <translation>Wie schreef</translation>
+        <translation>Geschreven door</translation>
     </message>
     <message>
         <source>the oldest kept</source>
