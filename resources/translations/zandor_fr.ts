@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Co&amp;mbatStyle</source>
-        <translation>St&amp;yle de combat</translation>
+        <translation>St&amp;yle</translation>
     </message>
     <message>
         <source>plays as %1</source>
@@ -1228,7 +1228,7 @@ Copyright 2026 les développeurs de Zandor. Zandor est un logiciel libre sous li
     </message>
     <message>
         <source>More downloads: see %1</source>
-        <translation>Plus de téléchargements&#xa0;: voir %1</translation>
+        <translation>Téléchargements&#xa0;: %1</translation>
     </message>
     <message>
         <source>Feedback: see %1</source>

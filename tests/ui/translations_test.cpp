@@ -194,6 +194,14 @@ private slots:
                                              : qobject_cast<QAbstractButton*>(widget)->text())
                                     .arg(widget->width())
                                     .arg(widget->minimumSizeHint().width())));
+            // A label's text ends before the control it names, where that stands beside it.
+            QWidget* buddy = label != nullptr ? label->buddy() : nullptr;
+            if (buddy != nullptr && buddy->parentWidget() == label->parentWidget() &&
+                buddy->x() > label->x() && buddy->geometry().top() < label->geometry().bottom() &&
+                label->geometry().top() < buddy->geometry().bottom()) {
+                QVERIFY2(label->x() + label->minimumSizeHint().width() <= buddy->x(),
+                         qPrintable(label->text()));
+            }
         }
     }
 };
