@@ -46,14 +46,22 @@ foreach(plugin ${ZANDOR_QT_PLUGINS})
   get_filename_component(kind "${kind}" NAME)
   file(COPY "${plugin}" DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${kind}")
 endforeach()
-# Qt's own German words (buttons, the file dialog), from the build machine's Debian package:
-# the .qm files are the same on every system. The program looks for them beside itself.
+# Qt's own words (buttons, the file dialog) in every language Zandor speaks that Qt has, from
+# the build machine's Debian package: the .qm files are the same on every system. The program
+# looks for them beside itself.
 if(ZANDOR_BUILD_GUI)
-  set(ZANDOR_QT_TRANSLATIONS "/usr/share/qt6/translations/qtbase_de.qm")
-  if(NOT EXISTS "${ZANDOR_QT_TRANSLATIONS}")
-    message(FATAL_ERROR "${ZANDOR_QT_TRANSLATIONS} is missing (Debian package qt6-translations-l10n)")
-  endif()
-  file(COPY "${ZANDOR_QT_TRANSLATIONS}" DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations")
+  file(GLOB zandor_languages RELATIVE "${PROJECT_SOURCE_DIR}/resources/translations"
+       "${PROJECT_SOURCE_DIR}/resources/translations/zandor_*.ts")
+  foreach(language IN LISTS zandor_languages)
+    string(REGEX REPLACE "^zandor_(.*)\\.ts$" "\\1" language "${language}")
+    set(qt_words "/usr/share/qt6/translations/qtbase_${language}.qm")
+    if(language STREQUAL "de" AND NOT EXISTS "${qt_words}")
+      message(FATAL_ERROR "${qt_words} is missing (Debian package qt6-translations-l10n)")
+    endif()
+    if(EXISTS "${qt_words}")
+      file(COPY "${qt_words}" DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations")
+    endif()
+  endforeach()
 endif()
 if(ZANDOR_BUILD_TESTS AND ZANDOR_QT_TEST_DLL)
   file(COPY "${ZANDOR_QT_TEST_DLL}" DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

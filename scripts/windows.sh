@@ -41,7 +41,7 @@ cp "$bin"/{libstdc++-6.dll,libgcc_s_seh-1.dll,libwinpthread-1.dll} "$stage/"
 cp "$bin/platforms/qwindows.dll" "$stage/platforms/"
 cp "$bin/styles/qwindowsvistastyle.dll" "$stage/styles/"
 mkdir -p "$stage/translations"
-cp "$bin/translations/qtbase_de.qm" "$stage/translations/"
+cp "$bin"/translations/qtbase_*.qm "$stage/translations/"
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 
 # Texts with Windows line ends, as Notepad expects them: Zandor's licence (MIT), and Qt's

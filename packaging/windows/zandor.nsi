@@ -46,9 +46,18 @@ Var PreviousFolder
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-; In the system's language: English, or German (NSIS's own texts and Zandor's).
+; In the system's language: English, or one of the game's other languages that NSIS has
+; (NSIS's own texts and Zandor's).
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Catalan"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Greek"
 LangString StartZandor ${LANG_ENGLISH} "Start Zandor"
 LangString ZandorRunning ${LANG_ENGLISH} \
   "Zandor is running. Close it (and save your roster first), then choose Retry."
@@ -68,6 +77,14 @@ LangString RestartDeletesKept ${LANG_ENGLISH} \
   "Windows still holds an order to delete some of Zandor's files when it restarts, which \
 could not be taken back. Restart Windows, then install Zandor again."
 !include /CHARSET=UTF8 "zandor_de.nsh"
+!include /CHARSET=UTF8 "zandor_fr.nsh"
+!include /CHARSET=UTF8 "zandor_it.nsh"
+!include /CHARSET=UTF8 "zandor_es.nsh"
+!include /CHARSET=UTF8 "zandor_ca.nsh"
+!include /CHARSET=UTF8 "zandor_nl.nsh"
+!include /CHARSET=UTF8 "zandor_pt_BR.nsh"
+!include /CHARSET=UTF8 "zandor_ru.nsh"
+!include /CHARSET=UTF8 "zandor_el.nsh"
 
 ; Zandor must not run while its files are replaced or removed: the player is asked to close
 ; it; a silent run, or a player who cancels, stops with nothing changed (exit code 2).

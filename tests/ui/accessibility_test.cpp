@@ -23,6 +23,18 @@ bool German() {
     return qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE") == "de";
 }
 
+// English unless the test command runs the window in a translation.
+bool English() {
+    const QString language = qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE");
+    return language.isEmpty() || language == "en";
+}
+
+// The decimal sign the window shows numbers in: its language's.
+QChar DecimalSign() {
+    return English() ? u'.'
+                     : QLocale(qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE")).decimalPoint().at(0);
+}
+
 Real6 Loaded(const char* text) {
     return FloatToReal6(FileTextToNumber(text));
 }
@@ -73,6 +85,9 @@ private slots:
             {"Portrait1", german ? "Kein Porträt" : "No portrait"},
         };
         for (const auto& [objectName, name] : expected) {
+            if (!English() && !German()) {
+                break;  // the names in other languages are checked for being there above
+            }
             // The panel's first: the Edit menu is "Edit1" too.
             QWidget* widget = f.ui.botPanel->findChild<QWidget*>(objectName);
             if (widget == nullptr) {
@@ -87,7 +102,7 @@ private slots:
     // decimal sign), not the slider's position; label and tooltip hold it in full.
     void slidersTellTheValueTheirLabelShows() {
         WindowFixture f;
-        const QChar sign = German() ? u',' : u'.';
+        const QChar sign = DecimalSign();
         BotData& bot = f.roster.BotRoster[2];
         bot.Skill = Loaded("-2.333333");
         bot.Accuracy = Loaded("0.9");
@@ -196,7 +211,7 @@ private slots:
             QVERIFY2(action->isSeparator() || !QKeySequence::mnemonic(action->text()).isEmpty(),
                      qPrintable(action->text()));
         }
-        if (qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE") != "de") {
+        if (English()) {
             QCOMPARE(QKeySequence::mnemonic(f.ui.undoAction->text()),
                      QKeySequence(Qt::ALT | Qt::Key_U));
         }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The window speaks the system's language: German where the system asks for it (with Qt's own
-// words in German too), English everywhere else. Run by the test command under both.
+// The window speaks the system's language: German or another language Zandor has where the
+// system asks for it (with Qt's own words in that language too), English everywhere else. Run
+// by the test command under English and under every translation.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
@@ -16,11 +19,28 @@
 
 namespace zandor {
 
+namespace {
+
+// The language the test command runs the window in: "de", another translation's, or English.
+QString ExpectedLanguage() {
+    return qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE");
+}
+
+bool EnglishOrGerman() {
+    const QString language = ExpectedLanguage();
+    return language.isEmpty() || language == "en" || language == "de";
+}
+
+}  // namespace
+
 class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
     void theWindowSpeaksTheSystemsLanguage() {
+        if (!EnglishOrGerman()) {
+            QSKIP("the texts are checked in English and German");
+        }
         const bool german = qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE") == "de";
         WindowFixture f;
         MainWindow& w = f.window;
@@ -57,6 +77,9 @@ private slots:
     // What went wrong, where and why, as the error box shows it: a load stopped by one entry,
     // then each kind of problem.
     void problemsInTheSystemsLanguage() {
+        if (!EnglishOrGerman()) {
+            QSKIP("the texts are checked in English and German");
+        }
         const bool german = qEnvironmentVariable("ZANDOR_EXPECT_LANGUAGE") == "de";
         WindowFixture f;
         const std::string path = f.PathOf("User.ini");
@@ -108,6 +131,77 @@ private slots:
             RunHandler(box, c.fail);
             QCOMPARE(messages.size(), 1);
             QCOMPARE(WithFullStop(messages.front()), german ? c.german : c.english);
+        }
+    }
+
+    // In every other language the menus, a question with Qt's own buttons and a problem are
+    // no longer English.
+    void otherLanguagesReplaceTheEnglish() {
+        if (EnglishOrGerman()) {
+            QSKIP("English and German are checked word for word");
+        }
+        WindowFixture f;
+        QVERIFY(f.ui.fileMenu->title() != QString("&File"));
+        QVERIFY(!QKeySequence::mnemonic(f.ui.fileMenu->title()).isEmpty());
+        QVERIFY(f.ui.panel.acceptButton->text() != QString("Acce&pt changes"));
+        MessageQuestions questions(&f.window);
+        QString text;
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            box->escapeButton()->click();
+        });
+        QCOMPARE(questions.AskAboutUnsavedChanges(), UnsavedChangesAnswer::Cancel);
+        QVERIFY(!text.isEmpty());
+        QVERIFY(text != QString("The roster has changes that have not been saved."));
+        QStringList messages;
+        RecordingErrorBox box(&messages);
+        RunHandler(box, [] { throw ConversionError::NotAnInteger("x"); });
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.front().contains("x"));
+        QVERIFY(WithFullStop(messages.front()) != QString("'x' is not a whole number."));
+    }
+
+    // At the window's default size no label, check box or button of the panel and the roster's
+    // settings is narrower than its text wants: nothing is cut off, in every language.
+    void noTextOfThePanelIsCutOff() {
+        WindowFixture f;
+        f.ClickEntry(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QWidgetList shown;
+        for (QWidget* area : {static_cast<QWidget*>(f.ui.botPanel),
+                              f.window.findChild<QWidget*>("RosterSettings1")}) {
+            QVERIFY(area != nullptr);
+            for (QWidget* widget : area->findChildren<QWidget*>()) {
+                if (widget->isVisibleTo(&f.window) &&
+                    (qobject_cast<QLabel*>(widget) != nullptr ||
+                     qobject_cast<QAbstractButton*>(widget) != nullptr)) {
+                    shown << widget;
+                }
+            }
+        }
+        QVERIFY(shown.size() >= 20);
+        for (QWidget* widget : shown) {
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label != nullptr &&
+                (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())) {
+                continue;  // a wrapping label grows downwards; a picture is scaled
+            }
+            QVERIFY2(widget->width() >= widget->minimumSizeHint().width(),
+                     qPrintable(QString("%1 (%2): %3 < %4")
+                                    .arg(widget->objectName(),
+                                         label != nullptr
+                                             ? label->text()
+                                             : qobject_cast<QAbstractButton*>(widget)->text())
+                                    .arg(widget->width())
+                                    .arg(widget->minimumSizeHint().width())));
+            // A label's text ends before the control it names, where that stands beside it.
+            QWidget* buddy = label != nullptr ? label->buddy() : nullptr;
+            if (buddy != nullptr && buddy->parentWidget() == label->parentWidget() &&
+                buddy->x() > label->x() && buddy->geometry().top() < label->geometry().bottom() &&
+                label->geometry().top() < buddy->geometry().bottom()) {
+                QVERIFY2(label->x() + label->minimumSizeHint().width() <= buddy->x(),
+                         qPrintable(label->text()));
+            }
         }
     }
 };
