@@ -1,18 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Glossari català (termes fixos d'aquesta traducció):
-  bot = bot (els bots)
-  roster = llista de bots
-  library = biblioteca
-  deal = repartir (Reparteix des de la biblioteca)
-  bot preselection (.kbo) = preselecció de bots; bot file = fitxer de bots
-  slot = posició
-  save / load = desar / carregar; accept changes = aplicar els canvis
-  skill levels = Novell, Mitjà, Experimentat, Hàbil, Destre, Magistral, Inhumà, Diví
-  teams = Vermell, Blau, Verd, Daurat; combat styles = Normal, Agressiu, Berserker, Prudent, Evasiu
-  Difficulty = Dificultat; Skills = Habilitat; Alertness = Alerta; Camping = Camping; Strafing = Strafe
--->
 <TS version="2.1" language="ca">
 <context>
     <name>main</name>

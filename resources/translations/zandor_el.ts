@@ -1,18 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Ελληνικό γλωσσάρι (σταθεροί όροι αυτής της μετάφρασης):
-  bot = bot (το bot, τα bot, άκλιτο)
-  roster = λίστα bot
-  library = βιβλιοθήκη
-  deal = μοίρασμα / μοιράζω (Μοίρασμα από τη βιβλιοθήκη)
-  bot preselection (.kbo) = προεπιλογή bot; bot file = αρχείο bot
-  slot = θέση
-  save / load = αποθήκευση / φόρτωση; accept changes = εφαρμογή αλλαγών
-  skill levels = Αρχάριος, Μέτριος, Έμπειρος, Ικανός, Επιδέξιος, Αριστοτέχνης, Υπεράνθρωπος, Θεϊκός
-  teams = Κόκκινη, Μπλε, Πράσινη, Χρυσή; combat styles = Κανονικό, Επιθετικό, Αφηνιασμένο, Προσεκτικό, Αποφευκτικό
-  Difficulty = Δυσκολία; Skills = Δεξιότητα; Adjust skill = Αυτοπροσαρμογή; Alertness = Εγρήγορση; Camping = Κάμπινγκ; Strafing = Πλάγια; Accuracy = Ευστοχία
--->
 <TS version="2.1" language="el">
 <context>
     <name>main</name>

@@ -1,18 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Glosario español (términos fijos de esta traducción):
-  bot = bot (los bots)
-  roster = lista de bots
-  library = biblioteca
-  deal = repartir (Repartir desde la biblioteca)
-  bot preselection (.kbo) = preselección de bots; bot file = archivo de bots
-  slot = posición
-  save / load = guardar / cargar; accept changes = aplicar los cambios
-  skill levels = Novato, Medio, Experimentado, Hábil, Diestro, Magistral, Inhumano, Divino
-  teams = Rojo, Azul, Verde, Dorado; combat styles = Normal, Agresivo, Berserker, Cauteloso, Evasivo
-  Difficulty = Dificultad; Skills = Habilidad; Alertness = Alerta; Camping = Campeo; Strafing = Strafing
--->
 <TS version="2.1" language="es">
 <context>
     <name>main</name>

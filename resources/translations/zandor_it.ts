@@ -1,18 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Glossario italiano (termini fissi di questa traduzione):
-  bot = bot (invariabile: il bot, i bot)
-  roster = lista dei bot
-  library = libreria
-  deal = distribuire (Distribuisci dalla libreria)
-  bot preselection (.kbo) = preselezione bot; bot file = file bot
-  slot = slot
-  save / load = salvare / caricare; accept changes = applicare le modifiche
-  skill levels = Novizio, Medio, Esperto, Abile, Adepto, Magistrale, Disumano, Divino
-  teams = Rosso, Blu, Verde, Oro; combat styles = Normale, Aggressivo, Berserker, Cauto, Elusivo
-  Difficulty = Difficoltà; Skills = Abilità; Alertness = Prontezza; Camping = Camping; Strafing = Strafing
--->
 <TS version="2.1" language="it">
 <context>
     <name>main</name>

@@ -1,18 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Nederlandse woordenlijst (vaste termen in deze vertaling):
-  bot = bot (bots)
-  roster = botlijst
-  library = bibliotheek
-  deal = uitdelen (Uitdelen uit bibliotheek)
-  bot preselection (.kbo) = botvoorselectie; bot file = botbestand
-  slot = plaats
-  save / load = opslaan / laden; accept changes = wijzigingen toepassen
-  skill levels = Beginner, Gemiddeld, Ervaren, Bekwaam, Vaardig, Meesterlijk, Onmenselijk, Goddelijk
-  teams = Rood, Blauw, Groen, Goud; combat styles = Normaal, Agressief, Berserker, Voorzichtig, Ontwijkend
-  Difficulty = Moeilijkheid; Skills = Vaardigheid; Adjust skill = Niveau aanpassen; Randomize order = Volgorde mixen; Alertness = Alertheid; Camping = Campen; Strafing = Strafen
--->
 <TS version="2.1" language="nl">
 <context>
     <name>main</name>

@@ -1,18 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Glossário em português do Brasil (termos fixos desta tradução):
-  bot = bot (os bots)
-  roster = lista de bots
-  library = biblioteca
-  deal = distribuir (Distribuir da biblioteca)
-  bot preselection (.kbo) = pré-seleção de bots; bot file = arquivo de bots
-  slot = slot
-  save / load = salvar / carregar; accept changes = aplicar as alterações
-  skill levels = Novato, Médio, Experiente, Habilidoso, Perito, Magistral, Desumano, Divino
-  teams = Vermelho, Azul, Verde, Dourado; combat styles = Normal, Agressivo, Berserker, Cauteloso, Evasivo
-  team = time; Difficulty = Dificuldade; Skills = Habilidade; Alertness = Atenção; Camping = Campear; Strafing = Strafe; Accuracy = Mira
--->
 <TS version="2.1" language="pt_BR">
 <context>
     <name>main</name>

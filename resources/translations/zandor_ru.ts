@@ -1,18 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Русский глоссарий (постоянные термины этого перевода):
-  bot = бот (боты)
-  roster = список ботов
-  library = библиотека
-  deal = раздать (Раздать из библиотеки)
-  bot preselection (.kbo) = набор ботов; bot file = файл ботов
-  slot = слот
-  save / load = сохранить / загрузить; accept changes = применить изменения
-  skill levels = Новичок, Средний, Опытный, Умелый, Искусный, Мастер, Нечеловеческий, Богоподобный
-  teams = Красные, Синие, Зелёные, Золотые; combat styles = Обычный, Агрессивный, Берсерк, Осторожный, Уклоняющийся
-  Difficulty = Сложность; Skills = Навык; Adjust skill = Подстройка навыка; Alertness = Бдительность; Camping = Кемперство; Strafing = Стрейф; Accuracy = Меткость
--->
 <TS version="2.1" language="ru">
 <context>
     <name>main</name>

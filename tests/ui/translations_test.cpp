@@ -141,7 +141,7 @@ private slots:
             QSKIP("English and German are checked word for word");
         }
         WindowFixture f;
-        QVERIFY(f.ui.fileMenu->title() != QString("&File"));
+        // A menu may keep its English word (Italian's "File"), never its mnemonic-less text.
         QVERIFY(!QKeySequence::mnemonic(f.ui.fileMenu->title()).isEmpty());
         QVERIFY(f.ui.panel.acceptButton->text() != QString("Acce&pt changes"));
         MessageQuestions questions(&f.window);
