@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/deal_command.h"
+#include "cli/field_usage.h"
 #include "cli/history_commands.h"
 #include "cli/set_command.h"
 #include "files/game_process.h"
@@ -38,7 +39,8 @@ using namespace zandor;
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
-constexpr std::string_view kUsage =
+// The usage up to what each field takes ...
+constexpr std::string_view kUsageBeforeFields =
     "Usage: zandor-roster copy SOURCE TARGET\n"
     "       zandor-roster show [--tsv] FILE\n"
     "       zandor-roster set [--tsv] FILE SLOT FIELD=VALUE...\n"
@@ -63,17 +65,10 @@ constexpr std::string_view kUsage =
     "set    change named fields of one slot (0-31) of FILE and save it the same safe way;\n"
     "       only entries the game would read differently change, every other byte stays.\n"
     "       FIELD is an editor label or a key name as show --tsv prints it (letter case\n"
-    "       ignored); with --tsv each VALUE is read as show --tsv prints it. VALUE:\n"
-    "         Face, Name, Class, Skin, Voice, FavWeapon (BotFaces, BotNames, ...)\n"
-    "                       text without a line break, stored in the file's 8-bit\n"
-    "                       characters (Windows-1252); others are refused\n"
-    "         Team          Red, Blue, Green, Gold, None, or a whole number (255: no team)\n"
-    "         Jumpy         0-255 (every value but 0 plays as jumpy)\n"
-    "         CombatStyle   Normal, Aggressive, Berserk, Cautious, Avoidant, or a number\n"
-    "         Skills, Accuracy, Alertness, Camping, Strafing\n"
-    "                       a number (0.25, -.5, 1.5), stored as a load stores that text;\n"
-    "                       a decimal comma is refused (the game ends a number there);\n"
-    "                       every number show prints sets exactly the value shown\n"
+    "       ignored); with --tsv each VALUE is read as show --tsv prints it. VALUE:\n";
+
+// ... then what each field takes (FieldValuesUsage), then:
+constexpr std::string_view kUsageAfterFields =
     "       Every field is checked first; on any problem nothing is written.\n"
     "       With 'roster' in place of SLOT, set the roster's settings instead:\n"
     "         Difficulty    the base skill: Novice, Average, Experienced, Skilled, Adept,\n"
@@ -248,7 +243,8 @@ int Run(const std::vector<std::string_view>& args) {
         return UsageError("no command given");
     }
     if (args[0] == "--help" || args[0] == "-h") {
-        Print(stdout, kUsage);
+        Print(stdout, std::string(kUsageBeforeFields) + FieldValuesUsage() +
+                          std::string(kUsageAfterFields));
         return 0;
     }
     if (args[0] == "--version") {

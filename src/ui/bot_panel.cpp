@@ -89,12 +89,29 @@ constexpr Place kPlaces[] = {
      QT_TRANSLATE_NOOP("zandor::BotPanel", "Combat style"), 192, 7},
 };
 
+constexpr const Place* FindPlace(std::string_view label) {
+    for (const Place& place : kPlaces) {
+        if (place.field == label) {
+            return &place;
+        }
+    }
+    return nullptr;
+}
+
+// Every field has its place, and every place is a field's: checked as the program is built,
+// whatever its build type.
+constexpr bool EveryFieldHasOnePlace() {
+    for (const Field& row : kFields) {
+        if (FindPlace(row.label) == nullptr) {
+            return false;
+        }
+    }
+    return std::size(kPlaces) == kFields.size();
+}
+static_assert(EveryFieldHasOnePlace(), "a field without a place in the panel, or one too many");
+
 const Place& PlaceOf(std::size_t field) {
-    const auto found = std::find_if(std::begin(kPlaces), std::end(kPlaces), [&](const Place& p) {
-        return p.field == kFields[field].label;
-    });
-    Q_ASSERT_X(found != std::end(kPlaces), "BotPanel", "a field without a place in the panel");
-    return *found;
+    return *FindPlace(kFields[field].label);
 }
 
 QString Translated(const char* text) {

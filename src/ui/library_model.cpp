@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "roster/fields.h"
 #include "ui/distinct_paths.h"
 #include "ui/error_box.h"
 #include "ui/held_text.h"
@@ -20,12 +21,11 @@ constexpr int kPortraitSide = 32;
 // match never spans two of them; converted once.
 QString SearchText(const BotData& bot, const QString& file) {
     std::string joined;
-    joined.reserve(bot.Name.size() + bot.Face.size() + bot.BotClass.size() + bot.Skin.size() +
-                   bot.Voice.size() + bot.FavWeapon.size() + 5);
-    for (const std::string* text :
-         {&bot.Name, &bot.Face, &bot.BotClass, &bot.Skin, &bot.Voice, &bot.FavWeapon}) {
-        joined += *text;
-        joined += '\n';
+    for (const Field& row : kFields) {
+        if (row.text != nullptr) {
+            joined += bot.*row.text;
+            joined += '\n';
+        }
     }
     return (ShownText(joined) + file).toCaseFolded();
 }
