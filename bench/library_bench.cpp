@@ -46,12 +46,6 @@ const fs::path& LibraryFolder() {
     return folder;
 }
 
-Roster GameRoster() {
-    Roster roster;
-    InitialiseRoster(roster);
-    return roster;
-}
-
 // What the library's thread does before the window can list the bots.
 void BM_ReadLibrary(benchmark::State& state) {
     const std::vector<std::string> places = {LibraryFolder().string()};

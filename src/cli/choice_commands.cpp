@@ -58,8 +58,7 @@ std::string ListChoices(const std::string& folder) {
 
 std::string CheckRoster(const std::string& path, const std::optional<std::string>& gameFolder,
                         std::string* textForm) {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     ProfileFile file(path);
     if (SectionNeedOf(path) == SectionNeed::Required) {
         file.RequireSection(roster.BotSection);

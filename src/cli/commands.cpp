@@ -251,8 +251,7 @@ int Run(const std::vector<std::string_view>& args) {
         Print(stdout, "zandor-roster " ZANDOR_VERSION "\n");
         return 0;
     }
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     if (args[0] == "copy") {
         if (args.size() != 3) {
             return UsageError("copy takes SOURCE and TARGET");

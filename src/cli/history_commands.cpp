@@ -121,8 +121,7 @@ std::string RestoreFromHistory(const std::vector<std::string_view>& args) {
         throw UsageProblem("restore takes FILE [POINT] [--slots LIST]");
     }
 
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     const RosterContents now = LoadRoster(*file, roster);
     const std::vector<int> chosen = slots.value_or(AllSlots());
     const auto restored = [&](const RestorePoint& point) {

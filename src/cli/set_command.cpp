@@ -301,8 +301,7 @@ void SetFields(const std::string& path, std::string_view slotText,
     // become a new file.
     ProfileFile file(path);
     RequireFileToChange(file);
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     for (const Field* row : rows) {
         WriteRosterEntry(file, *row, *slot, bot, roster);
     }

@@ -278,15 +278,6 @@ void BoundTotalSize(const fs::path& root, std::uint64_t totalBytes) {
 
 }  // namespace
 
-const Roster& GameRoster() {
-    static const Roster roster = [] {
-        Roster made;
-        InitialiseRoster(made);
-        return made;
-    }();
-    return roster;
-}
-
 std::optional<RestorePoint> ReadRestorePoint(const std::string& path, std::string_view bytes,
                                              int number) {
     try {

@@ -50,7 +50,6 @@ LibraryPanel::LibraryPanel(QWidget* parent)
     const auto changed = [this] { changedLater_->start(); };
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
-    InitialiseRoster(gameRoster_);
     addedFolders_ = UserSettings().value(kFoldersKey).toStringList();
     addedFolders_.removeAll(QString());
     askFolder_ = [this] { return AskForFolder(this, tr("Add a folder to the library")); };
@@ -196,9 +195,9 @@ void LibraryPanel::StartReading() {
         places.push_back(QStringToPath(folder));
     }
     const int generation = ++readGeneration_;
-    // The reading thread gets its own copy of what it needs: nothing it touches changes.
-    reading_ = QThread::create([this, places, roster = gameRoster_, generation] {
-        LibraryContents contents = ReadLibraryContents(places, roster);
+    // The reading thread gets its own copy of what it needs (the game's roster never changes).
+    reading_ = QThread::create([this, places, generation] {
+        LibraryContents contents = ReadLibraryContents(places, GameRoster());
         QMetaObject::invokeMethod(
             this, [this, generation, contents] { Received(generation, contents); },
             Qt::QueuedConnection);

@@ -74,7 +74,6 @@ private:
     void StoreFolders() const;
     void WatchFiles();
 
-    Roster gameRoster_;  // the game's own bots and the bot section's name, for the reading
     LibraryModel* model_;
     QLineEdit* filter_;
     QTreeView* view_;

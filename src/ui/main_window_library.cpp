@@ -229,10 +229,8 @@ void MainWindow::onAddToLibraryTriggered() {
     if (slot < 0 || !view_->SettlePendingEdits()) {
         return;
     }
-    Roster gameRoster;
-    InitialiseRoster(gameRoster);
     const AddedBot added =
-        AddBotToLibrary(QStringToPath(DefaultLibraryFolder()), document_->Bot(slot), gameRoster);
+        AddBotToLibrary(QStringToPath(DefaultLibraryFolder()), document_->Bot(slot), GameRoster());
     QString note = tr("%1 added to %2, slot %3.")
                        .arg(ShownText(document_->Bot(slot).Name),
                             QDir::toNativeSeparators(PathToQString(added.path)))

@@ -18,8 +18,7 @@ using namespace std::string_literals;
 class HandEditedFile : public testing::TestWithParam<HandEditedShape> {};
 
 Roster Started() {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     return roster;
 }
 

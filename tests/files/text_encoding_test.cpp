@@ -19,8 +19,7 @@ using namespace testing_support;
 using namespace std::string_literals;
 
 Roster Started() {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     return roster;
 }
 

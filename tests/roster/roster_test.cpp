@@ -18,8 +18,7 @@ Real6 Loaded(const char* text) {
 }
 
 TEST(Roster, StartsEmptyWithTheGamesOwnBotsAsDefaults) {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     for (const BotData& bot : roster.BotRoster) {
         EXPECT_EQ(bot, BotData{});
     }

@@ -343,8 +343,7 @@ private slots:
         LibraryPanel& library = LibraryOf(f);
         QTRY_VERIFY(!library.IsReading());
         QTRY_VERIFY(RowNamed(library, QString::fromStdString(StockRoster()[4].Name)) >= 0);
-        Roster roster;
-        InitialiseRoster(roster);
+        Roster roster = GameRoster();
         const BotTable file = LoadRosterTable(
             QDir(DefaultLibraryFolder()).filePath("My bots.kbo").toStdString(), roster);
         QCOMPARE(file[0].Name, std::string("Kept"));

@@ -182,8 +182,7 @@ private slots:
         QTest::mouseClick(f.ui.writeBotsButton, Qt::LeftButton);
         QVERIFY(f.errors.isEmpty());
         for (const std::string& written : {path, f.PathOf("bots.kbo")}) {
-            Roster loaded;
-            InitialiseRoster(loaded);
+            Roster loaded = GameRoster();
             LoadRosterFrom(written, loaded);
             QCOMPARE(QString::fromStdString(loaded.BotRoster[4].Name), QString("Saved"));
         }
@@ -591,8 +590,7 @@ private slots:
             QVERIFY2(saved.split('\n').contains(QByteArray::fromStdString(line)), line.c_str());
         }
 
-        Roster reloaded;
-        InitialiseRoster(reloaded);
+        Roster reloaded = GameRoster();
         LoadRosterFrom(path.toStdString(), reloaded);
         QVERIFY(reloaded.BotRoster == f.roster.BotRoster);
     }

@@ -63,8 +63,7 @@ struct HistoryFixture : WindowFixture {
 };
 
 Roster RosterWith(int slot, const std::string& name) {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     roster.BotRoster = roster.DefaultBots;
     roster.BotRoster[slot].Name = name;
     return roster;
@@ -222,8 +221,7 @@ private slots:
 
     // The dialog: newest first, the bots beside the current ones, and what a button restores.
     void theDialogShowsAPointBesideTheCurrentBots() {
-        Roster roster;
-        InitialiseRoster(roster);
+        Roster roster = GameRoster();
         EarlierRostersOffer offer;
         offer.file = "/games/User.ini";
         offer.current = {roster.DefaultBots, {}};

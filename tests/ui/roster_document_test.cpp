@@ -334,8 +334,7 @@ private slots:
         QCOMPARE(ui.undoAction->text(), QString("&Undo Move Bot #1 to slot 3"));
 
         f.Save(path);
-        Roster reloaded;
-        InitialiseRoster(reloaded);
+        Roster reloaded = GameRoster();
         LoadRosterFrom(path, reloaded);
         QVERIFY(reloaded.BotRoster == f.roster.BotRoster);
         const QByteArray saved = ReadFile(path);
