@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/library_model.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeData>
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kPortraitSide = 32;
 
-// The six texts and the file as shown joined by a line break, which no text holds, so that a
+// The bot's texts and the file as shown joined by a line break, which no text holds, so that a
 // match never spans two of them; converted once.
 QString SearchText(const BotData& bot, const QString& file) {
     std::string joined;
@@ -56,79 +57,57 @@ LibraryContents ReadLibraryContents(const std::vector<std::string>& places, cons
     return {std::move(library), std::move(searchTexts), std::move(fileTexts)};
 }
 
-LibraryModel::LibraryModel(QObject* parent) : QAbstractTableModel(parent) {}
+LibraryTable::LibraryTable(QObject* parent) : QAbstractTableModel(parent) {}
 
-void LibraryModel::SetContents(LibraryContents contents) {
+void LibraryTable::SetContents(LibraryContents contents) {
     beginResetModel();
     contents_ = std::move(contents);
+    brokenFiles_.clear();
+    const auto& files = contents_.library->files;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].error) {
+            brokenFiles_.push_back(i);
+        }
+    }
     ++generation_;
     endResetModel();
-    SetFilter(filter_);
 }
 
-void LibraryModel::SetFilter(const QString& text) {
-    beginResetModel();
-    filter_ = text;
-    const QString folded = text.trimmed().toCaseFolded();
-    rows_.clear();
-    const int bots = static_cast<int>(contents_.searchTexts.size());
-    for (int i = 0; i < bots; ++i) {
-        if (folded.isEmpty() || contents_.searchTexts[i].contains(folded)) {
-            rows_.push_back(i);
-        }
-    }
-    if (folded.isEmpty()) {
-        const auto& files = contents_.library->files;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            if (files[i].error) {
-                rows_.push_back(-1 - static_cast<int>(i));
-            }
-        }
-    }
-    endResetModel();
+int LibraryTable::BotIndexOfRow(int row) const {
+    return row >= 0 && row < static_cast<int>(contents_.library->bots.size()) ? row : -1;
 }
 
-std::vector<std::size_t> LibraryModel::FilteredBots() const {
-    std::vector<std::size_t> bots;
-    for (const int row : rows_) {
-        if (row >= 0) {
-            bots.push_back(static_cast<std::size_t>(row));
-        }
-    }
-    return bots;
-}
-
-int LibraryModel::BotIndexOfRow(int row) const {
-    return row >= 0 && row < static_cast<int>(rows_.size()) && rows_[row] >= 0 ? rows_[row] : -1;
-}
-
-void LibraryModel::SetPortraits(const Portraits* portraits) {
+void LibraryTable::SetPortraits(const Portraits* portraits) {
     beginResetModel();
     portraits_ = portraits;
     portraitCache_.clear();
     endResetModel();
 }
 
-int LibraryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+int LibraryTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid()
+               ? 0
+               : static_cast<int>(contents_.library->bots.size() + brokenFiles_.size());
 }
 
-int LibraryModel::columnCount(const QModelIndex& parent) const {
+int LibraryTable::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant LibraryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) {
+QVariant LibraryTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const int row = rows_[index.row()];
-    if (row >= 0) {
-        return BotData(contents_.library->bots[row], index.column(), role);
+    const auto row = static_cast<std::size_t>(index.row());
+    const std::vector<LibraryBot>& bots = contents_.library->bots;
+    if (row < bots.size()) {
+        return BotCell(bots[row], index.column(), role);
     }
-    return BrokenFileData(contents_.library->files[-1 - row], index.column(), role);
+    return BrokenFileCell(brokenFiles_[row - bots.size()], index.column(), role);
 }
 
-QVariant LibraryModel::BotData(const LibraryBot& bot, int column, int role) const {
+// The texts keep the translation context of the model the window shows.
+QVariant LibraryTable::BotCell(const LibraryBot& bot, int column, int role) const {
     const QString path = PathToQString(contents_.library->files[bot.file].path);
     if (role == Qt::DisplayRole) {
         switch (column) {
@@ -146,33 +125,35 @@ QVariant LibraryModel::BotData(const LibraryBot& bot, int column, int role) cons
     } else if (role == Qt::ToolTipRole) {
         // The class and skin in full where the column cuts them.
         if (column == ClassColumn || column == SkinColumn) {
-            return BotData(bot, column, Qt::DisplayRole);
+            return BotCell(bot, column, Qt::DisplayRole);
         }
-        return tr("%1, slot %2 of %3").arg(ShownText(bot.bot.Name)).arg(bot.slot).arg(path);
+        return QCoreApplication::translate("zandor::LibraryModel", "%1, slot %2 of %3")
+            .arg(ShownText(bot.bot.Name))
+            .arg(bot.slot)
+            .arg(path);
     }
     return {};
 }
 
-QVariant LibraryModel::BrokenFileData(const LibraryFile& file, int column, int role) const {
+QVariant LibraryTable::BrokenFileCell(std::size_t file, int column, int role) const {
     // The error stands in the row itself too, so that the keyboard and a screen reader reach
     // it, not only the pointer's tooltip.
     if (role == Qt::DisplayRole) {
         switch (column) {
             case NameColumn:
-                return tr("(does not load)");
+                return QCoreApplication::translate("zandor::LibraryModel", "(does not load)");
             case ClassColumn:
-                return ErrorText(file);
+                return ErrorText(contents_.library->files[file]);
             case FileColumn:
-                return contents_.fileTexts.value(
-                    static_cast<qsizetype>(&file - contents_.library->files.data()));
+                return contents_.fileTexts.value(static_cast<qsizetype>(file));
         }
     } else if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
-        return ErrorText(file);
+        return ErrorText(contents_.library->files[file]);
     }
     return {};
 }
 
-QPixmap LibraryModel::PortraitOf(const LibraryBot& bot) const {
+QPixmap LibraryTable::PortraitOf(const LibraryBot& bot) const {
     const QString key = ShownText(bot.bot.Skin) + u'\n' + ShownText(bot.bot.Face);
     if (const auto found = portraitCache_.constFind(key); found != portraitCache_.constEnd()) {
         return *found;
@@ -189,42 +170,89 @@ QPixmap LibraryModel::PortraitOf(const LibraryBot& bot) const {
     return pixmap;
 }
 
-QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant LibraryTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
     switch (section) {
         case NameColumn:
-            return tr("Name");
+            return QCoreApplication::translate("zandor::LibraryModel", "Name");
         case ClassColumn:
-            return tr("Class");
+            return QCoreApplication::translate("zandor::LibraryModel", "Class");
         case SkinColumn:
-            return tr("Skin");
+            return QCoreApplication::translate("zandor::LibraryModel", "Skin");
         case FileColumn:
-            return tr("File");
+            return QCoreApplication::translate("zandor::LibraryModel", "File");
     }
     return {};
 }
 
-Qt::ItemFlags LibraryModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags LibraryTable::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;  // the table's root
+    }
     if (BotIndexOfRow(index.row()) < 0) {
         return Qt::ItemIsEnabled;  // a file that does not load: read, never chosen
     }
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 }
 
-QStringList LibraryModel::mimeTypes() const {
-    return {kMimeType};
+QStringList LibraryTable::mimeTypes() const {
+    return {LibraryModel::kMimeType};
 }
 
-QMimeData* LibraryModel::mimeData(const QModelIndexList& indexes) const {
+QMimeData* LibraryTable::mimeData(const QModelIndexList& indexes) const {
     if (indexes.isEmpty() || BotIndexOfRow(indexes.front().row()) < 0) {
         return nullptr;
     }
     auto* data = new QMimeData;
-    data->setData(kMimeType, QByteArray::number(BotIndexOfRow(indexes.front().row())) + ' ' +
-                                 QByteArray::number(generation_));
+    data->setData(LibraryModel::kMimeType,
+                  QByteArray::number(BotIndexOfRow(indexes.front().row())) + ' ' +
+                      QByteArray::number(generation_));
     return data;
+}
+
+LibraryModel::LibraryModel(QObject* parent)
+    : QSortFilterProxyModel(parent), table_(new LibraryTable(this)) {
+    setSourceModel(table_);
+}
+
+void LibraryModel::SetContents(LibraryContents contents) {
+    table_->SetContents(std::move(contents));
+}
+
+void LibraryModel::SetFilter(const QString& text) {
+    filter_ = text;
+    const QString folded = text.trimmed().toCaseFolded();
+    if (folded != foldedFilter_) {
+        foldedFilter_ = folded;
+        invalidateRowsFilter();
+    }
+}
+
+bool LibraryModel::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
+    if (foldedFilter_.isEmpty()) {
+        return true;
+    }
+    const int bot = table_->BotIndexOfRow(sourceRow);
+    return bot >= 0 && table_->Contents().searchTexts[bot].contains(foldedFilter_);
+}
+
+std::vector<std::size_t> LibraryModel::FilteredBots() const {
+    std::vector<std::size_t> bots;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (const int bot = BotIndexOfRow(row); bot >= 0) {
+            bots.push_back(static_cast<std::size_t>(bot));
+        }
+    }
+    return bots;
+}
+
+int LibraryModel::BotIndexOfRow(int row) const {
+    if (row < 0 || row >= rowCount()) {
+        return -1;
+    }
+    return table_->BotIndexOfRow(mapToSource(index(row, 0)).row());
 }
 
 }  // namespace zandor

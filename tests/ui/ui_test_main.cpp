@@ -15,6 +15,7 @@ int RunChoiceCompleterTests(int argc, char** argv);
 int RunErrorBoxTests(int argc, char** argv);
 int RunFileDialogsTests(int argc, char** argv);
 int RunLibraryTests(int argc, char** argv);
+int RunLibraryModelTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
 int RunQuestionsTests(int argc, char** argv);
 int RunRestorePointsTests(int argc, char** argv);
@@ -40,6 +41,7 @@ constexpr Suite kSuites[] = {
     {"TestErrorBox", zandor::RunErrorBoxTests},
     {"TestFileDialogs", zandor::RunFileDialogsTests},
     {"TestLibrary", zandor::RunLibraryTests},
+    {"TestLibraryModel", zandor::RunLibraryModelTests},
     {"TestMainWindow", zandor::RunMainWindowTests},
     {"TestQuestions", zandor::RunQuestionsTests},
     {"TestRestorePoints", zandor::RunRestorePointsTests},
