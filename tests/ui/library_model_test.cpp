@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "library_rows.h"
 #include "roster/fields.h"
 #include "roster/roster.h"
 #include "ui/library_model.h"
@@ -20,14 +21,6 @@ const QByteArray kHeader = "[Botpack.ChallengeBotInfo]\r\n";
 // The folder's library as the reading thread reads it.
 LibraryContents ContentsOf(const QTemporaryDir& folder) {
     return ReadLibraryContents({folder.path().toStdString()}, GameRoster());
-}
-
-QStringList ShownNames(const LibraryModel& model) {
-    QStringList names;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        names << model.index(row, LibraryModel::NameColumn).data().toString();
-    }
-    return names;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "files/roster_file.h"
+#include "library_rows.h"
 #include "roster/slot_list.h"
 #include "roster/stock_roster.h"
 #include "ui/library_panel.h"
@@ -71,14 +72,6 @@ int RowNamed(LibraryPanel& library, const QString& name) {
         }
     }
     return -1;
-}
-
-QStringList ShownNames(const LibraryModel& model) {
-    QStringList names;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        names << model.index(row, LibraryModel::NameColumn).data().toString();
-    }
-    return names;
 }
 
 }  // namespace
