@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
-#include "ui/questions.h"
+#include "ui/deal_choice.h"
 
 class QCheckBox;
 class QLabel;

@@ -29,6 +29,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/game_folders.h"
 #include "ui/library_panel.h"
+#include "ui/library_view.h"
 #include "ui/path_text.h"
 #include "ui/pictures.h"
 #include "ui/questions.h"
@@ -78,24 +79,28 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
         dialog->SetStartFolder([this, kind] { return DialogStartFolder(kind); });
         return dialog;
     };
-    openIniDialog_ = makeDialog(FileDialog::Purpose::Open, RosterDocument::FileKind::UserIni);
-    saveIniDialog_ = makeDialog(FileDialog::Purpose::Save, RosterDocument::FileKind::UserIni);
-    openBotDialog_ = makeDialog(FileDialog::Purpose::Open, RosterDocument::FileKind::BotFile);
-    saveBotDialog_ = makeDialog(FileDialog::Purpose::Save, RosterDocument::FileKind::BotFile);
+    SetDialog(DialogRole::OpenIni,
+              makeDialog(FileDialog::Purpose::Open, RosterDocument::FileKind::UserIni));
+    SetDialog(DialogRole::SaveIni,
+              makeDialog(FileDialog::Purpose::Save, RosterDocument::FileKind::UserIni));
+    SetDialog(DialogRole::OpenBot,
+              makeDialog(FileDialog::Purpose::Open, RosterDocument::FileKind::BotFile));
+    SetDialog(DialogRole::SaveBot,
+              makeDialog(FileDialog::Purpose::Save, RosterDocument::FileKind::BotFile));
 
     // The Edit menu's actions live on the bot list, which the client area makes, and the Help
     // menu comes last on the menu bar: hence this order.
-    BuildMenu();
+    QMenu* botsMenu = BuildMenu();
     BuildToolBar();
     BuildClientArea();
-    BuildEditMenu();
-    BuildLibraryMenus();
+    QMenu* editMenu = BuildEditMenu();
+    BuildLibraryMenus(botsMenu, editMenu);
     BuildHelpMenu();
     connect(document_, &RosterDocument::fileStateChanged, this, &MainWindow::UpdateTitle);
     connect(botPanel_, &BotPanel::pendingEditsChanged, this, &MainWindow::UpdateTitle);
     UpdateTitle();
     move(kNormalBounds.topLeft());
-    resize(kNormalBounds.width(), kNormalBounds.height() + mainMenu_->sizeHint().height());
+    resize(kNormalBounds.width(), kNormalBounds.height() + menuBar()->sizeHint().height());
 }
 
 // The document, a child, is destroyed after the members: its last signals (its history
@@ -104,70 +109,71 @@ MainWindow::~MainWindow() {
     document_->disconnect(this);
 }
 
-void MainWindow::BuildMenu() {
-    mainMenu_ = menuBar();
-    mainMenu_->setObjectName("MainMenu1");
-    fileMenu_ = mainMenu_->addMenu(tr("&File"));
-    fileMenu_->setObjectName("File1");
-    quitAction_ = new QAction(tr("&Quit"), this);
-    quitAction_->setObjectName("Quit1");
-    quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Bind(quitAction_, &QAction::triggered, [this] { onQuitTriggered(); });
+QMenu* MainWindow::BuildMenu() {
+    QMenuBar* mainMenu = menuBar();
+    mainMenu->setObjectName("MainMenu1");
+    QMenu* fileMenu = mainMenu->addMenu(tr("&File"));
+    fileMenu->setObjectName("File1");
+    auto* quitAction = new QAction(tr("&Quit"), this);
+    quitAction->setObjectName("Quit1");
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Bind(quitAction, &QAction::triggered, [this] { onQuitTriggered(); });
 
-    botsMenu_ = mainMenu_->addMenu(tr("&Bots"));
-    botsMenu_->setObjectName("Bots1");
-    importUserIniAction_ = botsMenu_->addAction(tr("&Import ini, import bots"));
+    QMenu* botsMenu = mainMenu->addMenu(tr("&Bots"));
+    botsMenu->setObjectName("Bots1");
+    importUserIniAction_ = botsMenu->addAction(tr("&Import ini, import bots"));
     importUserIniAction_->setObjectName("ImportUTUserini1");
     importUserIniAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    exportUserIniAction_ = botsMenu_->addAction(tr("&Export user.ini"));
+    exportUserIniAction_ = botsMenu->addAction(tr("&Export user.ini"));
     exportUserIniAction_->setObjectName("ExportUTUserini1");
     exportUserIniAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    botsMenu_->addSeparator()->setObjectName("N2");
-    openBotFileAction_ = botsMenu_->addAction(tr("&Open bot preselection"));
+    botsMenu->addSeparator()->setObjectName("N2");
+    openBotFileAction_ = botsMenu->addAction(tr("&Open bot preselection"));
     openBotFileAction_->setObjectName("OpenBotPreselection1");
     openBotFileAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    writeBotFileAction_ = botsMenu_->addAction(tr("&Write bot preselection"));
+    writeBotFileAction_ = botsMenu->addAction(tr("&Write bot preselection"));
     writeBotFileAction_->setObjectName("WriteBotPreselection1");
     writeBotFileAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     // Where desktop programs keep them: the File menu offers the same four actions.
-    fileMenu_->addActions({importUserIniAction_, exportUserIniAction_});
-    fileMenu_->addSeparator();
-    fileMenu_->addActions({openBotFileAction_, writeBotFileAction_});
-    fileMenu_->addSeparator();
+    fileMenu->addActions({importUserIniAction_, exportUserIniAction_});
+    fileMenu->addSeparator();
+    fileMenu->addActions({openBotFileAction_, writeBotFileAction_});
+    fileMenu->addSeparator();
     // The files used last, and the game's own User.ini where one is found: where a newcomer
     // begins.
-    recentMenu_ = fileMenu_->addMenu(tr("Open &recent"));
+    recentMenu_ = fileMenu->addMenu(tr("Open &recent"));
     recentMenu_->setObjectName("RecentFiles1");
     connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
     FillRecentMenu();
-    BuildHistoryMenu();
-    fileMenu_->addSeparator();
-    fileMenu_->addAction(quitAction_);
+    BuildHistoryMenu(fileMenu);
+    fileMenu->addSeparator();
+    fileMenu->addAction(quitAction);
 
     // F10 opens the first menu, as in other desktop programs.
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenu, &QShortcut::activated, this,
-            [this] { mainMenu_->setActiveAction(fileMenu_->menuAction()); });
+            [mainMenu, fileMenu] { mainMenu->setActiveAction(fileMenu->menuAction()); });
+    return botsMenu;
 }
 
 void MainWindow::BuildToolBar() {
-    toolBar_ = new QToolBar(this);
-    toolBar_->setObjectName("ToolBar1");
-    toolBar_->setMovable(false);
-    toolBar_->setFloatable(false);
-    toolBar_->setIconSize(QSize(32, 32));
-    toolBar_->setFocusPolicy(Qt::NoFocus);
-    toolBar_->toggleViewAction()->setEnabled(false);
-    addToolBar(Qt::TopToolBarArea, toolBar_);
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName("ToolBar1");
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(32, 32));
+    toolBar->setFocusPolicy(Qt::NoFocus);
+    toolBar->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, toolBar);
     // After addToolBar: on Windows the tool bar area sets the bar's minimum size itself.
-    toolBar_->setFixedHeight(kToolBarHeight);
+    toolBar->setFixedHeight(kToolBarHeight);
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // Each button's tooltip names what it does and its keys, as its menu item does.
-    const auto addButton = [this](const char* name, Picture picture, const QString& what,
-                                  const QAction* sameAs) {
-        auto* button = new QToolButton(toolBar_);
+    const auto addButton = [this, toolBar](const char* name, Picture picture, const QString& what,
+                                           const QAction* sameAs) {
+        auto* button = new QToolButton(toolBar);
         button->setObjectName(name);
         pictureButtons_.append({button, picture});
         button->setAccessibleName(what);
@@ -175,7 +181,7 @@ void MainWindow::BuildToolBar() {
             what, sameAs->shortcut().toString(QKeySequence::NativeText)));
         button->setFixedSize(kButtonSize, kButtonSize);
         button->setFocusPolicy(Qt::NoFocus);
-        toolBar_->addWidget(button);
+        toolBar->addWidget(button);
         return button;
     };
     QToolButton* loadIniButton =
@@ -188,13 +194,13 @@ void MainWindow::BuildToolBar() {
                                              tr("Write bot preselection"), writeBotFileAction_);
     using FileKind = RosterDocument::FileKind;
     Bind(loadIniButton, &QToolButton::clicked,
-         [this] { LoadFrom(*openIniDialog_, FileKind::UserIni); });
+         [this] { LoadFrom(Dialog(DialogRole::OpenIni), FileKind::UserIni); });
     Bind(writeIniButton, &QToolButton::clicked,
-         [this] { SaveTo(*saveIniDialog_, FileKind::UserIni); });
+         [this] { SaveTo(Dialog(DialogRole::SaveIni), FileKind::UserIni); });
     Bind(loadBotsButton, &QToolButton::clicked,
-         [this] { LoadFrom(*openBotDialog_, FileKind::BotFile); });
+         [this] { LoadFrom(Dialog(DialogRole::OpenBot), FileKind::BotFile); });
     Bind(writeBotsButton, &QToolButton::clicked,
-         [this] { SaveTo(*saveBotDialog_, FileKind::BotFile); });
+         [this] { SaveTo(Dialog(DialogRole::SaveBot), FileKind::BotFile); });
 
     // Each item of the "Bots" menu clicks its button, so the button's own handler runs.
     connect(importUserIniAction_, &QAction::triggered, loadIniButton, &QToolButton::click);
@@ -202,7 +208,7 @@ void MainWindow::BuildToolBar() {
     connect(openBotFileAction_, &QAction::triggered, loadBotsButton, &QToolButton::click);
     connect(writeBotFileAction_, &QAction::triggered, writeBotsButton, &QToolButton::click);
 
-    auto* warningBanner = new QLabel(tr("Alpha Version!!! Use at your very own risk!!!"), toolBar_);
+    auto* warningBanner = new QLabel(tr("Alpha Version!!! Use at your very own risk!!!"), toolBar);
     warningBanner->setObjectName("Label14");
     QFont bannerFont;
     bannerFont.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
@@ -219,7 +225,7 @@ void MainWindow::BuildToolBar() {
     warningBanner->setTextFormat(Qt::PlainText);
     warningBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     warningBanner->setFixedSize(kBannerWidth, kButtonSize);
-    toolBar_->addWidget(warningBanner);
+    toolBar->addWidget(warningBanner);
     ShowPaletteColours();
 }
 
@@ -299,7 +305,7 @@ void MainWindow::BuildClientArea() {
     Bind(botPanel_, &BotPanel::acceptClicked, [this] { view_->AcceptSelected(); });
     Bind(botPanel_, &BotPanel::resetClicked, [this] { view_->ResetSelected(); });
     BuildLibrary(splitter_);
-    splitter_->addWidget(libraryPanel_);
+    splitter_->addWidget(&libraryView_->Panel());
     // A narrower window narrows the library first, down to its least width: the panel's
     // controls keep their room as long as they can.
     splitter_->setStretchFactor(0, 0);
@@ -308,7 +314,7 @@ void MainWindow::BuildClientArea() {
     // The keyboard walks as the eye reads: the panel, then the roster's settings above the
     // list, the list, and the library.
     QList<QWidget*> chain = botPanel_->FocusChain();
-    chain << settingsBar_->FocusChain() << botList_ << libraryPanel_->FocusChain();
+    chain << settingsBar_->FocusChain() << botList_ << libraryView_->Panel().FocusChain();
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -316,31 +322,24 @@ void MainWindow::BuildClientArea() {
 }
 
 void MainWindow::SetDialog(DialogRole role, std::unique_ptr<PathDialog> dialog) {
-    switch (role) {
-        case DialogRole::OpenIni:
-            openIniDialog_ = std::move(dialog);
-            break;
-        case DialogRole::SaveIni:
-            saveIniDialog_ = std::move(dialog);
-            break;
-        case DialogRole::OpenBot:
-            openBotDialog_ = std::move(dialog);
-            break;
-        case DialogRole::SaveBot:
-            saveBotDialog_ = std::move(dialog);
-            break;
-    }
+    dialogs_[static_cast<std::size_t>(role)] = std::move(dialog);
+}
+
+PathDialog& MainWindow::Dialog(DialogRole role) const {
+    return *dialogs_[static_cast<std::size_t>(role)];
 }
 
 void MainWindow::SetErrorBox(std::unique_ptr<ErrorBox> errorBox) {
     errorBox_ = std::move(errorBox);
     view_->SetErrorBox(errorBox_.get());
+    libraryView_->SetErrorBox(errorBox_.get());
 }
 
 void MainWindow::SetQuestions(std::unique_ptr<Questions> questions) {
     questions_ = std::move(questions);
     document_->SetQuestions(questions_.get());
     view_->SetQuestions(questions_.get());
+    libraryView_->SetQuestions(questions_.get());
 }
 
 void MainWindow::SetRunningGames(std::function<std::vector<RunningGame>()> runningGames) {
@@ -387,7 +386,8 @@ bool MainWindow::MayLeaveRoster() {
             // The usual save of the file's kind; a failed save throws and ends the handler,
             // a cancelled one leaves the changes unsaved: either way the roster stays.
             const auto kind = RosterDocument::KindOfFile(document_->FilePath());
-            SaveTo(kind == RosterDocument::FileKind::UserIni ? *saveIniDialog_ : *saveBotDialog_,
+            SaveTo(Dialog(kind == RosterDocument::FileKind::UserIni ? DialogRole::SaveIni
+                                                                    : DialogRole::SaveBot),
                    kind);
             return !HasUnsavedChanges();
         }

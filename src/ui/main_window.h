@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 #include "ui/error_box.h"
@@ -22,16 +23,19 @@ namespace zandor {
 
 class BotList;
 class BotPanel;
-class LibraryPanel;
+class LibraryView;
 class RosterSettingsBar;
 class PathDialog;
 class Questions;
 class RosterView;
 struct Roster;
 
-// The program's one window: menu, toolbar with its warning banner, status bar, the bot list
-// on the right and the editor panel filling the rest. It lays them out and wires them to the
-// roster document and its view; every handler runs through RunHandler, so an error ends the
+// The program's one window: menu, toolbar with its warning banner, status bar, the editor
+// panel on the left, the roster's settings above the bot list beside it, and the bot library,
+// where shown, on the right, with a splitter between them. It lays them out and wires them to
+// the roster document, to its view (list and panel, RosterView) and to the library's
+// (LibraryView); it opens and saves files with their questions, and keeps the recent files
+// and the earlier rosters. Every handler runs through RunHandler, so an error ends the
 // handler and reaches the error box. Tests find the widgets by their object names.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -74,18 +78,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void BuildMenu();
-    void BuildEditMenu();
+    // The File and Bots menus; returns the Bots menu, which the library's menus join.
+    QMenu* BuildMenu();
+    QMenu* BuildEditMenu();
     void BuildHelpMenu();
     void BuildToolBar();
     void BuildClientArea();
     // The View menu (the library shown or not), Bots → Deal from library, Edit → Add bot to
     // library.
-    void BuildLibraryMenus();
+    void BuildLibraryMenus(QMenu* botsMenu, QMenu* editMenu);
     // The library beside the list and the roster's settings above it, wired to the document.
     void BuildLibrary(QWidget* client);
     // File → Earlier rosters (main_window_history.cpp).
-    void BuildHistoryMenu();
+    void BuildHistoryMenu(QMenu* fileMenu);
     void onEarlierRostersTriggered();
     // After a User.ini loaded: says, once, that its roster changed since Zandor saved it.
     void NoticeChangesElsewhere(const QString& path);
@@ -95,13 +100,9 @@ private:
     // Shows or hides the library, growing or shrinking a window that is not maximised by its
     // width, and remembers the choice.
     void ShowLibrary(bool shown);
-    // A bot of the library into a slot, after the shown bot's edits are settled.
-    void ShowLibraryChanged();
     // Shares the width between the panel and the library after a resize or a show.
     void FitSplitter();
-    void PutLibraryBot(int libraryBot, int slot);
-    void onDealTriggered();
-    void onAddToLibraryTriggered();
+    PathDialog& Dialog(DialogRole role) const;
 
     // Opens the file the dialog gives, after the discard question.
     void LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind);
@@ -136,36 +137,22 @@ private:
     std::unique_ptr<Questions> questions_;
     std::unique_ptr<HistoryQuestions> historyQuestions_;
     RosterDocument* document_;
-    std::unique_ptr<PathDialog> openIniDialog_;
-    std::unique_ptr<PathDialog> saveIniDialog_;
-    std::unique_ptr<PathDialog> openBotDialog_;
-    std::unique_ptr<PathDialog> saveBotDialog_;
+    std::array<std::unique_ptr<PathDialog>, 4> dialogs_;  // by DialogRole
 
-    QMenuBar* mainMenu_;
-    QMenu* fileMenu_;
-    QMenu* botsMenu_;
-    QMenu* editMenu_;
-    QMenu* viewMenu_ = nullptr;
-    QAction* libraryAction_ = nullptr;
-    QAction* dealAction_ = nullptr;
     QMenu* recentMenu_;
     RecentFiles recentFiles_;
     QAction* importUserIniAction_;
     QAction* exportUserIniAction_;
     QAction* openBotFileAction_;
     QAction* writeBotFileAction_;
-    QAction* quitAction_;
-    QAction* earlierRostersAction_ = nullptr;
-    QToolBar* toolBar_;
     QList<QPair<QToolButton*, Picture>> pictureButtons_;
     QLabel* warningBanner_ = nullptr;
     BotList* botList_;
     BotPanel* botPanel_;
     RosterSettingsBar* settingsBar_ = nullptr;
-    LibraryPanel* libraryPanel_ = nullptr;
     QSplitter* splitter_ = nullptr;
-    int libraryWidth_ = 0;  // as the player last left it; 0 before it is known
     RosterView* view_;
+    LibraryView* libraryView_ = nullptr;
 };
 
 }  // namespace zandor

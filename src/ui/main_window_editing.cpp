@@ -10,9 +10,9 @@
 
 namespace zandor {
 
-void MainWindow::BuildEditMenu() {
-    editMenu_ = mainMenu_->addMenu(tr("&Edit"));
-    editMenu_->setObjectName("Edit1");
+QMenu* MainWindow::BuildEditMenu() {
+    QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->setObjectName("Edit1");
     QAction* undoAction = document_->History()->createUndoAction(this, tr("&Undo"));
     undoAction->setObjectName("Undo1");
     undoAction->setShortcut(QKeySequence::Undo);
@@ -20,16 +20,16 @@ void MainWindow::BuildEditMenu() {
     redoAction->setObjectName("Redo1");
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    editMenu_->addAction(undoAction);
-    editMenu_->addAction(redoAction);
+    editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
     new UndoKeys(this, undoAction, redoAction, [this] { return view_->HasPendingEdits(); });
-    editMenu_->addSeparator();
+    editMenu->addSeparator();
 
     // These act on the selected bot, so their keys work while the list has the focus; a text
     // box keeps Ctrl+C and Ctrl+V for its text.
-    const auto addListAction = [this](const char* name, const QString& text,
-                                      const QKeySequence& keys, auto handler) {
-        QAction* action = editMenu_->addAction(text);
+    const auto addListAction = [this, editMenu](const char* name, const QString& text,
+                                                const QKeySequence& keys, auto handler) {
+        QAction* action = editMenu->addAction(text);
         action->setObjectName(name);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -40,12 +40,13 @@ void MainWindow::BuildEditMenu() {
                   [this] { view_->CopySelected(); });
     addListAction("PasteBot1", tr("&Paste bot"), QKeySequence::Paste,
                   [this] { view_->PasteIntoSelected(); });
-    editMenu_->addSeparator();
+    editMenu->addSeparator();
     addListAction("MoveUp1", tr("&Move bot up"), QKeySequence(Qt::CTRL | Qt::Key_Up),
                   [this] { view_->MoveSelected(view_->SelectedSlot() - 1); });
     addListAction("MoveDown1", tr("Move bot &down"), QKeySequence(Qt::CTRL | Qt::Key_Down),
                   [this] { view_->MoveSelected(view_->SelectedSlot() + 1); });
     botList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return editMenu;
 }
 
 }  // namespace zandor

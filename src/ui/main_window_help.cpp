@@ -10,7 +10,7 @@
 namespace zandor {
 
 void MainWindow::BuildHelpMenu() {
-    QMenu* helpMenu = mainMenu_->addMenu(tr("&Help"));
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName("Help1");
     QAction* aboutAction = helpMenu->addAction(tr("&About Zandor"));
     aboutAction->setObjectName("About1");

@@ -19,11 +19,11 @@ void MainWindow::SetHistoryQuestions(std::unique_ptr<HistoryQuestions> questions
     historyQuestions_ = std::move(questions);
 }
 
-void MainWindow::BuildHistoryMenu() {
+void MainWindow::BuildHistoryMenu(QMenu* fileMenu) {
     historyQuestions_ = std::make_unique<MessageHistoryQuestions>(this);
-    earlierRostersAction_ = fileMenu_->addAction(tr("Earlier ros&ters…"));
-    earlierRostersAction_->setObjectName("EarlierRosters1");
-    Bind(earlierRostersAction_, &QAction::triggered, [this] { onEarlierRostersTriggered(); });
+    QAction* earlierRostersAction = fileMenu->addAction(tr("Earlier ros&ters…"));
+    earlierRostersAction->setObjectName("EarlierRosters1");
+    Bind(earlierRostersAction, &QAction::triggered, [this] { onEarlierRostersTriggered(); });
 }
 
 void MainWindow::onEarlierRostersTriggered() {

@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "files/game_process.h"
+#include "ui/deal_choice.h"
 #include "ui/save_effect.h"
 
 namespace zandor {
@@ -18,23 +18,6 @@ enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 // Before a save would replace what a file holds: save, load the file's own roster instead, or
 // stay.
 enum class OverwriteAnswer { Save, LoadFile, Cancel };
-
-// What a deal from the library can do: the slot selected (-1: none), how many bots the
-// library and its filtered part hold (the filter's text empty when none), and a fresh seed.
-struct DealOffer {
-    int selectedSlot = -1;
-    int libraryBots = 0;
-    int filteredBots = 0;
-    QString filter;
-    std::uint64_t seed = 0;
-};
-
-// How the player chose to deal: into which slots, from which bots, with which seed.
-struct DealChoice {
-    std::vector<int> slotsToFill;
-    bool filteredOnly = false;
-    std::uint64_t seed = 0;
-};
 
 // The questions the window asks before it would lose or overwrite something. Tests answer
 // them in place of the modal boxes.
