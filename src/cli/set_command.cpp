@@ -110,7 +110,7 @@ Real6 NumberOf(std::string_view field, std::string_view value) {
     if (read.endsAtComma) {
         Refuse(field, value,
                "has a decimal comma, which ends the number for the game (it would play " +
-                   NumberToFileText(read.value) + "); write it with a point");
+                   FloatToFileText(read.value) + "); write it with a point");
     }
     return stored;
 }

@@ -96,7 +96,7 @@ std::string FileText(const Field& row, const BotData& bot) {
     if (row.byte != nullptr) {
         return IntToText(bot.*row.byte);
     }
-    return NumberToFileText(Real6ToFloat(bot.*row.number));
+    return FloatToFileText(Real6ToFloat(bot.*row.number));
 }
 
 bool StoreFileText(const Field& row, std::string text, BotData& bot) {

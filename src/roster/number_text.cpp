@@ -113,11 +113,11 @@ std::string DisplayText(WideFloat value, int digitCount, char separator) {
 
 }  // namespace
 
-std::string FloatToDisplayText(WideFloat value, char separator) {
+std::string FloatToDecimalText(WideFloat value, char separator) {
     return DisplayText(value, kShownDigits, separator);
 }
 
-WideFloat DisplayTextToFloat(std::string_view text, char separator) {
+WideFloat DecimalTextToFloat(std::string_view text, char separator) {
     const std::size_t length = text.size();
     std::size_t i = 0;
     const auto skipBlanks = [&] {
@@ -219,7 +219,7 @@ FileNumber ReadFileNumber(std::string_view text) {
     if (digits > 0 &&
         (pointEnd == number.size() || number[pointEnd] == 'E' || number[pointEnd] == 'e')) {
         try {
-            return {DisplayTextToFloat(number, kFileSeparator)};
+            return {DecimalTextToFloat(number, kFileSeparator)};
         } catch (const ConversionError&) {
             throw ConversionError::NotAFloat(text);
         }
@@ -229,10 +229,10 @@ FileNumber ReadFileNumber(std::string_view text) {
         // A decimal comma: the game reads the number up to the comma.
         WideFloat whole = 0.0L;
         try {
-            DisplayTextToFloat(number, ',');  // the rest must be a plain number too
+            DecimalTextToFloat(number, ',');  // the rest must be a plain number too
             whole = pointEnd > 0 && number.substr(0, pointEnd).find_first_of("0123456789") !=
                                         std::string_view::npos
-                        ? DisplayTextToFloat(number.substr(0, pointEnd), kFileSeparator)
+                        ? DecimalTextToFloat(number.substr(0, pointEnd), kFileSeparator)
                         : 0.0L;
         } catch (const ConversionError&) {
             throw ConversionError::NotAFloat(text);
@@ -240,32 +240,32 @@ FileNumber ReadFileNumber(std::string_view text) {
         if (number.starts_with('-')) {
             whole = -std::fabs(whole);
         }
-        return {whole, whole != DisplayTextToFloat(number, ',')};
+        return {whole, whole != DecimalTextToFloat(number, ',')};
     }
     throw ConversionError::NotAFloat(text);
 }
 
-WideFloat FileTextToNumber(std::string_view text) {
+WideFloat FileTextToFloat(std::string_view text) {
     return ReadFileNumber(text).value;
 }
 
-std::string NumberToFileText(WideFloat value) {
-    return FloatToDisplayText(value, kFileSeparator);
+std::string FloatToFileText(WideFloat value) {
+    return FloatToDecimalText(value, kFileSeparator);
 }
 
-std::string ShortestDisplayText(Real6 value, char separator) {
+std::string ShortestDecimalText(Real6 value, char separator) {
     const WideFloat wide = Real6ToFloat(value);
     for (int count = 1; count < kShownDigits; ++count) {
         std::string text = DisplayText(wide, count, separator);
         try {
-            if (FloatToReal6(DisplayTextToFloat(text, separator)) == value) {
+            if (FloatToReal6(DecimalTextToFloat(text, separator)) == value) {
                 return text;
             }
         } catch (const FloatOverflowError&) {
             // rounded up beyond the largest Real6: more digits are needed
         }
     }
-    return FloatToDisplayText(wide, separator);
+    return FloatToDecimalText(wide, separator);
 }
 
 }  // namespace zandor

@@ -179,7 +179,7 @@ char DecimalSign() {
 // decimal sign, as short as it can be while still standing for exactly the stored value.
 QString ValueText(const Field& row, const BotData& bot) {
     return QString::fromStdString(row.number != nullptr
-                                      ? ShortestDisplayText(bot.*row.number, DecimalSign())
+                                      ? ShortestDecimalText(bot.*row.number, DecimalSign())
                                       : FileText(row, bot));
 }
 
@@ -187,7 +187,7 @@ QString ValueText(const Field& row, const BotData& bot) {
 // which may print with more digits).
 QString PositionText(const SliderRange& range, int position) {
     return QString::fromStdString(
-        FloatToDisplayText(static_cast<WideFloat>(position) / range.stepsPerUnit, DecimalSign()));
+        FloatToDecimalText(static_cast<WideFloat>(position) / range.stepsPerUnit, DecimalSign()));
 }
 
 }  // namespace
@@ -466,7 +466,7 @@ void BotPanel::ShowSliderValue(std::size_t field, Real6 stored) {
     ShowSliderText(field,
                    ValueOfPosition(range, position) == stored
                        ? PositionText(range, position)
-                       : QString::fromStdString(ShortestDisplayText(stored, DecimalSign())),
+                       : QString::fromStdString(ShortestDecimalText(stored, DecimalSign())),
                    static_cast<double>(Real6ToFloat(stored)));
 }
 

@@ -117,7 +117,7 @@ QMenu* MainWindow::BuildMenu() {
     auto* quitAction = new QAction(tr("&Quit"), this);
     quitAction->setObjectName("Quit1");
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Bind(quitAction, &QAction::triggered, [this] { onQuitTriggered(); });
+    Bind(quitAction, &QAction::triggered, [this] { Quit(); });
 
     QMenu* botsMenu = mainMenu->addMenu(tr("&Bots"));
     botsMenu->setObjectName("Bots1");
@@ -404,11 +404,11 @@ void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind) {
         return;
     }
     if (const std::optional<std::string> path = dialog.Run({})) {
-        LoadRoster(PathToQString(*path), kind);
+        OpenRosterFile(PathToQString(*path), kind);
     }
 }
 
-void MainWindow::LoadRoster(const QString& path, RosterDocument::FileKind kind) {
+void MainWindow::OpenRosterFile(const QString& path, RosterDocument::FileKind kind) {
     document_->Load(QStringToPath(path), kind);
     recentFiles_.Add(path);
     if (kind == RosterDocument::FileKind::UserIni) {
@@ -480,7 +480,7 @@ void MainWindow::FillRecentMenu() {
         action->setData(path);
         Bind(action, &QAction::triggered, [this, path] {
             if (MayLeaveRoster()) {
-                LoadRoster(path, RosterDocument::KindOfFile(path));
+                OpenRosterFile(path, RosterDocument::KindOfFile(path));
             }
         });
     }
@@ -500,7 +500,7 @@ void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::FileKind kind) {
                               !GameDefaultsFor(*path);
         const RosterDocument::SaveOutcome outcome = document_->Save(*path, kind);
         if (outcome == RosterDocument::SaveOutcome::LoadFileInstead) {
-            LoadRoster(PathToQString(*path), kind);
+            OpenRosterFile(PathToQString(*path), kind);
         } else if (outcome == RosterDocument::SaveOutcome::Saved && botsOnly) {
             errorBox_->ShowNotice(QString::fromStdString(BotsOnlyUserIniMessage(
                 QFileInfo(PathToQString(*path)).fileName().toStdString(), PlayerTranslation())));
@@ -511,12 +511,12 @@ void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::FileKind kind) {
 void MainWindow::OpenFile(const QString& path) {
     RunHandler(*errorBox_, [&] {
         if (MayLeaveRoster()) {
-            LoadRoster(path, RosterDocument::KindOfFile(path));
+            OpenRosterFile(path, RosterDocument::KindOfFile(path));
         }
     });
 }
 
-void MainWindow::onQuitTriggered() {
+void MainWindow::Quit() {
     if (MayLeaveRoster()) {
         QCoreApplication::exit(0);
     }

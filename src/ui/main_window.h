@@ -91,7 +91,7 @@ private:
     void BuildLibrary(QWidget* client);
     // File → Earlier rosters (main_window_history.cpp).
     void BuildHistoryMenu(QMenu* fileMenu);
-    void onEarlierRostersTriggered();
+    void ShowEarlierRosters();
     // After a User.ini loaded: says, once, that its roster changed since Zandor saved it.
     void NoticeChangesElsewhere(const QString& path);
     // After a save: says, once, that no restore point could be kept.
@@ -108,7 +108,7 @@ private:
     void LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind);
     // Loads the file, remembers it among the recent files and tells, once, where it reads
     // otherwise for the game than it looks.
-    void LoadRoster(const QString& path, RosterDocument::FileKind kind);
+    void OpenRosterFile(const QString& path, RosterDocument::FileKind kind);
     // The File menu's recent files, and the game's own User.ini where one is found.
     void FillRecentMenu();
     // Saves into the file the dialog gives (offering the kind's own), once the shown bot's
@@ -117,8 +117,8 @@ private:
     // Whether the roster may be left (by a load or quit): true where nothing is unsaved, or
     // the player saves it or agrees to discard it.
     bool MayLeaveRoster();
-    void onQuitTriggered();
-    void onAboutTriggered();
+    void Quit();
+    void ShowAbout();
     // "User.ini — Zandor", with a "*" in front while there are unsaved changes; "No file —
     // Zandor" until a file was loaded or saved.
     void UpdateTitle();

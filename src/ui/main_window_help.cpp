@@ -14,10 +14,10 @@ void MainWindow::BuildHelpMenu() {
     helpMenu->setObjectName("Help1");
     QAction* aboutAction = helpMenu->addAction(tr("&About Zandor"));
     aboutAction->setObjectName("About1");
-    Bind(aboutAction, &QAction::triggered, [this] { onAboutTriggered(); });
+    Bind(aboutAction, &QAction::triggered, [this] { ShowAbout(); });
 }
 
-void MainWindow::onAboutTriggered() {
+void MainWindow::ShowAbout() {
     QMessageBox box(QMessageBox::Information, tr("About Zandor"),
                     tr("Zandor %1\nAn editor for the bot roster of the game UT.\n\nQt %2\n\n"
                        "Copyright 2026 the Zandor developers. Zandor is free software under "

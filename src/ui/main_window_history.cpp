@@ -23,10 +23,10 @@ void MainWindow::BuildHistoryMenu(QMenu* fileMenu) {
     historyQuestions_ = std::make_unique<MessageHistoryQuestions>(this);
     QAction* earlierRostersAction = fileMenu->addAction(tr("Earlier ros&ters…"));
     earlierRostersAction->setObjectName("EarlierRosters1");
-    Bind(earlierRostersAction, &QAction::triggered, [this] { onEarlierRostersTriggered(); });
+    Bind(earlierRostersAction, &QAction::triggered, [this] { ShowEarlierRosters(); });
 }
 
-void MainWindow::onEarlierRostersTriggered() {
+void MainWindow::ShowEarlierRosters() {
     const std::shared_ptr<RosterHistory> history = RestorePointHistory();
     const QString file = document_->FilePath();
     if (!history || file.isEmpty()) {

@@ -82,7 +82,7 @@ void RosterDocument::Load(const std::string& path, FileKind kind) {
 }
 
 RosterDocument::SaveOutcome RosterDocument::Save(const std::string& path, FileKind kind) {
-    RosterFile& known = FileOf(kind);
+    KnownFile& known = FileOf(kind);
     const QString absolute = AbsolutePath(path);
     // While the game runs it asks first of all: the game writes its own roster over the file
     // when it quits.

@@ -115,13 +115,13 @@ signals:
 private:
     // A file the roster belongs to: where a save of its kind goes, and what it held when the
     // roster was last loaded from it or saved to it.
-    struct RosterFile {
+    struct KnownFile {
         QString path;  // absolute; empty before the first load or save of the kind
         std::optional<RosterContents> onDisk;
     };
 
-    RosterFile& FileOf(FileKind kind) { return kind == FileKind::UserIni ? userIni_ : botFile_; }
-    const RosterFile& FileOf(FileKind kind) const {
+    KnownFile& FileOf(FileKind kind) { return kind == FileKind::UserIni ? userIni_ : botFile_; }
+    const KnownFile& FileOf(FileKind kind) const {
         return kind == FileKind::UserIni ? userIni_ : botFile_;
     }
     RosterContents Contents() const { return {roster_.BotRoster, roster_.Settings}; }
@@ -139,8 +139,8 @@ private:
     // The roster's settings as the User.ini last loaded or saved holds them: a save writes only
     // the settings the player changed since, so that a file keeps its own otherwise.
     RosterSettings settingsSaved_;
-    RosterFile userIni_;
-    RosterFile botFile_;
+    KnownFile userIni_;
+    KnownFile botFile_;
 };
 
 }  // namespace zandor

@@ -17,13 +17,13 @@ RosterView::RosterView(RosterDocument& document, BotList& list, BotPanel& panel,
         list_.addItem(QString());
     }
     connect(&document_, &RosterDocument::loaded, this,
-            [this] { RunHandler(*errorBox_, [&] { onLoaded(); }); });
+            [this] { RunHandler(*errorBox_, [&] { ShowLoadedRoster(); }); });
     connect(&document_, &RosterDocument::fileStateChanged, this,
             [this] { panel_.SetFileEncoding(document_.TextForm().newText); });
     connect(&document_, &RosterDocument::changed, this,
-            [this](int slot) { RunHandler(*errorBox_, [&] { onChanged(slot); }); });
+            [this](int slot) { RunHandler(*errorBox_, [&] { ShowChange(slot); }); });
     connect(&list_, &BotList::entryChosen, this,
-            [this] { RunHandler(*errorBox_, [&] { onBotChosen(); }); });
+            [this] { RunHandler(*errorBox_, [&] { ChooseShownBot(); }); });
     connect(&list_, &BotList::botDropped, this, [this](int from, int to) {
         RunHandler(*errorBox_, [&] {
             if (SelectedSlot() == from) {
@@ -58,7 +58,7 @@ void RosterView::RefreshList(bool selectFirst) {
 
 // After a load the panel shows the freshly loaded slot 0, so that "Accept changes" cannot
 // store a bot from before the load over it.
-void RosterView::onLoaded() {
+void RosterView::ShowLoadedRoster() {
     panel_.SetFileEncoding(document_.TextForm().newText);
     panel_.SetChoices(&document_.Choices());
     panel_.SetPortraits(&document_.BotPortraits());
@@ -66,7 +66,7 @@ void RosterView::onLoaded() {
     ShowSlot(0);
 }
 
-void RosterView::onChanged(int selectedSlot) {
+void RosterView::ShowChange(int selectedSlot) {
     RefreshList(false);
     if (selectedSlot >= 0) {
         SelectQuietly(selectedSlot);
@@ -96,7 +96,7 @@ void RosterView::SelectQuietly(int slot) {
 // drops them). Choosing another while the shown one has edits that were not accepted asks
 // first; the question waits until the click or key that chose has been handled, and
 // meanwhile the shown bot stays selected.
-void RosterView::onBotChosen() {
+void RosterView::ChooseShownBot() {
     const int chosen = SelectedSlot();
     const int shown = panel_.ShownSlot();
     if (chosen >= 0 && chosen == shown && panel_.HasPendingEdits()) {

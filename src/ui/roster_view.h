@@ -50,9 +50,9 @@ public:
     void RefreshList(bool selectFirst);
 
 private:
-    void onLoaded();
-    void onChanged(int selectedSlot);
-    void onBotChosen();
+    void ShowLoadedRoster();
+    void ShowChange(int selectedSlot);
+    void ChooseShownBot();
     void ChooseAfterQuestion(int chosen);
     void ShowSlot(int slot);
     void SelectQuietly(int slot);

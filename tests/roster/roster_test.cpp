@@ -14,7 +14,7 @@ namespace zandor {
 namespace {
 
 Real6 Loaded(const char* text) {
-    return FloatToReal6(FileTextToNumber(text));
+    return FloatToReal6(FileTextToFloat(text));
 }
 
 TEST(Roster, StartsEmptyWithTheGamesOwnBotsAsDefaults) {
@@ -80,9 +80,9 @@ TEST(Locale, GermanLocaleIsInEffectWhenAskedFor) {
         GTEST_SKIP() << "only in the German-locale run";
     }
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-    EXPECT_EQ(FloatToDisplayText(1.5L, ','), "1,5");
-    EXPECT_EQ(NumberToFileText(1.5L), "1.5");
-    EXPECT_EQ(DisplayTextToFloat("1,5", ','), 1.5L);
+    EXPECT_EQ(FloatToDecimalText(1.5L, ','), "1,5");
+    EXPECT_EQ(FloatToFileText(1.5L), "1.5");
+    EXPECT_EQ(DecimalTextToFloat("1,5", ','), 1.5L);
 }
 
 // Dragging a bot to another slot: the bots between shift by one, the rest stay.

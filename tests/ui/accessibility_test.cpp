@@ -24,7 +24,7 @@ bool German() {
 }
 
 Real6 Loaded(const char* text) {
-    return FloatToReal6(FileTextToNumber(text));
+    return FloatToReal6(FileTextToFloat(text));
 }
 
 QString NameOf(QObject* object) {

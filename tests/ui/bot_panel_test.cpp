@@ -24,7 +24,7 @@ Real6 R(WideFloat value) {
 }
 
 Real6 Loaded(const char* text) {
-    return FloatToReal6(FileTextToNumber(text));
+    return FloatToReal6(FileTextToFloat(text));
 }
 
 struct PanelState {
@@ -631,7 +631,7 @@ private slots:
     // Each slider shows the value the file will hold.
     void slidersShowTheirValue() {
         WindowFixture f;
-        f.roster.BotRoster[1].Accuracy = FloatToReal6(FileTextToNumber("0.47"));
+        f.roster.BotRoster[1].Accuracy = FloatToReal6(FileTextToFloat("0.47"));
         f.roster.BotRoster[1].Skill = FloatToReal6(2);
         f.ClickEntry(1);
         const PanelWidgets p(*f.ui.botPanel);

@@ -581,7 +581,7 @@ private slots:
 
         QCOMPARE(OtherLines(saved), OtherLines(original));
         const std::string alertness =
-            "Alertness[3]=" + NumberToFileText(Real6ToFloat(FloatToReal6(2 * 0.01L)));
+            "Alertness[3]=" + FloatToFileText(Real6ToFloat(FloatToReal6(2 * 0.01L)));
         for (const std::string& line :
              {std::string("BotNames[3]=Zo\xC3\xAB"),  // a plain ASCII file takes UTF-8
                                                       // std::string("BotTeams[3]=0"), alertness,
