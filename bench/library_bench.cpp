@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/library_model.h"
+#include "ui/library/library_model.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <vector>
 
-#include "ui/translations.h"
+#include "ui/text/translations.h"
 
 namespace zandor {
 int RunAccessibilityTests(int argc, char** argv);
