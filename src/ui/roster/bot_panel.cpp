@@ -22,6 +22,8 @@
 #include "roster/game_name_notes.h"
 #include "roster/number_text.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/roster/panel_fields.h"
+#include "ui/roster/panel_places.h"
 #include "ui/roster/portraits.h"
 #include "ui/roster/roster_settings_bar.h"
 #include "ui/text/held_text.h"
@@ -47,148 +49,6 @@ constexpr int kPortraitSide = 64;
 constexpr QRect kPortraitFrame{263, 24, kPortraitSide + 2, kPortraitSide + 2};
 constexpr int kSliderValueWidth = 40;
 constexpr int kLabelLeft = 8;
-constexpr int kLabelHeight = 13;
-
-// Where a field's control sits: text boxes, lists and the check box in the left column,
-// sliders in the right one, each at its top. The object names are how tools that drive the
-// window (and the tests) find a control and its label. Each text carries its mnemonic (Alt and
-// the underlined letter), unique within the window, the menus' included.
-struct Place {
-    std::string_view field;  // the field's label in kFields
-    const char* controlName;
-    const char* labelName;  // nullptr for a check box, which carries its own text
-    const char* text;
-    const char* spokenName;  // what a screen reader calls the control, where not its text
-    int top;
-    int tabOrder;  // the keyboard walks the controls in this order: the left column top to
-                   // bottom, then the sliders' column
-};
-
-constexpr Place kPlaces[] = {
-    {"Jumpy", "CheckBox1", nullptr, QT_TRANSLATE_NOOP("zandor::BotPanel", "&Jumpy Bot"), nullptr,
-     216, 8},
-    {"Face", "Edit1", "Label1", QT_TRANSLATE_NOOP("zandor::BotPanel", "F&ace"), nullptr, 24, 0},
-    {"Name", "Edit2", "Label2", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Name"), nullptr, 48, 1},
-    {"Team", "ComboBox1", "Label3", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Team"), nullptr, 72, 2},
-    {"Class", "Edit3", "Label4", QT_TRANSLATE_NOOP("zandor::BotPanel", "C&lass"), nullptr, 96, 3},
-    {"Skin", "Edit4", "Label5", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Skin"), nullptr, 120, 4},
-    {"Voice", "Edit5", "Label6", QT_TRANSLATE_NOOP("zandor::BotPanel", "V&oice"), nullptr, 144, 5},
-    {"FavWeapon", "Edit6", "Label13", QT_TRANSLATE_NOOP("zandor::BotPanel", "Fav&Weapon"),
-     QT_TRANSLATE_NOOP("zandor::BotPanel", "Favourite weapon"), 168, 6},
-    {"Skills", "TrackBar1", "Label7", QT_TRANSLATE_NOOP("zandor::BotPanel", "S&kills"), nullptr, 16,
-     9},
-    {"Accuracy", "TrackBar2", "Label8", QT_TRANSLATE_NOOP("zandor::BotPanel", "Accurac&y"), nullptr,
-     64, 10},
-    {"Alertness", "TrackBar4", "Label10", QT_TRANSLATE_NOOP("zandor::BotPanel", "Ale&rtness"),
-     nullptr, 112, 11},
-    {"Camping", "TrackBar5", "Label11", QT_TRANSLATE_NOOP("zandor::BotPanel", "&Camping"), nullptr,
-     160, 12},
-    {"Strafing", "TrackBar6", "Label12", QT_TRANSLATE_NOOP("zandor::BotPanel", "Strafin&g"),
-     nullptr, 208, 13},
-    {"CombatStyle", "ComboBox2", "Label9", QT_TRANSLATE_NOOP("zandor::BotPanel", "Co&mbatStyle"),
-     QT_TRANSLATE_NOOP("zandor::BotPanel", "Combat style"), 192, 7},
-};
-
-constexpr const Place* FindPlace(std::string_view label) {
-    for (const Place& place : kPlaces) {
-        if (place.field == label) {
-            return &place;
-        }
-    }
-    return nullptr;
-}
-
-// Every field has its place, and every place is a field's: checked as the program is built,
-// whatever its build type.
-constexpr bool EveryFieldHasOnePlace() {
-    for (const Field& row : kFields) {
-        if (FindPlace(row.label) == nullptr) {
-            return false;
-        }
-    }
-    return std::size(kPlaces) == kFields.size();
-}
-static_assert(EveryFieldHasOnePlace(), "a field without a place in the panel, or one too many");
-
-const Place& PlaceOf(std::size_t field) {
-    return *FindPlace(kFields[field].label);
-}
-
-QString Translated(const char* text) {
-    return QCoreApplication::translate("zandor::BotPanel", text);
-}
-
-// The control's name for a screen reader: its label's text without the mnemonic's "&".
-QString SpokenName(const Place& place) {
-    return place.spokenName != nullptr ? Translated(place.spokenName)
-                                       : QString(Translated(place.text)).remove('&');
-}
-
-// The entries' names in the player's language.
-QStringList EntryNames(const EntryList& list) {
-    QStringList names;
-    for (const std::string_view name : list.names) {
-        names << Translated(std::string(name).c_str());
-    }
-    return names;
-}
-
-int OwnEntries(const EntryList& list) {
-    return static_cast<int>(list.names.size());
-}
-
-QLabel* AddLabel(QWidget* panel, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, panel);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->setFixedHeight(kLabelHeight);
-    label->adjustSize();
-    label->setProperty("widthOfText", true);
-    return label;
-}
-
-// The field's label, which names its control for a screen reader and moves the focus to it
-// with its mnemonic.
-void AddBuddyLabel(const Place& place, QWidget* control, int left, int top) {
-    QLabel* label =
-        AddLabel(control->parentWidget(), place.labelName, Translated(place.text), left, top);
-    label->setBuddy(control);
-    control->setAccessibleName(SpokenName(place));
-}
-
-// Selects the entry; for -1 (a value no entry stands for) an entry after the list's own ones
-// that shows the value's text.
-void SelectEntry(QComboBox* comboBox, int ownEntries, int entry, const QString& valueText) {
-    const QSignalBlocker quiet(comboBox);
-    while (comboBox->count() > ownEntries) {
-        comboBox->removeItem(comboBox->count() - 1);
-    }
-    if (entry < 0) {
-        comboBox->addItem(valueText);
-        entry = ownEntries;
-    }
-    comboBox->setCurrentIndex(entry);
-}
-
-// The decimal sign of the player's language ("0,9" in German); files keep theirs.
-char DecimalSign() {
-    return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : kFileSeparator;
-}
-
-// The value of the field as a text: a whole number as it is, any other with the window's
-// decimal sign, as short as it can be while still standing for exactly the stored value.
-QString ValueText(const Field& row, const BotData& bot) {
-    return QString::fromStdString(row.number != nullptr
-                                      ? ShortestDecimalText(bot.*row.number, DecimalSign())
-                                      : FileText(row, bot));
-}
-
-// The value the position stands for ("0.47"; the file holds the six-byte real nearest to it,
-// which may print with more digits).
-QString PositionText(const SliderRange& range, int position) {
-    return QString::fromStdString(
-        FloatToDecimalText(static_cast<WideFloat>(position) / range.stepsPerUnit, DecimalSign()));
-}
 
 }  // namespace
 
@@ -284,7 +144,7 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
 
 void BotPanel::AddControl(std::size_t field) {
     const Field& row = kFields[field];
-    const Place& place = PlaceOf(field);
+    const PanelPlace& place = PlaceOf(field);
     QWidget* control = row.entries  ? AddEntryList(field, place.top)
                        : row.slider ? AddSlider(field, place.top)
                        : row.byte   ? AddCheckBox(field, place.top)
@@ -340,7 +200,7 @@ QWidget* BotPanel::AddCheckBox(std::size_t field, int top) {
 
 QWidget* BotPanel::AddSlider(std::size_t field, int top) {
     const SliderRange range = *kFields[field].slider;
-    const Place& place = PlaceOf(field);
+    const PanelPlace& place = PlaceOf(field);
     auto* slider = new ValueSlider(range, this);
     AddBuddyLabel(place, slider, kSliderLabelLeft, top + 8);
     slider->setGeometry(kSliderLeft, top, kSliderWidth, kSliderHeight);

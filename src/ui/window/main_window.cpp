@@ -5,17 +5,12 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
-#include <QToolBar>
-#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
@@ -42,10 +37,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kToolBarHeight = 42;
-constexpr int kButtonSize = 36;
 constexpr int kListWidth = 153;
-constexpr int kBannerWidth = 520;
 constexpr QRect kNormalBounds{227, 132, 751, 483};  // client area at the design size
 
 // The window's design font where the desktop uses Qt's own 9 pt; a larger desktop font makes
@@ -157,101 +149,6 @@ QMenu* MainWindow::BuildMenu() {
     return botsMenu;
 }
 
-void MainWindow::BuildToolBar() {
-    auto* toolBar = new QToolBar(this);
-    toolBar->setObjectName("ToolBar1");
-    toolBar->setMovable(false);
-    toolBar->setFloatable(false);
-    toolBar->setIconSize(QSize(32, 32));
-    toolBar->setFocusPolicy(Qt::NoFocus);
-    toolBar->toggleViewAction()->setEnabled(false);
-    addToolBar(Qt::TopToolBarArea, toolBar);
-    // After addToolBar: on Windows the tool bar area sets the bar's minimum size itself.
-    toolBar->setFixedHeight(kToolBarHeight);
-    setContextMenuPolicy(Qt::NoContextMenu);
-
-    // Each button's tooltip names what it does and its keys, as its menu item does.
-    const auto addButton = [this, toolBar](const char* name, Picture picture, const QString& what,
-                                           const QAction* sameAs) {
-        auto* button = new QToolButton(toolBar);
-        button->setObjectName(name);
-        pictureButtons_.append({button, picture});
-        button->setAccessibleName(what);
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(
-            what, sameAs->shortcut().toString(QKeySequence::NativeText)));
-        button->setFixedSize(kButtonSize, kButtonSize);
-        button->setFocusPolicy(Qt::NoFocus);
-        toolBar->addWidget(button);
-        return button;
-    };
-    QToolButton* loadIniButton =
-        addButton("LoadIni", Picture::LoadIni, tr("Open User.ini"), importUserIniAction_);
-    QToolButton* writeIniButton =
-        addButton("WriteIni", Picture::WriteIni, tr("Save User.ini"), exportUserIniAction_);
-    QToolButton* loadBotsButton =
-        addButton("LoadBots", Picture::LoadBots, tr("Open bot preselection"), openBotFileAction_);
-    QToolButton* writeBotsButton = addButton("WriteBots", Picture::WriteBots,
-                                             tr("Write bot preselection"), writeBotFileAction_);
-    using FileKind = RosterDocument::FileKind;
-    Bind(loadIniButton, &QToolButton::clicked,
-         [this] { LoadFrom(Dialog(DialogRole::OpenIni), FileKind::UserIni); });
-    Bind(writeIniButton, &QToolButton::clicked,
-         [this] { SaveTo(Dialog(DialogRole::SaveIni), FileKind::UserIni); });
-    Bind(loadBotsButton, &QToolButton::clicked,
-         [this] { LoadFrom(Dialog(DialogRole::OpenBot), FileKind::BotFile); });
-    Bind(writeBotsButton, &QToolButton::clicked,
-         [this] { SaveTo(Dialog(DialogRole::SaveBot), FileKind::BotFile); });
-
-    // Each item of the "Bots" menu clicks its button, so the button's own handler runs.
-    connect(importUserIniAction_, &QAction::triggered, loadIniButton, &QToolButton::click);
-    connect(exportUserIniAction_, &QAction::triggered, writeIniButton, &QToolButton::click);
-    connect(openBotFileAction_, &QAction::triggered, loadBotsButton, &QToolButton::click);
-    connect(writeBotFileAction_, &QAction::triggered, writeBotsButton, &QToolButton::click);
-
-    auto* warningBanner = new QLabel(tr("Alpha Version!!! Use at your very own risk!!!"), toolBar);
-    warningBanner->setObjectName("Label14");
-    QFont bannerFont;
-    bannerFont.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
-    bannerFont.setPointSize(18);
-    bannerFont.setBold(true);
-    // Without Arial or a font of its widths the warning would lose its start: shrink it.
-    while (bannerFont.pointSize() > 8 &&
-           QFontMetrics(bannerFont).horizontalAdvance(warningBanner->text()) > kBannerWidth) {
-        bannerFont.setPointSize(bannerFont.pointSize() - 1);
-    }
-    warningBanner->setFont(bannerFont);
-    warningBanner_ = warningBanner;
-    warningBanner->setAutoFillBackground(false);
-    warningBanner->setTextFormat(Qt::PlainText);
-    warningBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    warningBanner->setFixedSize(kBannerWidth, kButtonSize);
-    toolBar->addWidget(warningBanner);
-    ShowPaletteColours();
-}
-
-// The pictures' lines and the warning follow the palette: a dark desktop gets light lines and
-// a lighter red.
-void MainWindow::ShowPaletteColours() {
-    for (const auto& [button, picture] : pictureButtons_) {
-        button->setIcon(ButtonPicture(picture, palette()));
-    }
-    // Inside a toolbar a label's text is painted in another palette role than WindowText:
-    // the banner is red in every role a style may use for it.
-    QPalette bannerPalette = palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        bannerPalette.setColor(role, WarningColour(palette()));
-    }
-    warningBanner_->setPalette(bannerPalette);
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && warningBanner_ != nullptr) {
-        ShowPaletteColours();
-    }
-}
-
 void MainWindow::BuildClientArea() {
     // The list on the right and the panel filling the rest, above the status bar, which
     // spans the whole width.
@@ -344,176 +241,6 @@ void MainWindow::SetQuestions(std::unique_ptr<Questions> questions) {
 
 void MainWindow::SetRunningGames(std::function<std::vector<RunningGame>()> runningGames) {
     document_->SetRunningGames(std::move(runningGames));
-}
-
-QString MainWindow::DialogStartFolder(RosterDocument::FileKind kind) const {
-    const std::string known = document_->SavePathOf(kind);
-    if (!known.empty()) {
-        return QFileInfo(PathToQString(known)).absolutePath();
-    }
-    if (kind == RosterDocument::FileKind::BotFile && QDir().mkpath(DefaultLibraryFolder())) {
-        return DefaultLibraryFolder();
-    }
-    // The first install that holds a User.ini, else the first System folder there is.
-    const QStringList folders = UsualGameSystemFolders();
-    for (const QString& folder : folders) {
-        if (QFileInfo(QDir(folder).filePath("User.ini")).isFile()) {
-            return folder;
-        }
-    }
-    for (const QString& folder : folders) {
-        if (QFileInfo(folder).isDir()) {
-            return folder;
-        }
-    }
-    return QDir::homePath();
-}
-
-int MainWindow::SelectedSlot() const {
-    return view_->SelectedSlot();
-}
-
-bool MainWindow::HasUnsavedChanges() const {
-    return !document_->IsSaved() || view_->HasPendingEdits();
-}
-
-bool MainWindow::MayLeaveRoster() {
-    if (!HasUnsavedChanges()) {
-        return true;
-    }
-    switch (questions_->AskAboutUnsavedChanges()) {
-        case UnsavedChangesAnswer::Save: {
-            // The usual save of the file's kind; a failed save throws and ends the handler,
-            // a cancelled one leaves the changes unsaved: either way the roster stays.
-            const auto kind = RosterDocument::KindOfFile(document_->FilePath());
-            SaveTo(Dialog(kind == RosterDocument::FileKind::UserIni ? DialogRole::SaveIni
-                                                                    : DialogRole::SaveBot),
-                   kind);
-            return !HasUnsavedChanges();
-        }
-        case UnsavedChangesAnswer::Discard:
-            return true;
-        case UnsavedChangesAnswer::Cancel:
-            break;
-    }
-    return false;
-}
-
-void MainWindow::LoadFrom(PathDialog& dialog, RosterDocument::FileKind kind) {
-    if (!MayLeaveRoster()) {
-        return;
-    }
-    if (const std::optional<std::string> path = dialog.Run({})) {
-        OpenRosterFile(PathToQString(*path), kind);
-    }
-}
-
-void MainWindow::OpenRosterFile(const QString& path, RosterDocument::FileKind kind) {
-    document_->Load(QStringToPath(path), kind);
-    recentFiles_.Add(path);
-    if (kind == RosterDocument::FileKind::UserIni) {
-        NoticeChangesElsewhere(path);
-    }
-    const std::vector<ReadingNote>& notes = document_->ReadingNotes();
-    const FileTextForm& form = document_->TextForm();
-    // The encoding is news where the notice is shown anyway, and a byte-order mark always.
-    if (notes.empty() && !form.utf8Mark) {
-        return;
-    }
-    const auto translate = [](const char* english) {
-        return QCoreApplication::translate(kProblemContext, english).toStdString();
-    };
-    // One notice, the first lines in full: a file with hundreds of them needs a text editor.
-    constexpr std::size_t kShownNotes = 12;
-    QStringList lines;
-    if (notes.size() > 1 ||
-        (!notes.empty() && notes.front().shape != ReadingNote::Shape::NoBotSection)) {
-        lines << tr("The game reads %1 otherwise than it looks; Zandor shows what the game plays.")
-                     .arg(QFileInfo(path).fileName())
-              << QString();
-    }
-    for (std::size_t i = 0; i < notes.size() && i < kShownNotes; ++i) {
-        lines << WithFullStop(QString::fromStdString(ReadingNoteMessage(notes[i], translate)));
-    }
-    if (notes.size() > kShownNotes) {
-        lines << tr("… and %n more.", nullptr, static_cast<int>(notes.size() - kShownNotes));
-    }
-    if (form.encoding != TextEncoding::Ascii || form.utf8Mark) {
-        lines << QString()
-              << QString::fromStdString(
-                     TextFormMessage(form, QFileInfo(path).fileName().toStdString(), translate));
-    }
-    const QString text = lines.join('\n');
-    errorBox_->ShowNotice(text);
-}
-
-void MainWindow::FillRecentMenu() {
-    recentMenu_->clear();
-    // A file that is gone (moved, deleted, on a drive no longer there) is not offered.
-    QStringList paths;
-    for (const QString& path : recentFiles_.Paths()) {
-        if (QFileInfo(path).isFile()) {
-            paths << path;
-        }
-    }
-    // Then the User.ini of every install found, each named by its install (a recent file
-    // too); a folder reached twice (Steam's two paths are often one) comes once.
-    QHash<QString, QString> installOf;  // by the file's canonical path
-    for (const GameSystemFolder& folder : GameSystemFolders()) {
-        const QString userIni = QDir(PathToQString(folder.path)).filePath("User.ini");
-        const QString canonical = QFileInfo(userIni).canonicalFilePath();
-        if (QFileInfo(userIni).isFile() && !canonical.isEmpty() && !installOf.contains(canonical)) {
-            installOf.insert(canonical, GameInstallName(folder));
-            if (std::none_of(paths.begin(), paths.end(), [&](const QString& path) {
-                    return QFileInfo(path).canonicalFilePath() == canonical;
-                })) {
-                paths.append(userIni);
-            }
-        }
-    }
-    for (const QString& path : paths) {
-        const QString install = installOf.value(QFileInfo(path).canonicalFilePath());
-        QAction* action = recentMenu_->addAction(
-            install.isEmpty() ? QDir::toNativeSeparators(path)
-                              : tr("%1 (%2)", "a file and the install it belongs to")
-                                    .arg(QDir::toNativeSeparators(path), install));
-        action->setData(path);
-        Bind(action, &QAction::triggered, [this, path] {
-            if (MayLeaveRoster()) {
-                OpenRosterFile(path, RosterDocument::KindOfFile(path));
-            }
-        });
-    }
-    if (paths.isEmpty()) {
-        recentMenu_->addAction(tr("No file yet"))->setEnabled(false);
-    }
-}
-
-void MainWindow::SaveTo(PathDialog& dialog, RosterDocument::FileKind kind) {
-    if (!view_->SettlePendingEdits()) {
-        return;
-    }
-    if (const std::optional<std::string> path = dialog.Run(document_->SavePathOf(kind))) {
-        // A new User.ini begins as the game's DefUser.ini beside it; without one it holds the
-        // bots alone, which the player is told.
-        const bool botsOnly = kind == RosterDocument::FileKind::UserIni && IsNewUserIni(*path) &&
-                              !GameDefaultsFor(*path);
-        const RosterDocument::SaveOutcome outcome = document_->Save(*path, kind);
-        if (outcome == RosterDocument::SaveOutcome::LoadFileInstead) {
-            OpenRosterFile(PathToQString(*path), kind);
-        } else if (outcome == RosterDocument::SaveOutcome::Saved && botsOnly) {
-            errorBox_->ShowNotice(QString::fromStdString(BotsOnlyUserIniMessage(
-                QFileInfo(PathToQString(*path)).fileName().toStdString(), PlayerTranslation())));
-        }
-    }
-}
-
-void MainWindow::OpenFile(const QString& path) {
-    RunHandler(*errorBox_, [&] {
-        if (MayLeaveRoster()) {
-            OpenRosterFile(path, RosterDocument::KindOfFile(path));
-        }
-    });
 }
 
 void MainWindow::Quit() {
