@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
-#include "roster/number_text.h"
-#include "roster/real6.h"
+#include "roster/numbers/number_text.h"
+#include "roster/numbers/real6.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "files/file_io.h"
 #include "files/roster_file.h"
+#include "files/system/file_io.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "roster/errors.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
-#include "roster/real6.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
+#include "roster/numbers/real6.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/usage_error.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
-#include "files/user_data_folder.h"
+#include "files/system/user_data_folder.h"
 #include "roster/roster.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/system/path_text.h"

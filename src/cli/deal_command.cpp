@@ -9,7 +9,7 @@
 #include "files/roster_file.h"
 #include "messages/problem_message.h"
 #include "roster/deal.h"
-#include "roster/int_text.h"
+#include "roster/numbers/int_text.h"
 #include "roster/slot_list.h"
 
 namespace zandor {

@@ -8,8 +8,8 @@
 #include "cli/set_command.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
-#include "files/utf8_path.h"
-#include "roster/int_text.h"
+#include "files/system/utf8_path.h"
+#include "roster/numbers/int_text.h"
 #include "roster/slot_list.h"
 
 namespace zandor {

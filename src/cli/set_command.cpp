@@ -7,17 +7,17 @@
 #include <climits>
 #include <optional>
 
-#include "files/ini_syntax.h"
+#include "files/ini/ini_syntax.h"
+#include "files/ini/text_encoding.h"
 #include "files/roster_file.h"
-#include "files/text_encoding.h"
-#include "roster/ascii_case.h"
 #include "roster/control_values.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/roster.h"
 #include "roster/roster_settings.h"
+#include "roster/text/ascii_case.h"
 
 namespace zandor {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "roster/ascii_case.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
+#include "roster/text/ascii_case.h"
 
 namespace zandor {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/game_process.h"
+#include "files/game/game_process.h"
 #include "roster/fields.h"
 #include "test_files.h"
 

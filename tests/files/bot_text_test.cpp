@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/bot_text.h"
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/roster.h"
 
 namespace zandor {

@@ -6,16 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "../roster/real6_hex.h"
-#include "files/file_errors.h"
-#include "files/file_io.h"
 #include "files/roster_file.h"
+#include "files/system/file_errors.h"
+#include "files/system/file_io.h"
 #include "game_view.h"
-#include "roster/charset.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/stock_roster.h"
+#include "roster/text/charset.h"
 #include "test_files.h"
 
 namespace zandor {

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "files/utf8_path.h"
+#include "files/system/utf8_path.h"
 
 namespace zandor::testing_support {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "real6_hex.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
-#include "roster/real6.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
+#include "roster/numbers/real6.h"
 
 namespace zandor {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "real6_hex.h"
 #include "roster/errors.h"
-#include "roster/number_text.h"
-#include "roster/real6.h"
+#include "roster/numbers/number_text.h"
+#include "roster/numbers/real6.h"
 
 namespace zandor {
 namespace {

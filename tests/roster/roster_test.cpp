@@ -6,7 +6,7 @@
 
 #include "roster/errors.h"
 #include "roster/fields.h"
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/roster.h"
 #include "roster/stock_roster.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "files/game_process.h"
+#include "files/game/game_process.h"
 #include "ui/library/deal_choice.h"
 #include "ui/roster/save_effect.h"
 

@@ -19,8 +19,8 @@
 
 #include "messages/game_name_message.h"
 #include "roster/control_values.h"
-#include "roster/game_name_notes.h"
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
+#include "roster/text/game_name_notes.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/roster/panel_fields.h"
 #include "ui/roster/panel_places.h"

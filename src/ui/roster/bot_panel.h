@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "files/text_encoding.h"
+#include "files/ini/text_encoding.h"
 #include "roster/bot_data.h"
 #include "roster/choices.h"
 #include "roster/fields.h"

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <string>
 
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 
 namespace zandor {
 

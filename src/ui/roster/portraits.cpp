@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/roster/portraits.h"
 
-#include "files/file_io.h"
-#include "files/game_textures.h"
-#include "roster/ascii_case.h"
+#include "files/game/game_textures.h"
+#include "files/system/file_io.h"
+#include "roster/text/ascii_case.h"
 
 namespace zandor {
 

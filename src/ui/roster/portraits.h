@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "files/texture_package.h"
+#include "files/game/texture_package.h"
 
 namespace zandor {
 

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 
 #include "files/bot_text.h"
-#include "files/game_registry.h"
+#include "files/game/game_registry.h"
 #include "files/roster_file.h"
-#include "files/utf8_path.h"
+#include "files/system/utf8_path.h"
 #include "roster/errors.h"
 #include "ui/roster/roster_change.h"
 #include "ui/system/path_text.h"

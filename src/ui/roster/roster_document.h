@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "files/game_process.h"
-#include "files/game_reading.h"
-#include "files/profile_file.h"
+#include "files/game/game_process.h"
+#include "files/game/game_reading.h"
+#include "files/ini/profile_file.h"
 #include "files/roster_file.h"
 #include "roster/choices.h"
 #include "roster/roster.h"

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
-#include "roster/game_name_notes.h"
+#include "roster/text/game_name_notes.h"
 #include "ui/text/held_text.h"
 #include "ui/text/slot_text.h"
 

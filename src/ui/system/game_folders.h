@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "files/game_installs.h"
+#include "files/game/game_installs.h"
 
 namespace zandor {
 

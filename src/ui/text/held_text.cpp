@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/text/held_text.h"
 
-#include "roster/charset.h"
+#include "roster/text/charset.h"
 
 namespace zandor {
 

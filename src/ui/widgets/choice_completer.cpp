@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-#include "roster/ascii_case.h"
+#include "roster/text/ascii_case.h"
 #include "ui/text/held_text.h"
 
 namespace zandor {

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "files/text_encoding.h"
+#include "files/ini/text_encoding.h"
 
 namespace zandor {
 

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "../roster/real6_hex.h"
-#include "roster/charset.h"
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/stock_roster.h"
+#include "roster/text/charset.h"
 #include "ui_helpers.h"
 
 namespace zandor {

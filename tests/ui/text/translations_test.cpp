@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "files/bot_text.h"
-#include "files/file_errors.h"
+#include "files/system/file_errors.h"
 #include "roster/errors.h"
 #include "ui/dialogs/error_box.h"
 #include "ui_helpers.h"

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <utility>
 
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 #include "ui_helpers.h"
 
 namespace zandor {

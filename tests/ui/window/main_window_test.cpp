@@ -21,7 +21,7 @@
 
 #include "files/roster_file.h"
 #include "roster/fields.h"
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 #include "ui/system/installed_files.h"
 #include "ui/system/path_text.h"
 #include "ui/window/pictures.h"
