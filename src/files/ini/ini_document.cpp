@@ -6,32 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/ini/ini_lines.h"
 #include "files/ini/ini_syntax.h"
 #include "roster/text/ascii_case.h"
 #include "roster/text/charset.h"
 
 namespace zandor {
 
+using namespace ini_lines;
+
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    return Trim(text, kIniBlanks);
-}
-
-// Where the player would see an entry: a line holding "=" that is no comment. Entries are
-// added after the last such line of a section.
-bool LooksLikeEntry(std::string_view content) {
-    const std::string_view text = TrimBlanks(content);
-    return !text.empty() && text.front() != ';' && text.find('=') != std::string_view::npos;
-}
-
-// A header for the game: "[" first, "]" last, the name between them as it stands.
-std::optional<std::string_view> HeaderName(std::string_view line) {
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-        return line.substr(1, line.size() - 2);
-    }
-    return std::nullopt;
-}
 
 // The first `count` characters of a UTF-8 text (a byte that starts none counts as one).
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
@@ -162,23 +146,6 @@ std::string_view IniDocument::FirstLineEnd() const {
     return "\r\n";
 }
 
-// Visits every line of every block of the section (the lines after each of its headers up
-// to the next header), with the block's index: visit(line, content, block).
-template <typename Visit>
-void IniDocument::ForEachSectionLine(const Section& section, Visit visit) const {
-    for (std::size_t block = 0; block < section.headers.size(); ++block) {
-        for (std::size_t pos = section.headers[block].next; pos < text_.size();) {
-            const Line line = LineAt(pos);
-            const std::string_view content = text_.substr(line.begin, line.end - line.begin);
-            if (HeaderName(content)) {
-                break;
-            }
-            visit(line, content, block);
-            pos = line.next;
-        }
-    }
-}
-
 void IniDocument::IndexSection(Section& section) const {
     section.inFile = true;
     const Line& first = section.headers.front();
@@ -299,93 +266,6 @@ std::optional<std::string> IniDocument::Value(std::string_view sectionName,
         return ValueAsRead(section->added[added->second].value);
     }
     return std::nullopt;
-}
-
-std::size_t IniDocument::EntryCount(std::string_view sectionName, std::string_view key) const {
-    const Section* section = utf16_ ? nullptr : FindSection(sectionName);
-    if (section == nullptr) {
-        return 0;
-    }
-    const auto entry = section->entries.find(Folded(key));
-    return entry == section->entries.end() ? 0 : entry->second.size();
-}
-
-std::vector<std::size_t> IniDocument::LinesOf(std::string_view sectionName,
-                                              std::string_view key) const {
-    const Section* section = utf16_ ? nullptr : FindSection(sectionName);
-    std::vector<std::size_t> lines;
-    if (section != nullptr) {
-        if (const auto entry = section->entries.find(Folded(key));
-            entry != section->entries.end()) {
-            for (const Entry& each : entry->second) {
-                lines.push_back(LineNumberAt(each.valueBegin));
-            }
-        }
-    }
-    return lines;
-}
-
-std::optional<std::size_t> IniDocument::LineOf(std::string_view sectionName,
-                                               std::string_view key) const {
-    const std::vector<std::size_t> lines = LinesOf(sectionName, key);
-    return lines.empty() ? std::nullopt : std::optional(lines.back());
-}
-
-std::vector<std::size_t> IniDocument::HeaderLines(std::string_view sectionName) const {
-    const Section* section = utf16_ ? nullptr : FindSection(sectionName);
-    std::vector<std::size_t> lines;
-    if (section != nullptr) {
-        for (const Line& header : section->headers) {
-            lines.push_back(LineNumberAt(header.begin));
-        }
-    }
-    return lines;
-}
-
-std::vector<IniDocument::LooseKey> IniDocument::LooseKeys(std::string_view sectionName) const {
-    std::vector<LooseKey> loose;
-    const Section* section = utf16_ ? nullptr : FindSection(sectionName);
-    if (section == nullptr || !section->inFile) {
-        return loose;
-    }
-    ForEachSectionLine(*section, [&](const Line& line, std::string_view content, std::size_t) {
-        const std::size_t equals = content.find('=');
-        if (equals == std::string_view::npos || !LooksLikeEntry(content)) {
-            return;
-        }
-        const std::string_view raw = content.substr(0, equals);
-        const std::string_view key = TrimBlanks(raw);
-        if (key != raw) {
-            loose.push_back({LineNumberAt(line.begin), std::string(key)});
-        }
-    });
-    return loose;
-}
-
-std::vector<std::size_t> IniDocument::LooseHeaderLines(std::string_view sectionName) const {
-    std::vector<std::size_t> lines;
-    if (utf16_) {
-        return lines;
-    }
-    for (std::size_t pos = 0; pos < text_.size();) {
-        const Line line = LineAt(pos);
-        const std::string_view content = text_.substr(line.begin, line.end - line.begin);
-        const auto looks = SectionHeaderName(content);
-        const auto name = HeaderName(content);
-        if (looks && SameIgnoringCase(*looks, sectionName) &&
-            !(name && SameIgnoringCase(*name, sectionName))) {
-            lines.push_back(LineNumberAt(line.begin));
-        }
-        pos = line.next;
-    }
-    return lines;
-}
-
-std::optional<std::size_t> IniDocument::NulLine() const {
-    if (utf16_ || text_.size() == bytes_.size()) {
-        return std::nullopt;
-    }
-    return LineNumberAt(text_.size());
 }
 
 void IniDocument::SetValue(std::string_view sectionName, std::string_view key,
