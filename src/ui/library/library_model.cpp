@@ -225,8 +225,11 @@ void LibraryModel::SetFilter(const QString& text) {
     filter_ = text;
     const QString folded = text.trimmed().toCaseFolded();
     if (folded != foldedFilter_) {
+        // A new filter asks every row again: a reset, which is cheaper for a large library
+        // than telling a view of each range of rows that comes and goes.
+        beginResetModel();
         foldedFilter_ = folded;
-        invalidateRowsFilter();
+        endResetModel();
     }
 }
 

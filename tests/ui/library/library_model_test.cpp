@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "library_rows.h"
+#include "library/library_fixture.h"
 #include "roster/fields.h"
 #include "roster/roster.h"
 #include "ui/library/library_model.h"
@@ -15,8 +15,6 @@
 namespace zandor {
 
 namespace {
-
-const QByteArray kHeader = "[Botpack.ChallengeBotInfo]\r\n";
 
 // The folder's library as the reading thread reads it.
 LibraryContents ContentsOf(const QTemporaryDir& folder) {
