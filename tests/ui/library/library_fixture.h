@@ -4,6 +4,7 @@
 // folder, the library as read, and its rows.
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 
@@ -14,6 +15,19 @@
 #include "window_fixture.h"
 
 namespace zandor {
+
+// The tests own the user's data folder: Qt's test locations, the library's folder emptied
+// before each test and at the end.
+inline void UseTestLocations() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+inline void EmptyLibraryFolder() {
+    QDir(DefaultLibraryFolder()).removeRecursively();
+}
+inline void LeaveTestLocations() {
+    EmptyLibraryFolder();
+    QStandardPaths::setTestModeEnabled(false);
+}
 
 inline const QByteArray kHeader = "[Botpack.ChallengeBotInfo]\r\n";
 

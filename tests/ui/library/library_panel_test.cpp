@@ -26,13 +26,9 @@ class TestLibrary : public QObject {
     Q_OBJECT
 
 private slots:
-    // The tests own the user's data folder: Qt's test locations, emptied before each test.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { QDir(DefaultLibraryFolder()).removeRecursively(); }
-    void cleanupTestCase() {
-        QDir(DefaultLibraryFolder()).removeRecursively();
-        QStandardPaths::setTestModeEnabled(false);
-    }
+    void initTestCase() { UseTestLocations(); }
+    void init() { EmptyLibraryFolder(); }
+    void cleanupTestCase() { LeaveTestLocations(); }
 
     // Every bot of every file, a broken file listed with its error; the filter matches name,
     // face, class, skin, voice and weapon, letter case ignored.

@@ -26,13 +26,9 @@ class TestLibraryView : public QObject {
     Q_OBJECT
 
 private slots:
-    // The tests own the user's data folder: Qt's test locations, emptied before each test.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { QDir(DefaultLibraryFolder()).removeRecursively(); }
-    void cleanupTestCase() {
-        QDir(DefaultLibraryFolder()).removeRecursively();
-        QStandardPaths::setTestModeEnabled(false);
-    }
+    void initTestCase() { UseTestLocations(); }
+    void init() { EmptyLibraryFolder(); }
+    void cleanupTestCase() { LeaveTestLocations(); }
 
     // Enter in the library puts the chosen bot into the selected slot as one undo step; with
     // edits not accepted, the question comes first, and Cancel puts nothing.

@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The roster's settings above the list: shown, edited with undo, and saved.
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QScrollArea>
-#include <QSplitter>
-#include <QStandardPaths>
+#include <QLabel>
 #include <QTest>
-#include <QTreeView>
-#include <set>
 
-#include "files/roster_file.h"
 #include "library/library_fixture.h"
-#include "roster/slot_list.h"
-#include "roster/stock_roster.h"
-#include "ui/library/library_panel.h"
-#include "ui/system/user_settings.h"
 #include "ui_helpers.h"
 #include "window_fixture.h"
 
@@ -26,13 +15,9 @@ class TestRosterSettingsBar : public QObject {
     Q_OBJECT
 
 private slots:
-    // The tests own the user's data folder: Qt's test locations, emptied before each test.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { QDir(DefaultLibraryFolder()).removeRecursively(); }
-    void cleanupTestCase() {
-        QDir(DefaultLibraryFolder()).removeRecursively();
-        QStandardPaths::setTestModeEnabled(false);
-    }
+    void initTestCase() { UseTestLocations(); }
+    void init() { EmptyLibraryFolder(); }
+    void cleanupTestCase() { LeaveTestLocations(); }
 
     // The roster's settings: shown from the file, changed as undoable steps, saved only where
     // they differ, and the Skills slider says the level the game plays the bot at.
