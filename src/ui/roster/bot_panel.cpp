@@ -84,7 +84,7 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
     playsAs_ = new QLabel(this);
     playsAs_->setObjectName("PlaysAs1");
     playsAs_->setWordWrap(true);
-    playsAs_->setGeometry(kSliderLabelLeft, PlaceOf(skills).top + 22,
+    playsAs_->setGeometry(kSliderLabelLeft, PlaceTop(skills) + 22,
                           kSliderLeft - kSliderLabelLeft - 4, 2 * kLabelHeight + 2);
     playsAs_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ShowPlayingSkill();
@@ -145,10 +145,10 @@ BotPanel::BotPanel(QWidget* parent) : QFrame(parent) {
 void BotPanel::AddControl(std::size_t field) {
     const Field& row = kFields[field];
     const PanelPlace& place = PlaceOf(field);
-    QWidget* control = row.entries  ? AddEntryList(field, place.top)
-                       : row.slider ? AddSlider(field, place.top)
-                       : row.byte   ? AddCheckBox(field, place.top)
-                                    : AddTextBox(field, place.top);
+    QWidget* control = row.entries  ? AddEntryList(field, PlaceTop(field))
+                       : row.slider ? AddSlider(field, PlaceTop(field))
+                       : row.byte   ? AddCheckBox(field, PlaceTop(field))
+                                    : AddTextBox(field, PlaceTop(field));
     control->setObjectName(place.controlName);
     controls_[field] = control;
 }
@@ -278,7 +278,7 @@ void BotPanel::ShowPortrait() {
 QList<QWidget*> BotPanel::FocusChain() const {
     QList<QWidget*> chain(static_cast<qsizetype>(kFields.size()));
     for (std::size_t field = 0; field < kFields.size(); ++field) {
-        chain[PlaceOf(field).tabOrder] = controls_[field];
+        chain[TabPosition(field)] = controls_[field];
     }
     return chain << acceptButton_ << resetButton_;
 }
