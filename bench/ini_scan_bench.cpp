@@ -15,9 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "files/ini_document.h"
-#include "files/ini_syntax.h"
-#include "roster/ascii_case.h"
+#include "files/ini/ini_document.h"
+#include "files/ini/ini_syntax.h"
+#include "roster/text/ascii_case.h"
 
 namespace {
 

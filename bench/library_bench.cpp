@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/library_model.h"
+#include "ui/library/library_model.h"
 
 namespace {
 
@@ -44,12 +44,6 @@ const fs::path& LibraryFolder() {
         return path;
     }();
     return folder;
-}
-
-Roster GameRoster() {
-    Roster roster;
-    InitialiseRoster(roster);
-    return roster;
 }
 
 // What the library's thread does before the window can list the bots.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
-#include "roster/number_text.h"
-#include "roster/real6.h"
+#include "roster/numbers/number_text.h"
+#include "roster/numbers/real6.h"
 
 namespace {
 
@@ -11,14 +11,14 @@ using namespace zandor;
 void BM_FloatToDisplayText(benchmark::State& state) {
     const WideFloat value = Real6ToFloat(FloatToReal6(0.37L));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FloatToDisplayText(value, ','));
+        benchmark::DoNotOptimize(FloatToDecimalText(value, ','));
     }
 }
 BENCHMARK(BM_FloatToDisplayText);
 
 void BM_DisplayTextToFloat(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DisplayTextToFloat("0,369999999999891", ','));
+        benchmark::DoNotOptimize(DecimalTextToFloat("0,369999999999891", ','));
     }
 }
 BENCHMARK(BM_DisplayTextToFloat);

@@ -11,10 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "files/file_io.h"
-#include "files/game_registry.h"
-#include "roster/ascii_case.h"
+#include "files/game/game_registry.h"
+#include "files/system/file_io.h"
 #include "roster/choices.h"
+#include "roster/text/ascii_case.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "files/file_io.h"
 #include "files/roster_file.h"
+#include "files/system/file_io.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ fs::path PrepareFile(int scale) {
 
 void BM_LoadAndSave(benchmark::State& state) {
     const fs::path path = PrepareFile(static_cast<int>(state.range(0)));
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     for (auto _ : state) {
         LoadRosterFrom(path, roster);
         SaveRosterTo(path, roster);
@@ -61,8 +60,7 @@ BENCHMARK(BM_ReadAndSafeWriteFloor)->Arg(1)->Arg(100)->Unit(benchmark::kMillisec
 
 void BM_Load(benchmark::State& state) {
     const fs::path path = PrepareFile(static_cast<int>(state.range(0)));
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     for (auto _ : state) {
         LoadRosterFrom(path, roster);
     }

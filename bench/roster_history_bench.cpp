@@ -11,7 +11,7 @@
 #include "files/roster_file.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
-#include "files/utf8_path.h"
+#include "files/system/utf8_path.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/ini_document.h"
+#include "files/ini/ini_document.h"
 #include "roster/fields.h"
 #include "roster/roster.h"
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "files/ini_document.h"
-#include "files/text_encoding.h"
+#include "files/ini/ini_document.h"
+#include "files/ini/text_encoding.h"
 #include "roster/fields.h"
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/roster.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "roster/errors.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
-#include "roster/real6.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
+#include "roster/numbers/real6.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ void CheckRoundTrip(WideFloat value) {
     } catch (const FloatOverflowError&) {
         return;
     }
-    const std::string text = NumberToFileText(Real6ToFloat(stored));
-    if (FloatToReal6(FileTextToNumber(text)) != stored) {
+    const std::string text = FloatToFileText(Real6ToFloat(stored));
+    if (FloatToReal6(FileTextToFloat(text)) != stored) {
         std::abort();
     }
 }
@@ -31,11 +31,11 @@ void CheckRoundTrip(WideFloat value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        CheckRoundTrip(DisplayTextToFloat(text, ','));
+        CheckRoundTrip(DecimalTextToFloat(text, ','));
     } catch (const ConversionError&) {
     }
     try {
-        CheckRoundTrip(FileTextToNumber(text));
+        CheckRoundTrip(FileTextToFloat(text));
     } catch (const ConversionError&) {
     }
     try {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/game_registry.h"
-#include "roster/ascii_case.h"
+#include "files/game/game_registry.h"
+#include "roster/text/ascii_case.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zandor;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "files/roster_history.h"
-#include "roster/ascii_case.h"
+#include "roster/text/ascii_case.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/texture_package.h"
+#include "files/game/texture_package.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zandor;

@@ -9,13 +9,13 @@
 #include "app/usage_error.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
-#include "files/user_data_folder.h"
+#include "files/system/user_data_folder.h"
 #include "roster/roster.h"
-#include "ui/application_title.h"
-#include "ui/error_box.h"
-#include "ui/main_window.h"
-#include "ui/path_text.h"
-#include "ui/translations.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/system/path_text.h"
+#include "ui/text/translations.h"
+#include "ui/window/application_title.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <stdexcept>
 
 #include "cli/history_commands.h"
-#include "files/file_errors.h"
-#include "files/game_reading.h"
-#include "files/game_registry.h"
+#include "files/game/game_reading.h"
+#include "files/game/game_registry.h"
+#include "files/ini/settings_reading.h"
 #include "files/roster_file.h"
-#include "files/settings_reading.h"
-#include "files/utf8_path.h"
+#include "files/system/file_errors.h"
+#include "files/system/utf8_path.h"
 #include "messages/game_name_message.h"
 #include "messages/reading_note_message.h"
 #include "roster/fields.h"
-#include "roster/game_name_notes.h"
-#include "roster/int_text.h"
+#include "roster/numbers/int_text.h"
+#include "roster/text/game_name_notes.h"
 
 namespace zandor {
 
@@ -58,8 +58,7 @@ std::string ListChoices(const std::string& folder) {
 
 std::string CheckRoster(const std::string& path, const std::optional<std::string>& gameFolder,
                         std::string* textForm) {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     ProfileFile file(path);
     if (SectionNeedOf(path) == SectionNeed::Required) {
         file.RequireSection(roster.BotSection);

@@ -13,23 +13,24 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/deal_command.h"
+#include "cli/field_usage.h"
 #include "cli/history_commands.h"
 #include "cli/set_command.h"
-#include "files/game_process.h"
+#include "files/game/game_process.h"
 #include "files/new_user_ini.h"
 #include "files/roster_file.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
-#include "files/user_data_folder.h"
-#include "files/utf8_path.h"
+#include "files/system/user_data_folder.h"
+#include "files/system/utf8_path.h"
 #include "messages/game_running_message.h"
 #include "messages/new_user_ini_message.h"
 #include "messages/problem_message.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
-#include "roster/int_text.h"
+#include "roster/numbers/int_text.h"
 #include "roster/roster.h"
-#include "roster/tsv.h"
+#include "roster/text/tsv.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ using namespace zandor;
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
-constexpr std::string_view kUsage =
+// The usage up to what each field takes ...
+constexpr std::string_view kUsageBeforeFields =
     "Usage: zandor-roster copy SOURCE TARGET\n"
     "       zandor-roster show [--tsv] FILE\n"
     "       zandor-roster set [--tsv] FILE SLOT FIELD=VALUE...\n"
@@ -63,17 +65,10 @@ constexpr std::string_view kUsage =
     "set    change named fields of one slot (0-31) of FILE and save it the same safe way;\n"
     "       only entries the game would read differently change, every other byte stays.\n"
     "       FIELD is an editor label or a key name as show --tsv prints it (letter case\n"
-    "       ignored); with --tsv each VALUE is read as show --tsv prints it. VALUE:\n"
-    "         Face, Name, Class, Skin, Voice, FavWeapon (BotFaces, BotNames, ...)\n"
-    "                       text without a line break, stored in the file's 8-bit\n"
-    "                       characters (Windows-1252); others are refused\n"
-    "         Team          Red, Blue, Green, Gold, None, or a whole number (255: no team)\n"
-    "         Jumpy         0-255 (every value but 0 plays as jumpy)\n"
-    "         CombatStyle   Normal, Aggressive, Berserk, Cautious, Avoidant, or a number\n"
-    "         Skills, Accuracy, Alertness, Camping, Strafing\n"
-    "                       a number (0.25, -.5, 1.5), stored as a load stores that text;\n"
-    "                       a decimal comma is refused (the game ends a number there);\n"
-    "                       every number show prints sets exactly the value shown\n"
+    "       ignored); with --tsv each VALUE is read as show --tsv prints it. VALUE:\n";
+
+// ... then what each field takes (FieldValuesUsage), then:
+constexpr std::string_view kUsageAfterFields =
     "       Every field is checked first; on any problem nothing is written.\n"
     "       With 'roster' in place of SLOT, set the roster's settings instead:\n"
     "         Difficulty    the base skill: Novice, Average, Experienced, Skilled, Adept,\n"
@@ -248,15 +243,15 @@ int Run(const std::vector<std::string_view>& args) {
         return UsageError("no command given");
     }
     if (args[0] == "--help" || args[0] == "-h") {
-        Print(stdout, kUsage);
+        Print(stdout, std::string(kUsageBeforeFields) + FieldValuesUsage() +
+                          std::string(kUsageAfterFields));
         return 0;
     }
     if (args[0] == "--version") {
         Print(stdout, "zandor-roster " ZANDOR_VERSION "\n");
         return 0;
     }
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     if (args[0] == "copy") {
         if (args.size() != 3) {
             return UsageError("copy takes SOURCE and TARGET");

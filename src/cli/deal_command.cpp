@@ -9,7 +9,7 @@
 #include "files/roster_file.h"
 #include "messages/problem_message.h"
 #include "roster/deal.h"
-#include "roster/int_text.h"
+#include "roster/numbers/int_text.h"
 #include "roster/slot_list.h"
 
 namespace zandor {
@@ -68,8 +68,7 @@ DealRequest ReadRequest(const std::vector<std::string_view>& arguments) {
 
 DealReport DealIntoFile(const std::vector<std::string_view>& arguments) {
     const DealRequest request = ReadRequest(arguments);
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     // The file first: a deal into a file that cannot be loaded would replace what it holds.
     LoadRosterFrom(request.file, roster, SectionNeedOf(request.file));
     const BotLibrary library = ReadLibrary(request.library, roster);

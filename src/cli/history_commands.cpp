@@ -8,8 +8,8 @@
 #include "cli/set_command.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
-#include "files/utf8_path.h"
-#include "roster/int_text.h"
+#include "files/system/utf8_path.h"
+#include "roster/numbers/int_text.h"
 #include "roster/slot_list.h"
 
 namespace zandor {
@@ -121,8 +121,7 @@ std::string RestoreFromHistory(const std::vector<std::string_view>& args) {
         throw UsageProblem("restore takes FILE [POINT] [--slots LIST]");
     }
 
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     const RosterContents now = LoadRoster(*file, roster);
     const std::vector<int> chosen = slots.value_or(AllSlots());
     const auto restored = [&](const RestorePoint& point) {

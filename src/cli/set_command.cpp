@@ -7,17 +7,17 @@
 #include <climits>
 #include <optional>
 
-#include "files/ini_syntax.h"
+#include "files/ini/ini_syntax.h"
+#include "files/ini/text_encoding.h"
 #include "files/roster_file.h"
-#include "files/text_encoding.h"
-#include "roster/ascii_case.h"
 #include "roster/control_values.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/roster.h"
 #include "roster/roster_settings.h"
+#include "roster/text/ascii_case.h"
 
 namespace zandor {
 
@@ -110,24 +110,50 @@ Real6 NumberOf(std::string_view field, std::string_view value) {
     if (read.endsAtComma) {
         Refuse(field, value,
                "has a decimal comma, which ends the number for the game (it would play " +
-                   NumberToFileText(read.value) + "); write it with a point");
+                   FloatToFileText(read.value) + "); write it with a point");
     }
     return stored;
 }
 
-// Stores the value into the row's field of the bot, or refuses it.
+// The entry of the row's list named by the value, letter case ignored; nothing for a row
+// without a list or a value that names none of its entries.
+std::optional<int> EntryOfValue(const Field& row, std::string_view value) {
+    if (!row.entries) {
+        return std::nullopt;
+    }
+    const std::span<const std::string_view> names = row.entries->names;
+    const auto found = std::find_if(names.begin(), names.end(), [&](std::string_view name) {
+        return SameIgnoringCase(name, value);
+    });
+    if (found == names.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - names.begin());
+}
+
+// "Red, Blue, Green, Gold, None or ": the row's entries, as a refusal names them.
+std::string EntriesOr(const Field& row) {
+    std::string names;
+    if (row.entries) {
+        for (const std::string_view name : row.entries->names) {
+            names += std::string(names.empty() ? "" : ", ") + std::string(name);
+        }
+        names += " or ";
+    }
+    return names;
+}
+
+// Stores the value into the row's field of the bot, or refuses it: an entry's name stores
+// the value the entry stands for, else the value is read by the field's kind.
 void StoreValue(std::string_view field, const Field& row, std::string_view value, BotData& bot) {
     if (row.text != nullptr) {
         bot.*row.text = FileTextOf(field, value);
-    } else if (row.whole == &BotData::Team) {
-        const std::optional<int> entry = EntryNamed(kTeamEntries, value);
-        bot.Team =
-            entry ? TeamOfEntry(*entry) : WholeOf(field, value, "Red, Blue, Green, Gold, None or ");
+    } else if (const std::optional<int> entry = EntryOfValue(row, value)) {
+        row.entries->store(*entry, bot);
+    } else if (row.whole != nullptr) {
+        bot.*row.whole = WholeOf(field, value, EntriesOr(row));
     } else if (row.byte != nullptr) {
-        bot.*row.byte = ByteOf(field, value, "");
-    } else if (row.number == &BotData::CombatStyle &&
-               EntryNamed(kCombatStyleEntries, value).has_value()) {
-        bot.CombatStyle = CombatStyleOfEntry(*EntryNamed(kCombatStyleEntries, value));
+        bot.*row.byte = ByteOf(field, value, EntriesOr(row));
     } else {
         bot.*row.number = NumberOf(field, value);
     }
@@ -275,8 +301,7 @@ void SetFields(const std::string& path, std::string_view slotText,
     // become a new file.
     ProfileFile file(path);
     RequireFileToChange(file);
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     for (const Field* row : rows) {
         WriteRosterEntry(file, *row, *slot, bot, roster);
     }

@@ -7,13 +7,13 @@
 #include <set>
 #include <thread>
 
-#include "files/file_errors.h"
 #include "files/roster_file.h"
-#include "files/utf8_path.h"
-#include "roster/ascii_case.h"
+#include "files/system/file_errors.h"
+#include "files/system/utf8_path.h"
 #include "roster/deal.h"
 #include "roster/fields.h"
-#include "roster/int_text.h"
+#include "roster/numbers/int_text.h"
+#include "roster/text/ascii_case.h"
 
 namespace zandor {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/profile_file.h"
+#include "files/ini/profile_file.h"
 #include "roster/roster.h"
 
 namespace zandor {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "files/ini_syntax.h"
-#include "roster/ascii_case.h"
-#include "roster/charset.h"
+#include "files/ini/ini_syntax.h"
 #include "roster/fields.h"
-#include "roster/text_lines.h"
+#include "roster/text/ascii_case.h"
+#include "roster/text/charset.h"
+#include "roster/text/text_lines.h"
 
 namespace zandor {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "files/utf8_path.h"
-#include "roster/ascii_case.h"
+#include "files/system/utf8_path.h"
+#include "roster/text/ascii_case.h"
 
 namespace zandor {
 

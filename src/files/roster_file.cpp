@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "files/file_errors.h"
+#include "files/ini/settings_reading.h"
 #include "files/new_user_ini.h"
-#include "files/settings_reading.h"
-#include "roster/ascii_case.h"
+#include "files/system/file_errors.h"
 #include "roster/errors.h"
-#include "roster/int_text.h"
+#include "roster/numbers/int_text.h"
+#include "roster/text/ascii_case.h"
 
 namespace zandor {
 

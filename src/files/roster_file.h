@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "files/game_reading.h"
-#include "files/profile_file.h"
+#include "files/game/game_reading.h"
+#include "files/ini/profile_file.h"
 #include "roster/fields.h"
 #include "roster/roster.h"
 

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <system_error>
 
-#include "files/file_errors.h"
-#include "files/file_io.h"
-#include "files/utf8_path.h"
-#include "roster/ascii_case.h"
-#include "roster/int_text.h"
+#include "files/system/file_errors.h"
+#include "files/system/file_io.h"
+#include "files/system/utf8_path.h"
+#include "roster/numbers/int_text.h"
+#include "roster/text/ascii_case.h"
 
 namespace zandor {
 
@@ -277,15 +277,6 @@ void BoundTotalSize(const fs::path& root, std::uint64_t totalBytes) {
 }
 
 }  // namespace
-
-const Roster& GameRoster() {
-    static const Roster roster = [] {
-        Roster made;
-        InitialiseRoster(made);
-        return made;
-    }();
-    return roster;
-}
 
 std::optional<RestorePoint> ReadRestorePoint(const std::string& path, std::string_view bytes,
                                              int number) {

@@ -30,10 +30,6 @@ struct HistoryLimits {
     std::uint64_t totalBytes = 20u * 1024 * 1024;
 };
 
-// The bot section's name and the game's own bots, as the program starts with them: what every
-// point is written and read with.
-const Roster& GameRoster();
-
 // What differs for the game between two rosters: the slots whose bots differ, and the settings.
 struct RosterChanges {
     std::vector<int> bots;

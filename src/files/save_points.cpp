@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "files/profile_file.h"
+#include "files/ini/profile_file.h"
 #include "files/roster_history.h"
 
 namespace zandor {

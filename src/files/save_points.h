@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/file_errors.h"
+#include "files/system/file_errors.h"
 
 namespace zandor {
 

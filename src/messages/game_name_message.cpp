@@ -2,7 +2,7 @@
 #include "messages/game_name_message.h"
 
 #include "roster/fields.h"
-#include "roster/game_names.h"
+#include "roster/text/game_names.h"
 
 // Marks an English text for Qt's translation tools (lupdate), which read this file.
 #define QT_TRANSLATE_NOOP(context, text) text

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "messages/problem_message.h"
-#include "roster/game_name_notes.h"
+#include "roster/text/game_name_notes.h"
 
 namespace zandor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/game_process.h"
+#include "files/game/game_process.h"
 #include "messages/problem_message.h"
 
 namespace zandor {

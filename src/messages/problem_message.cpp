@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "files/bot_text.h"
-#include "files/file_errors.h"
+#include "files/system/file_errors.h"
 #include "messages/system_error_text.h"
-#include "roster/charset.h"
 #include "roster/errors.h"
+#include "roster/text/charset.h"
 
 // Marks an English text for Qt's translation tools (lupdate), which read this file; the text
 // itself is what the program uses, translated at run time through a Translation.

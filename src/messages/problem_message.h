@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/text_encoding.h"
+#include "files/ini/text_encoding.h"
 
 namespace zandor {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "files/game_reading.h"
-#include "files/profile_file.h"
+#include "files/game/game_reading.h"
+#include "files/ini/profile_file.h"
 #include "messages/problem_message.h"
 
 namespace zandor {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "files/utf8_path.h"
+#include "files/system/utf8_path.h"
 
 namespace zandor {
 

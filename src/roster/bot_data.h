@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "roster/real6.h"
+#include "roster/numbers/real6.h"
 
 namespace zandor {
 

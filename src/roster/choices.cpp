@@ -5,8 +5,8 @@
 #include <array>
 #include <bit>
 
-#include "roster/ascii_case.h"
-#include "roster/tsv.h"
+#include "roster/text/ascii_case.h"
+#include "roster/text/tsv.h"
 
 namespace zandor {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "roster/int_text.h"
+#include "roster/numbers/int_text.h"
 
 // Marks a name for Qt's translation tools (lupdate), which read this file; the window shows
 // each name translated in its panel's context. lupdate takes the context only as a literal in

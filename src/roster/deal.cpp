@@ -5,7 +5,7 @@
 #include <random>
 #include <unordered_set>
 
-#include "roster/game_names.h"
+#include "roster/text/game_names.h"
 
 namespace zandor {
 

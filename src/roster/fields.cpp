@@ -3,67 +3,11 @@
 
 #include <algorithm>
 
-#include "roster/ascii_case.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
+#include "roster/text/ascii_case.h"
 
 namespace zandor {
-
-namespace {
-
-constexpr EntryList kTeamList{
-    .names = kTeamEntries,
-    .entryOf = [](const BotData& bot) { return TeamEntry(bot.Team); },
-    .store = [](int entry, BotData& bot) { bot.Team = TeamOfEntry(entry); }};
-
-constexpr EntryList kCombatStyleList{
-    .names = kCombatStyleEntries,
-    .entryOf = [](const BotData& bot) { return CombatStyleEntry(bot.CombatStyle); },
-    .store = [](int entry, BotData& bot) { bot.CombatStyle = CombatStyleOfEntry(entry); }};
-
-}  // namespace
-
-const std::array<Field, 14> kFields = {{
-    {.label = "Face", .prefix = "BotFaces[", .text = &BotData::Face, .choice = ChoiceKind::Face},
-    {.label = "Name", .prefix = "BotNames[", .text = &BotData::Name},
-    {.label = "Team", .prefix = "BotTeams[", .whole = &BotData::Team, .entries = kTeamList},
-    {.label = "Class",
-     .prefix = "BotClasses[",
-     .text = &BotData::BotClass,
-     .choice = ChoiceKind::Class},
-    {.label = "Skin", .prefix = "BotSkins[", .text = &BotData::Skin, .choice = ChoiceKind::Skin},
-    {.label = "Voice",
-     .prefix = "VoiceType[",
-     .text = &BotData::Voice,
-     .choice = ChoiceKind::Voice},
-    {.label = "Skills", .prefix = "BotSkills[", .number = &BotData::Skill, .slider = kSkillRange},
-    {.label = "Accuracy",
-     .prefix = "BotAccuracy[",
-     .number = &BotData::Accuracy,
-     .slider = kHundredthsRange},
-    {.label = "CombatStyle",
-     .prefix = "CombatStyle[",
-     .number = &BotData::CombatStyle,
-     .entries = kCombatStyleList},
-    {.label = "Alertness",
-     .prefix = "Alertness[",
-     .number = &BotData::Alertness,
-     .slider = kHundredthsRange},
-    {.label = "Camping",
-     .prefix = "Camping[",
-     .number = &BotData::Camping,
-     .slider = kCampingRange},
-    {.label = "Strafing",
-     .prefix = "StrafingAbility[",
-     .number = &BotData::Strafing,
-     .slider = kHundredthsRange},
-    {.label = "FavWeapon",
-     .prefix = "FavoriteWeapon[",
-     .text = &BotData::FavWeapon,
-     .choice = ChoiceKind::Weapon},
-    // The window shows no label but a check box, "Jumpy Bot".
-    {.label = "Jumpy", .prefix = "BotJumpy[", .byte = &BotData::Jumpy},
-}};
 
 std::string SlotLabel(int slot) {
     return "Bot #" + IntToText(slot);
@@ -152,7 +96,7 @@ std::string FileText(const Field& row, const BotData& bot) {
     if (row.byte != nullptr) {
         return IntToText(bot.*row.byte);
     }
-    return NumberToFileText(Real6ToFloat(bot.*row.number));
+    return FloatToFileText(Real6ToFloat(bot.*row.number));
 }
 
 bool StoreFileText(const Field& row, std::string text, BotData& bot) {

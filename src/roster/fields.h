@@ -21,7 +21,7 @@ struct EntryList {
     void (*store)(int entry, BotData& bot);  // the value the entry stands for
 };
 
-// One of a bot's fourteen fields: its label in the editor (which the companion takes too), the
+// One of a bot's fields: its label in the editor (which the companion takes too), the
 // key prefix of its entries, the member that holds it (exactly one of the four pointers is
 // set, by its kind), what the game offers for it and how the editor offers it: as named
 // entries, as a slider with its range, as a check box (a byte), else as a text box.
@@ -37,8 +37,62 @@ struct Field {
     std::optional<SliderRange> slider = std::nullopt;
 };
 
+// The entries of the two fields offered as lists.
+inline constexpr EntryList kTeamList{
+    .names = kTeamEntries,
+    .entryOf = [](const BotData& bot) { return TeamEntry(bot.Team); },
+    .store = [](int entry, BotData& bot) { bot.Team = TeamOfEntry(entry); }};
+
+inline constexpr EntryList kCombatStyleList{
+    .names = kCombatStyleEntries,
+    .entryOf = [](const BotData& bot) { return CombatStyleEntry(bot.CombatStyle); },
+    .store = [](int entry, BotData& bot) { bot.CombatStyle = CombatStyleOfEntry(entry); }};
+
 // In the order in which loads and saves handle them: all 32 slots of a field, then the next.
-extern const std::array<Field, 14> kFields;
+// Every table that says something per field (the panel's places, the companion's usage, the
+// library's search) goes over this one, so that a new field is a new row here; its size is
+// the number of fields wherever one is needed.
+inline constexpr auto kFields = std::to_array<Field>({
+    {.label = "Face", .prefix = "BotFaces[", .text = &BotData::Face, .choice = ChoiceKind::Face},
+    {.label = "Name", .prefix = "BotNames[", .text = &BotData::Name},
+    {.label = "Team", .prefix = "BotTeams[", .whole = &BotData::Team, .entries = kTeamList},
+    {.label = "Class",
+     .prefix = "BotClasses[",
+     .text = &BotData::BotClass,
+     .choice = ChoiceKind::Class},
+    {.label = "Skin", .prefix = "BotSkins[", .text = &BotData::Skin, .choice = ChoiceKind::Skin},
+    {.label = "Voice",
+     .prefix = "VoiceType[",
+     .text = &BotData::Voice,
+     .choice = ChoiceKind::Voice},
+    {.label = "Skills", .prefix = "BotSkills[", .number = &BotData::Skill, .slider = kSkillRange},
+    {.label = "Accuracy",
+     .prefix = "BotAccuracy[",
+     .number = &BotData::Accuracy,
+     .slider = kHundredthsRange},
+    {.label = "CombatStyle",
+     .prefix = "CombatStyle[",
+     .number = &BotData::CombatStyle,
+     .entries = kCombatStyleList},
+    {.label = "Alertness",
+     .prefix = "Alertness[",
+     .number = &BotData::Alertness,
+     .slider = kHundredthsRange},
+    {.label = "Camping",
+     .prefix = "Camping[",
+     .number = &BotData::Camping,
+     .slider = kCampingRange},
+    {.label = "Strafing",
+     .prefix = "StrafingAbility[",
+     .number = &BotData::Strafing,
+     .slider = kHundredthsRange},
+    {.label = "FavWeapon",
+     .prefix = "FavoriteWeapon[",
+     .text = &BotData::FavWeapon,
+     .choice = ChoiceKind::Weapon},
+    // The window shows no label but a check box, "Jumpy Bot".
+    {.label = "Jumpy", .prefix = "BotJumpy[", .byte = &BotData::Jumpy},
+});
 
 // "Bot #7": how the editor and the companion name a slot.
 std::string SlotLabel(int slot);

@@ -12,6 +12,15 @@ void InitialiseRoster(Roster& roster) {
     roster.DefaultBots = StockRoster();
 }
 
+const Roster& GameRoster() {
+    static const Roster roster = [] {
+        Roster made;
+        InitialiseRoster(made);
+        return made;
+    }();
+    return roster;
+}
+
 void MoveBot(BotTable& bots, int from, int to) {
     const auto first = bots.begin();
     if (from < to) {

@@ -24,6 +24,10 @@ inline constexpr const char* kBotSectionName = "Botpack.ChallengeBotInfo";
 // Sets BotSection and DefaultBots to their start-up values; BotRoster stays as it is.
 void InitialiseRoster(Roster& roster);
 
+// The bot section's name and the game's own bots, as the program starts with them
+// (InitialiseRoster on a new roster): what every load, save and restore point begins with.
+const Roster& GameRoster();
+
 // Moves the bot in slot `from` to slot `to` (both 0 to 31); the bots between move up or down
 // by one slot to make room.
 void MoveBot(BotTable& bots, int from, int to);

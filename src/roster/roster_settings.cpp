@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "roster/ascii_case.h"
+#include "roster/text/ascii_case.h"
 
 // Marks a name for Qt's translation tools (lupdate), which read this file; the window shows
 // each name translated in the roster settings' context.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "roster/real6.h"
+#include "roster/numbers/real6.h"
 
 namespace zandor {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "roster/fields.h"
-#include "roster/int_text.h"
-#include "roster/tsv.h"
+#include "roster/numbers/int_text.h"
+#include "roster/text/tsv.h"
 
 namespace zandor {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/utf8_path.h"
+#include "files/system/utf8_path.h"
 #include "game_view.h"
 #include "test_files.h"
 

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "files/game_process.h"
+#include "files/game/game_process.h"
+#include "roster/fields.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -232,6 +233,32 @@ TEST(RosterCli, UsageErrorsExitWithTwo) {
     const ProcessResult version = RunProgram({ZANDOR_ROSTER_BIN, "--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output, "zandor-roster 0.1.1.30\n");
+}
+
+// The usage says what `set` takes for every field of a bot, and a list's own entries.
+TEST(RosterCli, TheUsageSaysWhatEveryFieldTakes) {
+    const ProcessResult help = RunProgram({ZANDOR_ROSTER_BIN, "--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    const std::string& usage = help.output;
+    for (const Field& row : kFields) {
+        const std::string label = row.label;
+        EXPECT_TRUE(usage.find("\n         " + label) != std::string::npos ||
+                    usage.find(", " + label + ",") != std::string::npos ||
+                    usage.find(", " + label + " (") != std::string::npos ||
+                    usage.find(", " + label + "\n") != std::string::npos)
+            << label;
+    }
+    for (const char* line :
+         {"\n         Face, Name, Class, Skin, Voice, FavWeapon (BotFaces, BotNames, ...)\n",
+          "\n         Team          Red, Blue, Green, Gold, None, or a whole number (255: no "
+          "team)\n",
+          "\n         Jumpy         0-255 (every value but 0 plays as jumpy)\n",
+          "\n         CombatStyle   Normal, Aggressive, Berserk, Cautious, Avoidant, or a number\n",
+          "\n         Skills, Accuracy, Alertness, Camping, Strafing\n"
+          "                       a number (0.25, -.5, 1.5), stored as a load stores that "
+          "text;\n"}) {
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    }
 }
 
 }  // namespace

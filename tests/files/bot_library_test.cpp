@@ -5,8 +5,8 @@
 #include <map>
 
 #include "files/bot_library.h"
-#include "files/file_errors.h"
 #include "files/roster_file.h"
+#include "files/system/file_errors.h"
 #include "messages/problem_message.h"
 #include "roster/stock_roster.h"
 #include "test_files.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/bot_text.h"
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/roster.h"
 
 namespace zandor {
@@ -16,7 +16,7 @@ BotData Malcom() {
     bot.Name = "Mal\xE9 com";  // an 8-bit text passes byte for byte
     bot.Team = 2;
     bot.Skill = FloatToReal6(1.5L);
-    bot.Accuracy = FloatToReal6(FileTextToNumber("0.473"));
+    bot.Accuracy = FloatToReal6(FileTextToFloat("0.473"));
     bot.CombatStyle = FloatToReal6(-0.5L);
     bot.Jumpy = 1;
     return bot;
@@ -38,7 +38,7 @@ TEST(BotText, MissingKeysKeepTheirFieldAndLinesFromAUserIniServe) {
     BotData expected = base;
     expected.Name = "Gorn";
     expected.Team = 255;
-    expected.Camping = FloatToReal6(FileTextToNumber("0.25"));
+    expected.Camping = FloatToReal6(FileTextToFloat("0.25"));
     EXPECT_EQ(BotFromText("\r\n  botnames = Gorn \r\nBotTeams[7]=255\rCAMPING=0.25\n\n", base),
               expected);
     EXPECT_EQ(BotFromText("", base), base);

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "files/roster_history.h"
-#include "files/user_data_folder.h"
-#include "files/utf8_path.h"
+#include "files/system/user_data_folder.h"
+#include "files/system/utf8_path.h"
 #include "test_files.h"
 
 namespace zandor {

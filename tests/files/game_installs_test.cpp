@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "files/game_installs.h"
+#include "files/game/game_installs.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "files/game_process.h"
+#include "files/game/game_process.h"
 #include "test_files.h"
 
 namespace zandor {

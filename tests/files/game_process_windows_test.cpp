@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/game_process.h"
+#include "files/game/game_process.h"
 #include "test_files.h"
 
 namespace zandor {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "files/game_registry.h"
+#include "files/game/game_registry.h"
 #include "test_files.h"
 
 namespace zandor {

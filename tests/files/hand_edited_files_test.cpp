@@ -3,10 +3,10 @@
 // plays, and a save or a `set` of a change makes the game play exactly that change.
 #include <gtest/gtest.h>
 
-#include "files/file_errors.h"
 #include "files/roster_file.h"
+#include "files/system/file_errors.h"
 #include "hand_edited_shapes.h"
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -18,8 +18,7 @@ using namespace std::string_literals;
 class HandEditedFile : public testing::TestWithParam<HandEditedShape> {};
 
 Roster Started() {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     return roster;
 }
 

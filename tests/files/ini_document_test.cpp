@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/ini_document.h"
+#include "files/ini/ini_document.h"
 
 namespace zandor {
 namespace {

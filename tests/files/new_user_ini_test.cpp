@@ -24,8 +24,7 @@ constexpr const char* kDefUser =
 
 // The roster of DefUser.ini with slot 0 renamed.
 Roster RosterNamed(const std::string& defaults, const char* first) {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     LoadRosterFrom(defaults, roster);
     roster.BotRoster[0].Name = first;
     return roster;

@@ -6,16 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "../roster/real6_hex.h"
-#include "files/file_errors.h"
-#include "files/file_io.h"
 #include "files/roster_file.h"
+#include "files/system/file_errors.h"
+#include "files/system/file_io.h"
 #include "game_view.h"
-#include "roster/charset.h"
 #include "roster/errors.h"
 #include "roster/fields.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/stock_roster.h"
+#include "roster/text/charset.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -127,9 +127,9 @@ TEST(LoadRoster, TheGamesUserIniGivesTheGamesOwnPersonalities) {
     LoadRosterFrom(Text(FixturePath("User.ini")), roster);
     const BotData& tamerlane = roster.BotRoster[18];
     EXPECT_EQ(tamerlane.Name, "Tamerlane");
-    EXPECT_EQ(NumberToFileText(Real6ToFloat(tamerlane.Accuracy)), "0.899999999999636");
+    EXPECT_EQ(FloatToFileText(Real6ToFloat(tamerlane.Accuracy)), "0.899999999999636");
     EXPECT_EQ(Real6ToFloat(tamerlane.CombatStyle), -0.5L);
-    EXPECT_EQ(tamerlane.Alertness, FloatToReal6(FileTextToNumber("-0.3")));
+    EXPECT_EQ(tamerlane.Alertness, FloatToReal6(FileTextToFloat("-0.3")));
     EXPECT_EQ(Real6ToFloat(tamerlane.Camping), 1.0L);
     EXPECT_EQ(tamerlane.FavWeapon, "Botpack.SniperRifle");
     EXPECT_EQ(Real6ToFloat(roster.BotRoster[24].Accuracy), 1.0L);
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                                1},
                     RosterEdit{"TheGamesOwnValueAddsNothing",
                                [](BotTable& bots) {
-                                   bots[18].Accuracy = FloatToReal6(FileTextToNumber("0.9"));
+                                   bots[18].Accuracy = FloatToReal6(FileTextToFloat("0.9"));
                                    bots[3].Voice = "";
                                },
                                {},
@@ -258,7 +258,7 @@ TEST(LoadRoster, PresentEntriesLoadAndMissingOnesTakeTheDefaults) {
     EXPECT_EQ(bots[1].Team, -1);
     EXPECT_EQ(bots[2].Team, 256);
     EXPECT_EQ(bots[0].Jumpy, 2);
-    EXPECT_EQ(NumberToFileText(Real6ToFloat(bots[0].Skill)), "0.200000000000045");
+    EXPECT_EQ(FloatToFileText(Real6ToFloat(bots[0].Skill)), "0.200000000000045");
     EXPECT_EQ(Real6ToFloat(bots[0].Accuracy), 1.0L);  // the game ends a number at a comma
     EXPECT_EQ(bots[1].Name, "a=b");
     EXPECT_EQ(bots[2].Name, std::string(1023, 'n'));

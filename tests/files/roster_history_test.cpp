@@ -10,7 +10,7 @@
 #include "files/roster_file.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
-#include "files/utf8_path.h"
+#include "files/system/utf8_path.h"
 #include "game_view.h"
 #include "test_files.h"
 

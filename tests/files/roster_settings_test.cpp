@@ -3,8 +3,8 @@
 // read otherwise, judged by the game's own view of the file.
 #include <gtest/gtest.h>
 
-#include "files/file_errors.h"
 #include "files/roster_file.h"
+#include "files/system/file_errors.h"
 #include "game_view.h"
 #include "test_files.h"
 

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "files/file_system.h"
 #include "files/roster_file.h"
 #include "files/roster_history.h"
 #include "files/save_points.h"
+#include "files/system/file_system.h"
 #include "test_files.h"
 
 namespace zandor {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "files/file_errors.h"
 #include "files/roster_file.h"
+#include "files/system/file_errors.h"
 #include "roster/roster.h"
 #include "test_files.h"
 

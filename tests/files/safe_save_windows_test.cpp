@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "files/file_errors.h"
 #include "files/roster_file.h"
+#include "files/system/file_errors.h"
 #include "messages/problem_message.h"
 #include "roster/roster.h"
 #include "test_files.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "files/utf8_path.h"
+#include "files/system/utf8_path.h"
 
 namespace zandor::testing_support {
 
@@ -78,14 +78,12 @@ std::filesystem::path FixturePath(const std::string& name) {
 }
 
 Roster StartedRoster() {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     return roster;
 }
 
 Roster RosterNamed(const std::string& name) {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     roster.BotRoster[0].Name = name;
     return roster;
 }

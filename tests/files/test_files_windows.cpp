@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "files/utf8_path.h"
+#include "files/system/utf8_path.h"
 #include "test_files.h"
 
 namespace zandor::testing_support {

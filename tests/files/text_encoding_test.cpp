@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "files/bot_library.h"
-#include "files/file_errors.h"
+#include "files/ini/text_encoding.h"
 #include "files/roster_file.h"
-#include "files/text_encoding.h"
+#include "files/system/file_errors.h"
 #include "game_view.h"
-#include "roster/charset.h"
+#include "roster/text/charset.h"
 #include "test_files.h"
 
 namespace zandor {
@@ -19,8 +19,7 @@ using namespace testing_support;
 using namespace std::string_literals;
 
 Roster Started() {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     return roster;
 }
 

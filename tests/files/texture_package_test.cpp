@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "files/texture_package.h"
+#include "files/game/texture_package.h"
 
 #include <gtest/gtest.h>
 

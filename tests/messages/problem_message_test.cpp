@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "files/bot_text.h"
-#include "files/file_errors.h"
-#include "files/utf8_path.h"
+#include "files/system/file_errors.h"
+#include "files/system/utf8_path.h"
 #include "messages/system_error_text.h"
 #include "roster/errors.h"
 

@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "roster/ascii_case.h"
 #include "roster/deal.h"
-#include "roster/game_names.h"
 #include "roster/roster_settings.h"
 #include "roster/slot_list.h"
+#include "roster/text/ascii_case.h"
+#include "roster/text/game_names.h"
 
 namespace zandor {
 namespace {

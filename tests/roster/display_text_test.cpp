@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "real6_hex.h"
-#include "roster/int_text.h"
-#include "roster/number_text.h"
-#include "roster/real6.h"
+#include "roster/numbers/int_text.h"
+#include "roster/numbers/number_text.h"
+#include "roster/numbers/real6.h"
 
 namespace zandor {
 namespace {
@@ -19,7 +19,7 @@ struct Shown {
 class DisplayText : public testing::TestWithParam<Shown> {};
 
 TEST_P(DisplayText, ShowsAtMostFifteenDigits) {
-    EXPECT_EQ(FloatToDisplayText(GetParam().value, ','), GetParam().text);
+    EXPECT_EQ(FloatToDecimalText(GetParam().value, ','), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,16 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
 // 1.000000000000004|5 (18 digits: ...0045) and its neighbours.
 TEST(DisplayText, RoundsToEighteenDigitsBeforeFifteen) {
     // 0.1000000000000004999... lies below 0.10000000000000050 but rounds to it at 18 digits.
-    EXPECT_EQ(FloatToDisplayText(0.10000000000000049999999L, ','), "0,100000000000001");
-    EXPECT_EQ(FloatToDisplayText(0.10000000000000049L, ','), "0,1");
+    EXPECT_EQ(FloatToDecimalText(0.10000000000000049999999L, ','), "0,100000000000001");
+    EXPECT_EQ(FloatToDecimalText(0.10000000000000049L, ','), "0,1");
 }
 
 TEST(FileText, OfExtremeReal6Values) {
-    EXPECT_EQ(NumberToFileText(Real6ToFloat(Hex6("FF FF FF FF FF 7F"))), "1.70141183460314E38");
-    EXPECT_EQ(NumberToFileText(Real6ToFloat(Hex6("01 00 00 00 00 00"))), "2.93873587705572E-39");
-    EXPECT_EQ(NumberToFileText(Real6ToFloat(Hex6("7E CD CC CC CC 4C"))), "0.200000000000045");
-    EXPECT_EQ(NumberToFileText(0.000015L), "1.5E-5");
-    EXPECT_EQ(NumberToFileText(0.5L), "0.5");
+    EXPECT_EQ(FloatToFileText(Real6ToFloat(Hex6("FF FF FF FF FF 7F"))), "1.70141183460314E38");
+    EXPECT_EQ(FloatToFileText(Real6ToFloat(Hex6("01 00 00 00 00 00"))), "2.93873587705572E-39");
+    EXPECT_EQ(FloatToFileText(Real6ToFloat(Hex6("7E CD CC CC CC 4C"))), "0.200000000000045");
+    EXPECT_EQ(FloatToFileText(0.000015L), "1.5E-5");
+    EXPECT_EQ(FloatToFileText(0.5L), "0.5");
 }
 
 // The editor stores slider position p as FloatToReal6(p * c), c the wide float nearest 0.01.
@@ -57,12 +57,10 @@ TEST(SliderValues, EveryPositionShowsItselfAgain) {
         const WideFloat back = 100.0L * Real6ToFloat(stored);
         EXPECT_EQ(RoundToInt(back), p) << p;
         EXPECT_LT(std::fabs(back - p), 0.5L) << p;
-        EXPECT_EQ(FloatToReal6(FileTextToNumber(NumberToFileText(Real6ToFloat(stored)))), stored)
+        EXPECT_EQ(FloatToReal6(FileTextToFloat(FloatToFileText(Real6ToFloat(stored)))), stored)
             << p;
     }
-    const auto fileText = [&](int p) {
-        return NumberToFileText(Real6ToFloat(FloatToReal6(p * c)));
-    };
+    const auto fileText = [&](int p) { return FloatToFileText(Real6ToFloat(FloatToReal6(p * c))); };
     EXPECT_EQ(fileText(0), "0");
     EXPECT_EQ(fileText(1), "0.0100000000000051");
     EXPECT_EQ(fileText(25), "0.25");

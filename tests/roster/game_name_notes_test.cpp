@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "roster/game_name_notes.h"
+#include "roster/text/game_name_notes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "roster/game_names.h"
+#include "roster/text/game_names.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "roster/errors.h"
-#include "roster/int_text.h"
+#include "roster/numbers/int_text.h"
 
 namespace zandor {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "real6_hex.h"
 #include "roster/errors.h"
-#include "roster/number_text.h"
-#include "roster/real6.h"
+#include "roster/numbers/number_text.h"
+#include "roster/numbers/real6.h"
 
 namespace zandor {
 namespace {
@@ -20,7 +20,7 @@ struct Accepted {
 class DisplayTextAccepted : public testing::TestWithParam<Accepted> {};
 
 TEST_P(DisplayTextAccepted, GivesTheNearestWideFloat) {
-    EXPECT_EQ(DisplayTextToFloat(GetParam().text, ','), GetParam().value) << GetParam().text;
+    EXPECT_EQ(DecimalTextToFloat(GetParam().text, ','), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DisplayTextAccepted,
@@ -42,7 +42,7 @@ class DisplayTextRejected : public testing::TestWithParam<const char*> {};
 TEST_P(DisplayTextRejected, RaisesConversionErrorNamingTheText) {
     const std::string text = GetParam();
     try {
-        DisplayTextToFloat(text, ',');
+        DecimalTextToFloat(text, ',');
         ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.Problem(), ValueProblem::NotAFloat);
@@ -57,19 +57,19 @@ INSTANTIATE_TEST_SUITE_P(Table, DisplayTextRejected,
                                          "-e"));
 
 // Beyond the wide float's range the text is rejected; below it, the value simply fades.
-TEST(DisplayTextToFloat, UnderflowIsNoError) {
+TEST(DecimalTextToFloat, UnderflowIsNoError) {
     const std::string tiny = "," + std::string(4600, '0') + "1e-400";
-    EXPECT_EQ(DisplayTextToFloat(tiny, ','), 0.0L);
-    EXPECT_EQ(DisplayTextToFloat("-" + tiny, ','), 0.0L);
-    const WideFloat subnormal = DisplayTextToFloat("1e-4945", ',');
+    EXPECT_EQ(DecimalTextToFloat(tiny, ','), 0.0L);
+    EXPECT_EQ(DecimalTextToFloat("-" + tiny, ','), 0.0L);
+    const WideFloat subnormal = DecimalTextToFloat("1e-4945", ',');
     EXPECT_GT(subnormal, 0.0L);
     EXPECT_LT(subnormal, std::numeric_limits<WideFloat>::min());
-    EXPECT_EQ(DisplayTextToFloat("1,18973149535723176503e4932", ','),
+    EXPECT_EQ(DecimalTextToFloat("1,18973149535723176503e4932", ','),
               std::numeric_limits<WideFloat>::max());  // rounds down to the largest
 }
 
-TEST(DisplayTextToFloat, NegativeZeroKeepsItsSign) {
-    EXPECT_TRUE(std::signbit(DisplayTextToFloat("-0", ',')));
+TEST(DecimalTextToFloat, NegativeZeroKeepsItsSign) {
+    EXPECT_TRUE(std::signbit(DecimalTextToFloat("-0", ',')));
 }
 
 // A file's number loads as the game reads it. A dot may stand first or last; a comma ends
@@ -95,9 +95,9 @@ TEST(ReadFileNumber, ReadsAsTheGameReads) {
         EXPECT_EQ(std::signbit(read.value), std::signbit(c.value)) << c.text;
         EXPECT_EQ(read.endsAtComma, c.endsAtComma) << c.text;
     }
-    EXPECT_EQ(FloatToReal6(FileTextToNumber("0.000000")), Real6{});
-    EXPECT_EQ(NumberToFileText(FileTextToNumber("-1.000000")), "-1");
-    EXPECT_EQ(FloatToReal6(FileTextToNumber("1e-40")), Real6{});
+    EXPECT_EQ(FloatToReal6(FileTextToFloat("0.000000")), Real6{});
+    EXPECT_EQ(FloatToFileText(FileTextToFloat("-1.000000")), "-1");
+    EXPECT_EQ(FloatToReal6(FileTextToFloat("1e-40")), Real6{});
 }
 
 // What is no plain number stays refused, naming the text as the file holds it.
@@ -114,17 +114,17 @@ TEST(ReadFileNumber, RefusesWhatIsNoPlainNumber) {
     }
 }
 
-TEST(FileTextToNumber, LoadsPointTwoAndReachesAFixedFormAfterOneSave) {
-    const Real6 loaded = FloatToReal6(FileTextToNumber("0.2"));
+TEST(FileTextToFloat, LoadsPointTwoAndReachesAFixedFormAfterOneSave) {
+    const Real6 loaded = FloatToReal6(FileTextToFloat("0.2"));
     EXPECT_EQ(loaded, Hex6("7E CD CC CC CC 4C"));
-    const std::string saved = NumberToFileText(Real6ToFloat(loaded));
+    const std::string saved = FloatToFileText(Real6ToFloat(loaded));
     EXPECT_EQ(saved, "0.200000000000045");
-    EXPECT_EQ(FloatToReal6(FileTextToNumber(saved)), loaded);
-    EXPECT_EQ(NumberToFileText(Real6ToFloat(FloatToReal6(FileTextToNumber(saved)))), saved);
+    EXPECT_EQ(FloatToReal6(FileTextToFloat(saved)), loaded);
+    EXPECT_EQ(FloatToFileText(Real6ToFloat(FloatToReal6(FileTextToFloat(saved)))), saved);
 }
 
-TEST(FileTextToNumber, OverflowOfTheReal6IsAnErrorOfItsOwn) {
-    const WideFloat value = FileTextToNumber("1E39");
+TEST(FileTextToFloat, OverflowOfTheReal6IsAnErrorOfItsOwn) {
+    const WideFloat value = FileTextToFloat("1E39");
     EXPECT_THROW(FloatToReal6(value), FloatOverflowError);
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "roster/bot_data.h"
-#include "roster/real6.h"
+#include "roster/numbers/real6.h"
 
 namespace zandor {
 

@@ -5,7 +5,7 @@
 
 #include "real6_hex.h"
 #include "roster/errors.h"
-#include "roster/real6.h"
+#include "roster/numbers/real6.h"
 
 namespace zandor {
 namespace {

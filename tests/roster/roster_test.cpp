@@ -6,7 +6,7 @@
 
 #include "roster/errors.h"
 #include "roster/fields.h"
-#include "roster/number_text.h"
+#include "roster/numbers/number_text.h"
 #include "roster/roster.h"
 #include "roster/stock_roster.h"
 
@@ -14,12 +14,11 @@ namespace zandor {
 namespace {
 
 Real6 Loaded(const char* text) {
-    return FloatToReal6(FileTextToNumber(text));
+    return FloatToReal6(FileTextToFloat(text));
 }
 
 TEST(Roster, StartsEmptyWithTheGamesOwnBotsAsDefaults) {
-    Roster roster;
-    InitialiseRoster(roster);
+    Roster roster = GameRoster();
     for (const BotData& bot : roster.BotRoster) {
         EXPECT_EQ(bot, BotData{});
     }
@@ -81,9 +80,9 @@ TEST(Locale, GermanLocaleIsInEffectWhenAskedFor) {
         GTEST_SKIP() << "only in the German-locale run";
     }
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-    EXPECT_EQ(FloatToDisplayText(1.5L, ','), "1,5");
-    EXPECT_EQ(NumberToFileText(1.5L), "1.5");
-    EXPECT_EQ(DisplayTextToFloat("1,5", ','), 1.5L);
+    EXPECT_EQ(FloatToDecimalText(1.5L, ','), "1,5");
+    EXPECT_EQ(FloatToFileText(1.5L), "1.5");
+    EXPECT_EQ(DecimalTextToFloat("1,5", ','), 1.5L);
 }
 
 // Dragging a bot to another slot: the bots between shift by one, the rest stay.

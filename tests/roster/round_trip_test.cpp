@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "real6_hex.h"
-#include "roster/number_text.h"
-#include "roster/real6.h"
+#include "roster/numbers/number_text.h"
+#include "roster/numbers/real6.h"
 
 namespace zandor {
 namespace {
@@ -25,26 +25,26 @@ TEST(FileTextRoundTrip, RandomBitPatternsComeBackUnchanged) {
     std::mt19937_64 random(20001215);
     for (int i = 0; i < 200000; ++i) {
         const Real6 value = RandomReal6(random);
-        const std::string text = NumberToFileText(Real6ToFloat(value));
-        ASSERT_EQ(FloatToReal6(FileTextToNumber(text)), value) << text;
+        const std::string text = FloatToFileText(Real6ToFloat(value));
+        ASSERT_EQ(FloatToReal6(FileTextToFloat(text)), value) << text;
     }
 }
 
 // The shortest text that loads back to a Real6 is what a person wrote, not its 15 digits.
-TEST(ShortestDisplayText, IsTheShortestTextThatLoadsBackExactly) {
-    const auto loaded = [](const char* text) { return FloatToReal6(FileTextToNumber(text)); };
+TEST(ShortestDecimalText, IsTheShortestTextThatLoadsBackExactly) {
+    const auto loaded = [](const char* text) { return FloatToReal6(FileTextToFloat(text)); };
     for (const char* text :
          {"0", "0.9", "-0.3", "1.5", "0.333333", "0.125", "100", "1E-30", "0.47", "-1.01"}) {
-        EXPECT_EQ(ShortestDisplayText(loaded(text), '.'), text);
+        EXPECT_EQ(ShortestDecimalText(loaded(text), '.'), text);
     }
-    EXPECT_EQ(NumberToFileText(Real6ToFloat(loaded("0.9"))), "0.899999999999636");
+    EXPECT_EQ(FloatToFileText(Real6ToFloat(loaded("0.9"))), "0.899999999999636");
 
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 20000; ++i) {
         const Real6 value = RandomReal6(random);
-        const std::string text = ShortestDisplayText(value, '.');
-        ASSERT_EQ(FloatToReal6(FileTextToNumber(text)), value) << text;
-        ASSERT_LE(text.size(), NumberToFileText(Real6ToFloat(value)).size()) << text;
+        const std::string text = ShortestDecimalText(value, '.');
+        ASSERT_EQ(FloatToReal6(FileTextToFloat(text)), value) << text;
+        ASSERT_LE(text.size(), FloatToFileText(Real6ToFloat(value)).size()) << text;
     }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "roster/text_lines.h"
+#include "roster/text/text_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "ui/bot_panel.h"
+#include "ui/roster/bot_panel.h"
 
 namespace zandor {
 

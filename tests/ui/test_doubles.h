@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/questions.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/questions.h"
 
 namespace zandor {
 

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <vector>
 
-#include "ui/translations.h"
+#include "ui/text/translations.h"
 
 namespace zandor {
 int RunAccessibilityTests(int argc, char** argv);
@@ -15,10 +15,13 @@ int RunChoiceCompleterTests(int argc, char** argv);
 int RunErrorBoxTests(int argc, char** argv);
 int RunFileDialogsTests(int argc, char** argv);
 int RunLibraryTests(int argc, char** argv);
+int RunLibraryModelTests(int argc, char** argv);
+int RunLibraryViewTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
 int RunQuestionsTests(int argc, char** argv);
 int RunRestorePointsTests(int argc, char** argv);
 int RunRosterDocumentTests(int argc, char** argv);
+int RunRosterSettingsBarTests(int argc, char** argv);
 int RunRosterViewTests(int argc, char** argv);
 int RunSingleLineEditTests(int argc, char** argv);
 int RunTranslationsTests(int argc, char** argv);
@@ -40,10 +43,13 @@ constexpr Suite kSuites[] = {
     {"TestErrorBox", zandor::RunErrorBoxTests},
     {"TestFileDialogs", zandor::RunFileDialogsTests},
     {"TestLibrary", zandor::RunLibraryTests},
+    {"TestLibraryModel", zandor::RunLibraryModelTests},
+    {"TestLibraryView", zandor::RunLibraryViewTests},
     {"TestMainWindow", zandor::RunMainWindowTests},
     {"TestQuestions", zandor::RunQuestionsTests},
     {"TestRestorePoints", zandor::RunRestorePointsTests},
     {"TestRosterDocument", zandor::RunRosterDocumentTests},
+    {"TestRosterSettingsBar", zandor::RunRosterSettingsBarTests},
     {"TestRosterView", zandor::RunRosterViewTests},
     {"TestSingleLineEdit", zandor::RunSingleLineEditTests},
     {"TestTranslations", zandor::RunTranslationsTests},

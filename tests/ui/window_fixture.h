@@ -9,7 +9,7 @@
 
 #include "roster/roster.h"
 #include "test_doubles.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 #include "window_widgets.h"
 
 namespace zandor {

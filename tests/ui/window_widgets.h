@@ -11,9 +11,9 @@
 #include <QUndoStack>
 
 #include "panel_widgets.h"
-#include "ui/bot_list.h"
-#include "ui/bot_panel.h"
-#include "ui/status_panels.h"
+#include "ui/roster/bot_list.h"
+#include "ui/roster/bot_panel.h"
+#include "ui/window/status_panels.h"
 
 namespace zandor {
 

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// The game's processes on Linux, from /proc: a process's program name (comm, cut by the kernel
+// to 15 characters) and the first word of its command line, which for a Windows program under
+// Wine is its Windows path.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "files/game/game_process.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kLinuxPrograms{"ut-bin", "ut-bin-amd64", "ut-bin-arm64"};
+constexpr std::array<std::string_view, 2> kWindowsPrograms{"unrealtournament.exe",
+                                                           "unrealtournament64.exe"};
+// What the kernel keeps of either name under Wine, which names the process after its program.
+constexpr std::string_view kCutWindowsProgram = "UnrealTournamen";
+
+// At most the first `limit` bytes of a small file of /proc; empty when it cannot be read.
+std::string ReadProcFile(const std::filesystem::path& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    char c = 0;
+    while (text.size() < limit && in.get(c)) {
+        text.push_back(c);
+    }
+    return text;
+}
+
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// The program's own name of a command line's first word: after its last '/' or '\'.
+std::string_view ProgramOf(std::string_view command) {
+    command = command.substr(0, command.find('\0'));
+    const std::size_t slash = command.find_last_of("/\\");
+    return slash == std::string_view::npos ? command : command.substr(slash + 1);
+}
+
+// Whether the process has ended and waits only for its parent to collect it (its state, after
+// the name in parentheses, Z or X).
+bool HasEnded(const std::filesystem::path& process) {
+    const std::string stat = ReadProcFile(process / "stat", 512);
+    const std::size_t nameEnd = stat.rfind(')');
+    return nameEnd == std::string::npos || nameEnd + 2 >= stat.size() || stat[nameEnd + 2] == 'Z' ||
+           stat[nameEnd + 2] == 'X';
+}
+
+// The game's program the process runs, or nothing.
+std::string GameProgramOf(const std::filesystem::path& process) {
+    if (HasEnded(process)) {
+        return {};
+    }
+    std::string comm = ReadProcFile(process / "comm", 64);
+    if (!comm.empty() && comm.back() == '\n') {
+        comm.pop_back();
+    }
+    const std::string command = ReadProcFile(process / "cmdline", 4096);
+    const std::string_view program = ProgramOf(command);
+    for (const std::string_view name : kLinuxPrograms) {
+        if (comm == name || program == name) {
+            return std::string(name);
+        }
+    }
+    const std::string lower = LowerAscii(program);
+    if (std::find(kWindowsPrograms.begin(), kWindowsPrograms.end(), lower) !=
+        kWindowsPrograms.end()) {
+        return std::string(program);
+    }
+    return comm == kCutWindowsProgram ? "UnrealTournament.exe" : std::string();
+}
+
+}  // namespace
+
+std::vector<RunningGame> RunningGames() {
+    std::vector<RunningGame> games;
+    // Processes come and go while the folder is read: one that is gone is no error.
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(),
+                                         [](unsigned char c) { return std::isdigit(c) != 0; })) {
+            continue;
+        }
+        std::string program = GameProgramOf(entry->path());
+        if (!program.empty()) {
+            games.push_back({std::stoll(name), std::move(program)});
+        }
+    }
+    return games;
+}
+
+}  // namespace zandor

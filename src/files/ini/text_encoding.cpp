@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "files/ini/text_encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "files/system/utf8_path.h"
+#include "roster/text/ascii_case.h"
+#include "roster/text/charset.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+void AppendUnit(std::string& out, std::uint32_t unit) {
+    out += static_cast<char>(unit & 0xFF);
+    out += static_cast<char>(unit >> 8);
+}
+
+bool BeginsWithUtf8Mark(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 3> start{};
+    return in.read(start.data(), start.size()) &&
+           std::string_view(start.data(), start.size()) == kUtf8Mark;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const auto [character, length] = DecodeUtf8At(bytes, pos);
+        if (character == 0xFFFD && length == 1) {
+            return false;  // U+FFFD itself takes three bytes
+        }
+        pos += length;
+    }
+    return true;
+}
+
+TextEncoding DetectTextEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE")) {
+        return TextEncoding::Utf16Le;
+    }
+    if (bytes.starts_with("\xFE\xFF")) {
+        return TextEncoding::Utf16Be;
+    }
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        return TextEncoding::Ascii;
+    }
+    return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+std::string Utf16LeToUtf8(std::string_view units) {
+    std::string out;
+    out.reserve(units.size() + units.size() / 2);
+    const auto unitAt = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(units[i])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(units[i + 1])) << 8;
+    };
+    for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
+        const std::uint32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < units.size()) {
+            const std::uint32_t low = unitAt(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(out, unit);
+    }
+    return out;
+}
+
+std::string Utf8ToUtf16Le(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[pos]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if ((lead >= 0x80 && lead < 0xC0) || pos + length > utf8.size()) {
+            AppendUnit(out, 0xFFFD);  // only text of this program's own reaches here
+            ++pos;
+            continue;
+        }
+        std::uint32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t i = 1; i < length; ++i) {
+            c = (c << 6) | (static_cast<unsigned char>(utf8[pos + i]) & 0x3F);
+        }
+        pos += length;
+        if (c >= 0x10000) {
+            AppendUnit(out, 0xD800 + ((c - 0x10000) >> 10));
+            AppendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            AppendUnit(out, c);
+        }
+    }
+    return out;
+}
+
+TextEncoding NewTextEncodingIn(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path place = Utf8Path(folder);
+    // The engine's own text file first; any other of the game's text files where it is not.
+    for (const char* name : {"Core.int", "Engine.int", "Botpack.int"}) {
+        if (fs::is_regular_file(place / name, error)) {
+            return BeginsWithUtf8Mark(place / name) ? TextEncoding::Utf8
+                                                    : TextEncoding::Windows1252;
+        }
+    }
+    int looked = 0;
+    for (fs::directory_iterator entry(place, error), end; !error && entry != end && looked < 2000;
+         entry.increment(error), ++looked) {
+        const std::string name = Utf8Text(entry->path().filename());
+        if (name.size() > 4 &&
+            SameIgnoringCase(std::string_view(name).substr(name.size() - 4), ".int") &&
+            entry->is_regular_file(error)) {
+            return BeginsWithUtf8Mark(entry->path()) ? TextEncoding::Utf8
+                                                     : TextEncoding::Windows1252;
+        }
+    }
+    return TextEncoding::Utf8;
+}
+
+}  // namespace zandor

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QPixmap>
+#include <QSortFilterProxyModel>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "files/bot_library.h"
+
+namespace zandor {
+
+class Portraits;
+
+// What a read of the library gives the window: the library and, for each bot, the texts the
+// filter searches (name, face, class, skin, voice and weapon, case-folded), made on the
+// reading thread.
+struct LibraryContents {
+    std::shared_ptr<const BotLibrary> library = std::make_shared<BotLibrary>();
+    QStringList searchTexts;
+    QStringList fileTexts;  // each file as the File column shows it: enough to tell it apart
+};
+
+// Reads the library and makes its search texts: what the reading thread runs.
+LibraryContents ReadLibraryContents(const std::vector<std::string>& places, const Roster& roster);
+
+// The library as a table: its bots (name with portrait, class, skin, file), then the files that
+// do not load as rows of their own that cannot be chosen, their error in the tooltip.
+// Portraits are read only for the rows a view asks for, once per skin and face.
+class LibraryTable : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { NameColumn, ClassColumn, SkinColumn, FileColumn, ColumnCount };
+
+    explicit LibraryTable(QObject* parent = nullptr);
+
+    void SetContents(LibraryContents contents);
+    const LibraryContents& Contents() const { return contents_; }
+    int Generation() const { return generation_; }
+
+    // The bot a row shows (its index in the library), -1 for a file that does not load.
+    int BotIndexOfRow(int row) const;
+
+    void SetPortraits(const Portraits* portraits);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+
+private:
+    QVariant BotCell(const LibraryBot& bot, int column, int role) const;
+    QVariant BrokenFileCell(std::size_t file, int column, int role) const;
+    QPixmap PortraitOf(const LibraryBot& bot) const;
+
+    LibraryContents contents_;
+    std::vector<std::size_t> brokenFiles_;  // the files that do not load, after the bots
+    int generation_ = 0;
+    const Portraits* portraits_ = nullptr;
+    mutable QHash<QString, QPixmap> portraitCache_;
+};
+
+// The library's table as the window shows it: the rows the filter lets through; while the
+// filter is empty, the files that do not load follow the bots.
+class LibraryModel : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    using enum LibraryTable::Column;
+
+    // The drag of a library bot: the bot's index in the library and the library's generation.
+    static constexpr const char* kMimeType = "application/x-zandor-library-bot";
+
+    explicit LibraryModel(QObject* parent = nullptr);
+
+    void SetContents(LibraryContents contents);
+    const BotLibrary& Library() const { return *table_->Contents().library; }
+    int Generation() const { return table_->Generation(); }
+
+    // Shows only the bots whose name, face, class, skin, voice, weapon or file holds the
+    // text, letter case ignored.
+    void SetFilter(const QString& text);
+    const QString& Filter() const { return filter_; }
+
+    // The indexes into the library of the bots the filter lets through.
+    std::vector<std::size_t> FilteredBots() const;
+
+    // The bot a row shows (its index in the library), -1 for a file that does not load.
+    int BotIndexOfRow(int row) const;
+
+    void SetPortraits(const Portraits* portraits) { table_->SetPortraits(portraits); }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    LibraryTable* table_;
+    QString filter_;
+    QString foldedFilter_;
+};
+
+}  // namespace zandor
