@@ -12,19 +12,22 @@ scripts/setup.sh libgtest-dev clang-format locales util-linux xvfb xauth openbox
   g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils patch qt6-base-dev-tools \
   googletest wine64 fonts-wine nsis xdotool imagemagick
 
-# One test run proves the conversions ignore a German process locale.
-step "generating the German locale"
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  if [[ $(id -u) -eq 0 ]]; then
-    sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
-    echo "Generating the German locale for the locale test"
-    locale-gen >/dev/null
-  else
-    echo "The German locale is missing; generate it with: sudo locale-gen de_DE.UTF-8" >&2
-    exit 1
+# One test run proves the conversions ignore a German process locale; under Wine the window
+# runs once more in German and in French, which Wine takes from the system's locale.
+step "generating the German and French locales"
+for wanted in de_DE fr_FR; do
+  if ! locale -a 2>/dev/null | grep -qi "^$wanted\.utf-\?8$"; then
+    if [[ $(id -u) -eq 0 ]]; then
+      sed -i "s/^# *\($wanted.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+      grep -q "^$wanted.UTF-8 UTF-8" /etc/locale.gen || echo "$wanted.UTF-8 UTF-8" >>/etc/locale.gen
+      echo "Generating the $wanted locale for the locale tests"
+      locale-gen >/dev/null
+    else
+      echo "The $wanted locale is missing; generate it with: sudo locale-gen $wanted.UTF-8" >&2
+      exit 1
+    fi
   fi
-fi
+done
 
 # The Debian package, which the tests then check (lintian, contents, a run of it).
 step "building the Debian package (scripts/package.sh)"

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -45,6 +46,16 @@ QString NameOf(QObject* object) {
 }
 
 }  // namespace
+
+// The Alt combination of the label that names the control, in the window's language.
+QKeySequence MnemonicOf(const QWidget& window, const QWidget* control) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() == control) {
+            return QKeySequence::mnemonic(label->text());
+        }
+    }
+    return {};
+}
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -149,7 +160,7 @@ private slots:
         QCOMPARE(f.window.SelectedSlot(), 0);
         QCOMPARE(p.titleLabel->text(), QString("Bot #0"));
 
-        QTest::keyClick(&f.window, Qt::Key_N, Qt::AltModifier);
+        QTest::keySequence(&f.window, MnemonicOf(f.window, p.nameEdit));
         QTRY_COMPARE(QApplication::focusWidget(), p.nameEdit);
         p.nameEdit->selectAll();
         QTest::keyClicks(p.nameEdit, "Keyboard");
@@ -158,7 +169,7 @@ private slots:
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("Keyboard"));
         QVERIFY(!p.panel.HasPendingEdits());
 
-        QTest::keyClick(&f.window, Qt::Key_K, Qt::AltModifier);  // Skills; Können in German
+        QTest::keySequence(&f.window, MnemonicOf(f.window, p.skillSlider));
         QTRY_COMPARE(QApplication::focusWidget(), p.skillSlider);
         QTest::keyClick(p.skillSlider, Qt::Key_Right);
         QCOMPARE(p.skillValue->text(), QString::number(p.skillSlider->value()));
