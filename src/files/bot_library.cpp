@@ -205,7 +205,8 @@ bool IsLibraryFileName(const std::string& name) {
 
 // The files are read on a few threads at once, each its own share in order: the library's
 // benchmark shows the reading bound by the processor, not the disk.
-BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster) {
+BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster,
+                       std::stop_token stop) {
     BotLibrary library;
     library.files = ListPlaces(places);
     const std::size_t count = library.files.size();
@@ -214,6 +215,9 @@ BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& ros
     std::vector<std::vector<LibraryBot>> bots(threads);
     const auto readShare = [&](std::size_t part) {
         for (std::size_t i = part * share; i < std::min(count, (part + 1) * share); ++i) {
+            if (stop.stop_requested()) {
+                return;
+            }
             if (!library.files[i].error) {
                 ReadLibraryFile(library.files[i], i, roster, bots[part]);
             }

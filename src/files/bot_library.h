@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,8 +66,10 @@ bool IsLibraryFileName(const std::string& name);
 // section holds at least one entry for, with the values that slot loads (a missing entry is
 // the game's own value for that slot of that file); slots a file does not mention are not
 // listed. A place or file that cannot be read is listed with its error and keeps no other
-// file from loading.
-BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster);
+// file from loading. A stop requested through `stop` ends the read between two files: what it
+// returns then is incomplete and only fit to be dropped.
+BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster,
+                       std::stop_token stop = {});
 
 // The slots (ascending) for which the file's bot section holds at least one entry.
 std::vector<int> MentionedSlots(const ProfileFile& file, const Roster& roster);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stop_token>
 
 #include "files/bot_library.h"
 #include "files/roster_file.h"
@@ -152,6 +153,22 @@ TEST(BotLibrary, AThousandFilesAreAllRead) {
     EXPECT_EQ(library.bots[2].bot.Name, "Bot10");
     EXPECT_EQ(library.bots[3].bot.Name, "Bot100");
     EXPECT_EQ(library.bots[3].slot, 100 % 32);
+}
+
+TEST(BotLibrary, AStoppedReadReadsNoFile) {
+    TempDir dir;
+    for (int i = 0; i < 8; ++i) {
+        WriteBytes(dir / ("f" + std::to_string(i) + ".kbo"),
+                   kBotSectionHeader + "BotNames[0]=Bot" + std::to_string(i) + "\n");
+    }
+    std::stop_source stop;
+    stop.request_stop();
+    const BotLibrary library = ReadLibrary({Text(dir.path())}, StartedRoster(), stop.get_token());
+    EXPECT_TRUE(library.bots.empty());
+    // Not stopped, the same folder gives every bot.
+    EXPECT_EQ(ReadLibrary({Text(dir.path())}, StartedRoster(), std::stop_source().get_token())
+                  .bots.size(),
+              8u);
 }
 
 TEST(BotLibrary, AddingFillsTheFirstFreeSlotThenTheNextFile) {

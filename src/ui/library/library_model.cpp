@@ -41,8 +41,12 @@ QString ErrorText(const LibraryFile& file) {
 
 }  // namespace
 
-LibraryContents ReadLibraryContents(const std::vector<std::string>& places, const Roster& roster) {
-    auto library = std::make_shared<BotLibrary>(ReadLibrary(places, roster));
+LibraryContents ReadLibraryContents(const std::vector<std::string>& places, const Roster& roster,
+                                    std::stop_token stop) {
+    auto library = std::make_shared<BotLibrary>(ReadLibrary(places, roster, stop));
+    if (stop.stop_requested()) {
+        return {};
+    }
     QStringList paths;
     paths.reserve(static_cast<qsizetype>(library->files.size()));
     for (const LibraryFile& file : library->files) {

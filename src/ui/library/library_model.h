@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "files/bot_library.h"
@@ -24,8 +25,10 @@ struct LibraryContents {
     QStringList fileTexts;  // each file as the File column shows it: enough to tell it apart
 };
 
-// Reads the library and makes its search texts: what the reading thread runs.
-LibraryContents ReadLibraryContents(const std::vector<std::string>& places, const Roster& roster);
+// Reads the library and makes its search texts: what the reading thread runs. A stop requested
+// through `stop` ends it soon, with contents only fit to be dropped.
+LibraryContents ReadLibraryContents(const std::vector<std::string>& places, const Roster& roster,
+                                    std::stop_token stop = {});
 
 // The library as a table: its bots (name with portrait, class, skin, file), then the files that
 // do not load as rows of their own that cannot be chosen, their error in the tooltip.

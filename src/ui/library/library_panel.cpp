@@ -126,8 +126,9 @@ LibraryPanel::LibraryPanel(QWidget* parent)
 
 LibraryPanel::~LibraryPanel() {
     if (reading_ != nullptr) {
+        stopReading_.request_stop();
         reading_->disconnect(this);
-        reading_->wait();  // the thread reads files only; it ends soon
+        reading_->wait();  // each reading thread stops after the file it is at
         delete reading_;
     }
 }
@@ -196,8 +197,11 @@ void LibraryPanel::StartReading() {
     }
     const int generation = ++readGeneration_;
     // The reading thread gets its own copy of what it needs (the game's roster never changes).
-    reading_ = QThread::create([this, places, generation] {
-        LibraryContents contents = ReadLibraryContents(places, GameRoster());
+    reading_ = QThread::create([this, places, generation, stop = stopReading_.get_token()] {
+        LibraryContents contents = ReadLibraryContents(places, GameRoster(), stop);
+        if (stop.stop_requested()) {
+            return;  // the panel is going: nothing to show the result in
+        }
         QMetaObject::invokeMethod(
             this, [this, generation, contents] { Received(generation, contents); },
             Qt::QueuedConnection);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 #include "ui/library/library_model.h"
 
@@ -83,6 +84,9 @@ private:
     QString note_;
     std::function<QString()> askFolder_;
     QThread* reading_ = nullptr;
+    // Stopped when the panel goes (the window closes): a read on stops between two files and
+    // its result is dropped, so that quitting never waits for a large library.
+    std::stop_source stopReading_;
     int readGeneration_ = 0;
     int receivedGeneration_ = 0;
     bool readAgain_ = false;

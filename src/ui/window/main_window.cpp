@@ -137,7 +137,6 @@ QMenu* MainWindow::BuildMenu() {
     recentMenu_ = fileMenu->addMenu(tr("Open &recent"));
     recentMenu_->setObjectName("RecentFiles1");
     connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
-    FillRecentMenu();
     BuildHistoryMenu(fileMenu);
     fileMenu->addSeparator();
     fileMenu->addAction(quitAction);
