@@ -3,8 +3,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 #include "files/bot_library.h"
@@ -33,7 +36,11 @@ constexpr int kLibraryMinimumEms = 24;  // the filter's text and a name still re
 
 LibraryView::LibraryView(RosterDocument& document, RosterView& view, BotList& list,
                          QWidget* panelParent, QObject* parent)
-    : QObject(parent), document_(document), view_(view), panel_(new LibraryPanel(panelParent)) {
+    : QObject(parent),
+      document_(document),
+      view_(view),
+      window_(panelParent->window()),
+      panel_(new LibraryPanel(panelParent)) {
     panel_->setVisible(false);
     panel_->Model().SetPortraits(&document_.BotPortraits());
     connect(&document_, &RosterDocument::loaded, this, [this] {
@@ -49,7 +56,21 @@ LibraryView::LibraryView(RosterDocument& document, RosterView& view, BotList& li
             }
         });
     });
-    panel_->Reload();  // read at start, off the window's thread: a deal needs it too
+    // Read off the window's thread once the window is drawn (or sooner, shown or needed): a
+    // deal needs it too, the first picture does not.
+    window_->installEventFilter(this);
+}
+
+bool LibraryView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Paint) {
+        window_->removeEventFilter(this);
+        QTimer::singleShot(0, panel_, [this] {
+            if (!panel_->ReadAsked()) {
+                panel_->Reload();
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool LibraryView::WasShown() const {
@@ -108,6 +129,9 @@ void LibraryView::PutLibraryBot(int libraryBot, int slot) {
 }
 
 void LibraryView::Deal() {
+    if (!panel_->ReadAsked()) {
+        panel_->Reload();
+    }
     if (panel_->IsReading()) {
         errorBox_->ShowNotice(QCoreApplication::translate(
             "zandor::MainWindow", "The library is still being read. Try again in a moment."));

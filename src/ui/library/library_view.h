@@ -51,11 +51,16 @@ public:
     // The filter, focused with its text selected.
     void FocusFilter();
 
+protected:
+    // The window's first paint starts the library's read, after the first picture is drawn.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SayLibraryChanged();
 
     RosterDocument& document_;
     RosterView& view_;
+    QWidget* window_;
     LibraryPanel* panel_;
     ErrorBox* errorBox_ = nullptr;
     Questions* questions_ = nullptr;
