@@ -39,7 +39,8 @@ void LeaveOut(std::vector<LibraryFile>& files, const fs::path& path, ReadProblem
 // into one of them. What is left out is listed with its reason, like a file that does not
 // load.
 void WalkFolder(const fs::path& folder, int depth, std::vector<fs::path>& ancestors,
-                std::vector<LibraryFile>& found, std::vector<LibraryFile>& leftOut) {
+                std::vector<LibraryFile>& found, std::vector<LibraryFile>& leftOut,
+                const std::stop_token& stop) {
     std::error_code error;
     std::vector<fs::path> entries;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
@@ -52,6 +53,9 @@ void WalkFolder(const fs::path& folder, int depth, std::vector<fs::path>& ancest
     }
     std::sort(entries.begin(), entries.end());
     for (const fs::path& path : entries) {
+        if (stop.stop_requested()) {
+            return;
+        }
         std::error_code linkError, kindError;
         const bool link = fs::is_symlink(path, linkError);
         const fs::file_status status = fs::status(path, kindError);
@@ -78,7 +82,7 @@ void WalkFolder(const fs::path& folder, int depth, std::vector<fs::path>& ancest
                 continue;
             }
             ancestors.push_back(real);
-            WalkFolder(path, depth + 1, ancestors, found, leftOut);
+            WalkFolder(path, depth + 1, ancestors, found, leftOut, stop);
             ancestors.pop_back();
         } else if (fs::is_regular_file(status) && IsLibraryFileName(Utf8Text(path.filename()))) {
             found.push_back({Utf8Text(path), nullptr});
@@ -88,7 +92,8 @@ void WalkFolder(const fs::path& folder, int depth, std::vector<fs::path>& ancest
 
 // The library files of one folder, in the order of their paths; beyond kMaxLibraryFiles the
 // first that many, and a row saying so.
-void ListFolder(const std::string& folder, std::vector<LibraryFile>& files) {
+void ListFolder(const std::string& folder, std::vector<LibraryFile>& files,
+                const std::stop_token& stop) {
     std::error_code error;
     const fs::path real = fs::canonical(Utf8Path(folder), error);
     if (error) {
@@ -98,7 +103,7 @@ void ListFolder(const std::string& folder, std::vector<LibraryFile>& files) {
     }
     std::vector<fs::path> ancestors = {real};
     std::vector<LibraryFile> found;
-    WalkFolder(Utf8Path(folder), 0, ancestors, found, files);
+    WalkFolder(Utf8Path(folder), 0, ancestors, found, files, stop);
     std::sort(found.begin(), found.end(),
               [](const auto& a, const auto& b) { return a.path < b.path; });
     if (found.size() > kMaxLibraryFiles) {
@@ -112,10 +117,13 @@ void ListFolder(const std::string& folder, std::vector<LibraryFile>& files) {
 
 // Each file once, also when two places reach it (one folder inside another, or a link): the
 // first of its paths is kept. A row of what is left out is kept once too.
-void DropFilesReachedTwice(std::vector<LibraryFile>& files) {
+void DropFilesReachedTwice(std::vector<LibraryFile>& files, const std::stop_token& stop) {
     std::set<std::string> seen;
     std::vector<LibraryFile> kept;
     for (LibraryFile& file : files) {
+        if (stop.stop_requested()) {
+            break;
+        }
         if (file.error) {
             if (!seen.insert("?" + file.path).second) {  // the same row from another place
                 continue;
@@ -133,19 +141,20 @@ void DropFilesReachedTwice(std::vector<LibraryFile>& files) {
 }
 
 // The library files the places name: a file as it is, a folder by what it holds.
-std::vector<LibraryFile> ListPlaces(const std::vector<std::string>& places) {
+std::vector<LibraryFile> ListPlaces(const std::vector<std::string>& places,
+                                    const std::stop_token& stop) {
     std::vector<LibraryFile> files;
     for (const std::string& place : places) {
         std::error_code error;
         if (fs::is_directory(Utf8Path(place), error)) {
-            ListFolder(place, files);
+            ListFolder(place, files, stop);
         } else {
             files.push_back({place, nullptr});  // reading it tells what is wrong
         }
     }
     std::stable_sort(files.begin(), files.end(),
                      [](const auto& a, const auto& b) { return a.path < b.path; });
-    DropFilesReachedTwice(files);
+    DropFilesReachedTwice(files, stop);
     return files;
 }
 
@@ -208,7 +217,7 @@ bool IsLibraryFileName(const std::string& name) {
 BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster,
                        std::stop_token stop) {
     BotLibrary library;
-    library.files = ListPlaces(places);
+    library.files = ListPlaces(places, stop);
     const std::size_t count = library.files.size();
     const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     const std::size_t share = (count + threads - 1) / std::max<std::size_t>(threads, 1);
