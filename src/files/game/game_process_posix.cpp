@@ -6,8 +6,10 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "files/game/game_process.h"
 
@@ -23,13 +25,26 @@ constexpr std::string_view kCutWindowsProgram = "UnrealTournamen";
 
 // At most the first `limit` bytes of a small file of /proc; empty when it cannot be read.
 std::string ReadProcFile(const std::filesystem::path& path, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text;
-    char c = 0;
-    while (text.size() < limit && in.get(c)) {
-        text.push_back(c);
+    std::string text(limit, '\0');
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return {};
     }
+    std::size_t got = 0;
+    for (ssize_t n = 0; got < limit && (n = ::read(file, text.data() + got, limit - got)) > 0;) {
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(file);
+    text.resize(got);
     return text;
+}
+
+// Whether a process of that name can be the game: one of its names, what the kernel keeps
+// of its Windows names, or a program loader whose command line names the program.
+bool MayBeTheGame(std::string_view comm) {
+    return std::find(kLinuxPrograms.begin(), kLinuxPrograms.end(), comm) != kLinuxPrograms.end() ||
+           comm == kCutWindowsProgram || comm.starts_with("wine") || comm.starts_with("ld-linux") ||
+           comm.starts_with("ld.so");
 }
 
 std::string LowerAscii(std::string_view text) {
@@ -56,13 +71,15 @@ bool HasEnded(const std::filesystem::path& process) {
 }
 
 // The game's program the process runs, or nothing.
+// Only a process whose name may be the game's is read further: a save looks at every process
+// of the system, and most have other names.
 std::string GameProgramOf(const std::filesystem::path& process) {
-    if (HasEnded(process)) {
-        return {};
-    }
     std::string comm = ReadProcFile(process / "comm", 64);
     if (!comm.empty() && comm.back() == '\n') {
         comm.pop_back();
+    }
+    if (!MayBeTheGame(comm) || HasEnded(process)) {
+        return {};
     }
     const std::string command = ReadProcFile(process / "cmdline", 4096);
     const std::string_view program = ProgramOf(command);
