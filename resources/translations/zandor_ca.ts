@@ -1063,6 +1063,10 @@ Copyright 2026 els desenvolupadors del Zandor. El Zandor és programari lliure s
         <source>It begins with a UTF-8 byte-order mark, which the game reads as text of its first line: a section header there opens no section.</source>
         <translation>Comença amb una marca d&apos;ordre de bytes UTF-8, que el joc llegeix com a text de la primera línia: una capçalera de secció allà no obre cap secció.</translation>
     </message>
+    <message>
+        <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

@@ -1063,6 +1063,10 @@ Copyright 2026 die Zandor-Entwickler. Zandor ist freie Software unter der MIT-Li
         <source>Line %1: %2 is &apos;%3&apos;; the game reads the whole number at its start, kept from 0 to 255, and plays %4</source>
         <translation>Zeile %1: %2 ist &apos;%3&apos;; das Spiel liest die ganze Zahl an seinem Anfang, gehalten von 0 bis 255, und spielt %4</translation>
     </message>
+    <message>
+        <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
+        <translation>die Bibliothek enthält mehr als 250000 Bots oder 64 MiB ihrer Namen und anderen Texte; diese Datei und die nach ihr werden ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

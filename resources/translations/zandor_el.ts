@@ -1063,6 +1063,10 @@ Copyright 2026 οι προγραμματιστές του Zandor. Το Zandor ε
         <source>It begins with a UTF-8 byte-order mark, which the game reads as text of its first line: a section header there opens no section.</source>
         <translation>Αρχίζει με σήμα σειράς byte UTF-8, που το παιχνίδι διαβάζει ως κείμενο της πρώτης γραμμής: μια κεφαλίδα ενότητας εκεί δεν ανοίγει ενότητα.</translation>
     </message>
+    <message>
+        <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

@@ -1063,6 +1063,10 @@ Copyright 2026 los desarrolladores de Zandor. Zandor es software libre bajo la l
         <source>It begins with a UTF-8 byte-order mark, which the game reads as text of its first line: a section header there opens no section.</source>
         <translation>Empieza con una marca de orden de bytes UTF-8, que el juego lee como texto de su primera línea: una cabecera de sección ahí no abre ninguna sección.</translation>
     </message>
+    <message>
+        <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

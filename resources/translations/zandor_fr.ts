@@ -1063,6 +1063,10 @@ Copyright 2026 les développeurs de Zandor. Zandor est un logiciel libre sous li
         <source>Line %1: %2 is &apos;%3&apos;; the game reads the whole number at its start, kept from 0 to 255, and plays %4</source>
         <translation>Ligne %1&#xa0;: %2 vaut &apos;%3&apos;&#xa0;; le jeu lit le nombre entier à son début, ramené entre 0 et 255, et joue %4</translation>
     </message>
+    <message>
+        <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

@@ -1063,6 +1063,10 @@ Copyright 2026 gli sviluppatori di Zandor. Zandor è software libero con licenza
         <source>It begins with a UTF-8 byte-order mark, which the game reads as text of its first line: a section header there opens no section.</source>
         <translation>Inizia con un BOM UTF-8, che il gioco legge come testo della prima riga: un&apos;intestazione di sezione lì non apre alcuna sezione.</translation>
     </message>
+    <message>
+        <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

@@ -1063,6 +1063,10 @@ Copyright 2026 de ontwikkelaars van Zandor. Zandor is vrije software onder de MI
         <source>It begins with a UTF-8 byte-order mark, which the game reads as text of its first line: a section header there opens no section.</source>
         <translation>Het begint met een UTF-8-bytevolgordemarkering, die het spel leest als tekst van de eerste regel: een sectiekop daar opent geen sectie.</translation>
     </message>
+    <message>
+        <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

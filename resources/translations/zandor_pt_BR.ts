@@ -1063,6 +1063,10 @@ Copyright 2026 os desenvolvedores do Zandor. O Zandor é software livre sob a li
         <source>It begins with a UTF-8 byte-order mark, which the game reads as text of its first line: a section header there opens no section.</source>
         <translation>Ele começa com uma marca de ordem de bytes UTF-8, que o jogo lê como texto da primeira linha: um cabeçalho de seção ali não abre nenhuma seção.</translation>
     </message>
+    <message>
+        <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

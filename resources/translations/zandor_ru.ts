@@ -1064,6 +1064,10 @@ Copyright 2026 разработчики Zandor. Zandor — свободная п
         <source>It begins with a UTF-8 byte-order mark, which the game reads as text of its first line: a section header there opens no section.</source>
         <translation>Он начинается с метки порядка байтов UTF-8, которую игра читает как текст первой строки: заголовок раздела там не открывает раздел.</translation>
     </message>
+    <message>
+        <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zandor::RosterDocument</name>

@@ -2,11 +2,14 @@
 #include "files/bot_library.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <thread>
 
+#include "files/library_file_reading.h"
 #include "files/roster_file.h"
 #include "files/system/file_errors.h"
 #include "files/system/utf8_path.h"
@@ -158,22 +161,152 @@ std::vector<LibraryFile> ListPlaces(const std::vector<std::string>& places,
     return files;
 }
 
-void ReadLibraryFile(LibraryFile& file, std::size_t index, const Roster& roster,
-                     std::vector<LibraryBot>& bots) {
+// The files are read in batches of this many, each batch by one thread, and the batches'
+// bots are added to the library in the order of the files.
+constexpr std::size_t kBatchFiles = 16;
+// A thread begins a batch at most this many batches ahead of the first not yet added, so that
+// the bots read but not yet added stay few (also beyond the library's bounds).
+constexpr std::size_t kBatchesAhead = 16;
+
+// One batch of files read: their bots, and for each file how many bots and bytes of texts.
+struct ReadBatch {
+    std::vector<LibraryBot> bots;
+    std::vector<std::size_t> botsPerFile;
+    std::vector<std::size_t> textBytesPerFile;
+    bool done = false;
+};
+
+std::size_t TextBytes(const BotData& bot) {
+    std::size_t bytes = 0;
+    for (const Field& row : kFields) {
+        if (row.text != nullptr) {
+            bytes += (bot.*row.text).size();
+        }
+    }
+    return bytes;
+}
+
+void ReadLibraryFile(LibraryFile& file, std::size_t index, LibraryFileReader& reader,
+                     std::vector<FileBot>& read, ReadBatch& batch) {
     // Before the read: a change while it reads makes the file count as changed.
     file.stamp = StampOf(file.path);
+    read.clear();
     try {
-        const ProfileFile profile(file.path);
-        if (SectionNeedOf(file.path) == SectionNeed::Required) {
-            profile.RequireSection(roster.BotSection);
-        }
-        BotTable table = ReadRoster(profile, roster);
-        for (const int slot : MentionedSlots(profile, roster)) {
-            bots.push_back({std::move(table[slot]), slot, index});
-        }
+        reader.Read(file.path, ReadWholeFile(file.path), SectionNeedOf(file.path), read);
     } catch (const ZandorError&) {
         file.error = std::current_exception();
     }
+    std::size_t textBytes = 0;
+    for (FileBot& bot : read) {
+        textBytes += TextBytes(bot.bot);
+        batch.bots.push_back({std::move(bot.bot), bot.slot, index});
+    }
+    batch.botsPerFile.push_back(read.size());
+    batch.textBytesPerFile.push_back(textBytes);
+}
+
+// Reads the library's files (those listed without an error) on a few threads, and adds their
+// bots in the order of the files, within the bounds. Returns the index of the first file left
+// out for the bounds, or the number of files.
+std::size_t ReadFiles(BotLibrary& library, const Roster& roster, const std::stop_token& stop,
+                      const LibraryBounds& bounds) {
+    std::vector<LibraryFile>& files = library.files;
+    const std::size_t count = files.size();
+    const std::size_t batchCount = (count + kBatchFiles - 1) / kBatchFiles;
+    // Room for every bot the files can hold, within the bounds: touched only as bots come.
+    library.bots.reserve(std::min(count * BotCount, bounds.bots));
+
+    std::vector<ReadBatch> batches(batchCount);
+    std::mutex mutex;
+    std::condition_variable_any added;
+    std::size_t nextBatch = 0;  // the next batch to be read
+    std::size_t firstUnadded = 0;
+    std::size_t cut = count;
+    std::size_t textBytes = 0;
+    // Adds the batches read, from the first not yet added, while they are in order.
+    const auto addReadBatches = [&] {
+        for (; firstUnadded < batchCount && batches[firstUnadded].done && cut == count;
+             ++firstUnadded) {
+            ReadBatch& batch = batches[firstUnadded];
+            auto bot = batch.bots.begin();
+            for (std::size_t i = 0; i < batch.botsPerFile.size(); ++i) {
+                const std::size_t bots = batch.botsPerFile[i];
+                if (library.bots.size() + bots > bounds.bots ||
+                    textBytes + batch.textBytesPerFile[i] > bounds.textBytes) {
+                    cut = firstUnadded * kBatchFiles + i;
+                    break;
+                }
+                const auto end = bot + static_cast<std::ptrdiff_t>(bots);
+                library.bots.insert(library.bots.end(), std::make_move_iterator(bot),
+                                    std::make_move_iterator(end));
+                bot = end;
+                textBytes += batch.textBytesPerFile[i];
+            }
+            batch = ReadBatch{};  // its memory given back at once
+            batch.done = true;
+        }
+    };
+    const auto readBatches = [&] {
+        LibraryFileReader reader(roster);
+        std::vector<FileBot> read;
+        for (;;) {
+            std::size_t number = 0;
+            {
+                std::unique_lock lock(mutex);
+                added.wait(lock, stop, [&] {
+                    return cut < count || nextBatch >= batchCount ||
+                           nextBatch < firstUnadded + kBatchesAhead;
+                });
+                if (stop.stop_requested() || cut < count || nextBatch >= batchCount) {
+                    return;
+                }
+                number = nextBatch++;
+            }
+            ReadBatch batch;
+            const std::size_t end = std::min(count, (number + 1) * kBatchFiles);
+            for (std::size_t i = number * kBatchFiles; i < end; ++i) {
+                if (stop.stop_requested()) {
+                    return;
+                }
+                if (files[i].error) {
+                    batch.botsPerFile.push_back(0);
+                    batch.textBytesPerFile.push_back(0);
+                } else {
+                    ReadLibraryFile(files[i], i, reader, read, batch);
+                }
+            }
+            batch.done = true;
+            std::lock_guard lock(mutex);
+            batches[number] = std::move(batch);
+            addReadBatches();
+            added.notify_all();
+        }
+    };
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t part = 1; part < std::min(threads, batchCount); ++part) {
+            helpers.emplace_back(readBatches);
+        }
+        readBatches();
+    }  // the helpers are joined here
+    return cut;
+}
+
+// Leaves out the files from `cut` on, which the library's bounds left unread, with one row
+// that says so where the first of them stood. Rows of what the listing left out stay.
+void LeaveOutFrom(std::vector<LibraryFile>& files, std::size_t cut,
+                  const std::vector<bool>& listedWithError) {
+    std::vector<LibraryFile> kept;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i == cut) {
+            kept.push_back({files[i].path, std::make_exception_ptr(ReadError(
+                                               files[i].path, ReadProblem::TooManyBots))});
+        } else if (i < cut || listedWithError[i]) {
+            kept.push_back(std::move(files[i]));
+        }
+    }
+    files = std::move(kept);
 }
 
 // Whether the library would read the file's bots: it can be read, holds the bot section and
@@ -212,36 +345,20 @@ bool IsLibraryFileName(const std::string& name) {
     return SectionNeedOf(name) == SectionNeed::Required || SameIgnoringCase(name, "User.ini");
 }
 
-// The files are read on a few threads at once, each its own share in order: the library's
-// benchmark shows the reading bound by the processor, not the disk.
+// The files are read on a few threads at once: the library's benchmark shows the reading bound
+// by the processor, not the disk.
 BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster,
-                       std::stop_token stop) {
+                       std::stop_token stop, LibraryBounds bounds) {
     BotLibrary library;
     library.files = ListPlaces(places, stop);
-    const std::size_t count = library.files.size();
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    const std::size_t share = (count + threads - 1) / std::max<std::size_t>(threads, 1);
-    std::vector<std::vector<LibraryBot>> bots(threads);
-    const auto readShare = [&](std::size_t part) {
-        for (std::size_t i = part * share; i < std::min(count, (part + 1) * share); ++i) {
-            if (stop.stop_requested()) {
-                return;
-            }
-            if (!library.files[i].error) {
-                ReadLibraryFile(library.files[i], i, roster, bots[part]);
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t part = 1; part < threads && part * share < count; ++part) {
-            helpers.emplace_back(readShare, part);
-        }
-        readShare(0);
-    }  // the helpers are joined here
-    for (std::vector<LibraryBot>& part : bots) {
-        library.bots.insert(library.bots.end(), std::make_move_iterator(part.begin()),
-                            std::make_move_iterator(part.end()));
+    std::vector<bool> listedWithError;
+    listedWithError.reserve(library.files.size());
+    for (const LibraryFile& file : library.files) {
+        listedWithError.push_back(file.error != nullptr);
+    }
+    const std::size_t cut = ReadFiles(library, roster, stop, bounds);
+    if (cut < library.files.size() && !stop.stop_requested()) {
+        LeaveOutFrom(library.files, cut, listedWithError);
     }
     return library;
 }

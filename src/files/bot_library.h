@@ -57,6 +57,16 @@ struct BotLibrary {
 inline constexpr std::size_t kMaxLibraryFiles = 20000;
 inline constexpr int kMaxLibraryDepth = 8;
 
+// At most this many bots are read from a whole library, holding at most this many bytes of
+// texts (names, faces, classes, skins, voices, weapons): a library beyond them (a million
+// bots) still reads, into the memory a window can spare, and says what it left out.
+inline constexpr std::size_t kMaxLibraryBots = 250000;
+inline constexpr std::size_t kMaxLibraryTextBytes = 64 * 1024 * 1024;
+struct LibraryBounds {
+    std::size_t bots = kMaxLibraryBots;
+    std::size_t textBytes = kMaxLibraryTextBytes;
+};
+
 // Whether a file's name makes it a library file: a bot file (.kbo) or a User.ini, letter case
 // ignored.
 bool IsLibraryFileName(const std::string& name);
@@ -67,9 +77,11 @@ bool IsLibraryFileName(const std::string& name);
 // the game's own value for that slot of that file); slots a file does not mention are not
 // listed. A place or file that cannot be read is listed with its error and keeps no other
 // file from loading. A stop requested through `stop` ends the read between two files: what it
-// returns then is incomplete and only fit to be dropped.
+// returns then is incomplete and only fit to be dropped. Files are read whole, in the order of
+// their paths, within `bounds`: the first file whose bots would go beyond them is listed with
+// ReadProblem::TooManyBots, and it and every file after it are left out.
 BotLibrary ReadLibrary(const std::vector<std::string>& places, const Roster& roster,
-                       std::stop_token stop = {});
+                       std::stop_token stop = {}, LibraryBounds bounds = {});
 
 // The slots (ascending) for which the file's bot section holds at least one entry.
 std::vector<int> MentionedSlots(const ProfileFile& file, const Roster& roster);

@@ -123,6 +123,12 @@ public:
                                            "the folder holds more than 20000 bot files; the "
                                            "others are left out");
                 break;
+            case ReadProblem::TooManyBots:
+                reason = QT_TRANSLATE_NOOP("zandor::Problem",
+                                           "the library holds more than 250000 bots or 64 MiB "
+                                           "of their names and other texts; this file and "
+                                           "those after it are left out");
+                break;
             case ReadProblem::LinkDangles:
                 reason =
                     QT_TRANSLATE_NOOP("zandor::Problem", "it is a link to nothing that exists");

@@ -171,6 +171,81 @@ TEST(BotLibrary, AStoppedReadReadsNoFile) {
               8u);
 }
 
+// A library beyond its bounds (bots, or bytes of their texts) reads its files whole in the
+// order of their paths up to the first that would pass a bound; that file is listed as left
+// out for it, and no file after it is read. What the listing left out is still listed.
+TEST(BotLibrary, BeyondItsBoundsTheFilesFromTheFirstThatPassesOneAreLeftOut) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    // f00 ... f39, file i holding bots named i-0 ... i-(i % 3), then a dangling link.
+    for (int file = 0; file < 40; ++file) {
+        std::string entries;
+        for (int slot = 0; slot <= file % 3; ++slot) {
+            entries += "BotNames[" + std::to_string(slot) + "]=" + std::to_string(file) + "-" +
+                       std::to_string(slot) + "\n";
+        }
+        const std::string name = (file < 10 ? "f0" : "f") + std::to_string(file) + ".kbo";
+        WriteBytes(dir / name, kBotSectionHeader + entries);
+    }
+    std::error_code linkError;
+    fs::create_symlink(dir / "gone.kbo", dir / "z-dangling.kbo", linkError);
+    const Roster roster = StartedRoster();
+    const BotLibrary whole = ReadLibrary({Text(dir.path())}, roster);
+    ASSERT_EQ(whole.bots.size(), 79u);  // 14 files of 1, 13 of 2 and 13 of 3
+    // The bytes of the texts of the bots of the first `files` files.
+    const auto textBytesOfFiles = [&](std::size_t files) {
+        std::size_t bytes = 0;
+        for (const LibraryBot& bot : whole.bots) {
+            if (bot.file < files) {
+                const BotData& b = bot.bot;
+                bytes += b.Face.size() + b.Name.size() + b.BotClass.size() + b.Skin.size() +
+                         b.Voice.size() + b.FavWeapon.size();
+            }
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        LibraryBounds bounds;
+        std::size_t firstLeftOut;  // the index of the file
+        std::size_t bots;          // read before it
+    };
+    const Case cases[] = {
+        {"bots: f00-f03 hold 7, f04 would make 9", {8, kMaxLibraryTextBytes}, 4, 7},
+        {"bots: exactly the bound is read", {7, kMaxLibraryTextBytes}, 4, 7},
+        {"bots: in a later batch of files", {60, kMaxLibraryTextBytes}, 30, 60},
+        {"bots: none, the first file passes", {0, kMaxLibraryTextBytes}, 0, 0},
+        {"texts: one byte short of f00-f05", {kMaxLibraryBots, textBytesOfFiles(6) - 1}, 5, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BotLibrary library = ReadLibrary({Text(dir.path())}, roster, {}, c.bounds);
+        ASSERT_EQ(library.bots.size(), c.bots);
+        for (std::size_t i = 0; i < c.bots; ++i) {
+            EXPECT_EQ(library.bots[i].bot, whole.bots[i].bot);
+        }
+        // The files before it, the row that says where the library was cut, the dangling link.
+        ASSERT_EQ(library.files.size(), c.firstLeftOut + (linkError ? 1 : 2));
+        for (std::size_t i = 0; i < c.firstLeftOut; ++i) {
+            EXPECT_EQ(library.files[i].path, whole.files[i].path);
+            EXPECT_FALSE(library.files[i].error);
+        }
+        const LibraryFile& cut = library.files[c.firstLeftOut];
+        EXPECT_EQ(cut.path, whole.files[c.firstLeftOut].path);
+        ASSERT_TRUE(cut.error);
+        try {
+            std::rethrow_exception(cut.error);
+        } catch (const ReadError& error) {
+            EXPECT_EQ(error.Problem(), ReadProblem::TooManyBots);
+        }
+        EXPECT_NE(ProblemMessage(cut.error).find("left out"), std::string::npos);
+        if (!linkError) {
+            EXPECT_TRUE(library.files.back().path.ends_with("z-dangling.kbo"));
+            EXPECT_TRUE(library.files.back().error);
+        }
+    }
+}
+
 TEST(BotLibrary, AddingFillsTheFirstFreeSlotThenTheNextFile) {
     TempDir dir;
     const std::filesystem::path folder = dir / "Zandor" / "Bots";  // made when needed

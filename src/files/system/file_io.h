@@ -27,6 +27,7 @@ enum class ReadProblem {
     NoBotSection,          // read, but holds no bot section: no bot file
     MarkBeforeBotSection,  // no bot section, as a byte-order mark stands before its header
     TooManyFiles,          // a library folder holding more files than are read
+    TooManyBots,           // a library file beyond the bots a library reads (it and those after)
     LinkDangles,           // a link to nothing that exists (in a library folder)
     LinkLoops,             // a link to a folder that holds it (in a library folder)
     TooDeep,               // a library folder deeper below its place than is read
