@@ -4,7 +4,7 @@
 // one line of figures for bench/library_scale.py:
 //   read_ms     the first read, from showing the library to the bots listed
 //   stall_ms    the longest the window's event loop did not run while it read (a timer at 5 ms)
-//   key_ms      the slowest filter keystroke (the key, the filter and the repaint it asks for)
+//   key_ms      the slowest filter keystroke (from the key to the rows it leaves drawn)
 //   key_med_ms  the median keystroke
 //   peak_kb     the process's peak memory with the library shown and filtered
 //   reread_ms   "Read again", the library already shown; reread_stall_ms its longest stall
@@ -37,6 +37,7 @@ class StallProbe : public QObject {
 public:
     StallProbe() {
         timer_.setInterval(5);
+        timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, [this] {
             longest_ = std::max(longest_, clock_.nsecsElapsed());
             clock_.restart();
@@ -56,6 +57,18 @@ private:
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 longest_ = 0;
+};
+
+// Counts the paint events of the object it filters.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 double Since(const QElapsedTimer& clock) {
@@ -103,12 +116,17 @@ int main(int argc, char** argv) {
     // Typing into the filter, then taking the letters back one by one.
     panel->FilterBox()->setFocus();
     std::vector<double> keys;
+    PaintCounter painted;
+    panel->View()->viewport()->installEventFilter(&painted);
+    // From the key to the rows it leaves drawn: the window's next picture.
     const auto timed = [&](const auto& type) {
         QElapsedTimer keyClock;
         keyClock.start();
+        const int paints = painted.count;
         type();
-        panel->View()->viewport()->repaint();  // the rows it shows now, drawn
-        QCoreApplication::processEvents();
+        while (painted.count == paints && keyClock.elapsed() < 1000) {
+            QCoreApplication::processEvents();
+        }
         keys.push_back(Since(keyClock));
         QTest::qWait(20);  // as apart as a player's keys, never closer
     };

@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QThreadPool>
+#include <algorithm>
+#include <numeric>
 
 #include "roster/fields.h"
 #include "ui/dialogs/error_box.h"
@@ -19,7 +22,7 @@ namespace {
 constexpr int kPortraitSide = 32;
 
 // The bot's texts and the file as shown joined by a line break, which no text holds, so that a
-// match never spans two of them; converted once.
+// match never spans two of them: what a filter holding a line break itself is searched in.
 QString SearchText(const BotData& bot, const QString& file) {
     std::string joined;
     for (const Field& row : kFields) {
@@ -53,19 +56,20 @@ LibraryContents ReadLibraryContents(const std::vector<std::string>& places, cons
         paths << PathToQString(file.path);
     }
     QStringList fileTexts = DistinctPathEnds(paths);
-    QStringList searchTexts;
-    searchTexts.reserve(static_cast<qsizetype>(library->bots.size()));
-    for (const LibraryBot& bot : library->bots) {
-        searchTexts << SearchText(bot.bot, fileTexts[static_cast<qsizetype>(bot.file)]);
+    auto search = std::make_shared<const LibrarySearch>(*library, fileTexts, stop);
+    if (stop.stop_requested()) {
+        return {};
     }
-    return {std::move(library), std::move(searchTexts), std::move(fileTexts)};
+    return {std::move(library), std::move(search), std::move(fileTexts)};
 }
 
 LibraryTable::LibraryTable(QObject* parent) : QAbstractTableModel(parent) {}
 
 void LibraryTable::SetContents(LibraryContents contents) {
     beginResetModel();
-    contents_ = std::move(contents);
+    // The old contents go on another thread: freeing 100,000 bots would hold up the window.
+    QThreadPool::globalInstance()->start(
+        [old = std::exchange(contents_, std::move(contents))]() mutable { old = {}; });
     brokenFiles_.clear();
     const auto& files = contents_.library->files;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -112,7 +116,6 @@ QVariant LibraryTable::data(const QModelIndex& index, int role) const {
 
 // The texts keep the translation context of the model the window shows.
 QVariant LibraryTable::BotCell(const LibraryBot& bot, int column, int role) const {
-    const QString path = PathToQString(contents_.library->files[bot.file].path);
     if (role == Qt::DisplayRole) {
         switch (column) {
             case NameColumn:
@@ -134,7 +137,7 @@ QVariant LibraryTable::BotCell(const LibraryBot& bot, int column, int role) cons
         return QCoreApplication::translate("zandor::LibraryModel", "%1, slot %2 of %3")
             .arg(ShownText(bot.bot.Name))
             .arg(bot.slot)
-            .arg(path);
+            .arg(PathToQString(contents_.library->files[bot.file].path));
     }
     return {};
 }
@@ -195,10 +198,17 @@ Qt::ItemFlags LibraryTable::flags(const QModelIndex& index) const {
     if (!index.isValid()) {
         return Qt::NoItemFlags;  // the table's root
     }
-    if (BotIndexOfRow(index.row()) < 0) {
-        return Qt::ItemIsEnabled;  // a file that does not load: read, never chosen
+    return RowFlags(index.row());
+}
+
+Qt::ItemFlags LibraryTable::RowFlags(int row) const {
+    // A table: a view need not ask any row for rows below it.
+    if (BotIndexOfRow(row) < 0) {
+        // A file that does not load: read, never chosen.
+        return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     }
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
+           Qt::ItemNeverHasChildren;
 }
 
 QStringList LibraryTable::mimeTypes() const {
@@ -217,8 +227,15 @@ QMimeData* LibraryTable::mimeData(const QModelIndexList& indexes) const {
 }
 
 LibraryModel::LibraryModel(QObject* parent)
-    : QSortFilterProxyModel(parent), table_(new LibraryTable(this)) {
+    : QAbstractProxyModel(parent), table_(new LibraryTable(this)) {
     setSourceModel(table_);
+    // The table only ever changes whole.
+    connect(table_, &QAbstractItemModel::modelAboutToBeReset, this, &LibraryModel::beginResetModel);
+    connect(table_, &QAbstractItemModel::modelReset, this, [this] {
+        Refilter();
+        endResetModel();
+    });
+    Refilter();
 }
 
 void LibraryModel::SetContents(LibraryContents contents) {
@@ -229,37 +246,115 @@ void LibraryModel::SetFilter(const QString& text) {
     filter_ = text;
     const QString folded = text.trimmed().toCaseFolded();
     if (folded != foldedFilter_) {
-        // A new filter asks every row again: a reset, which is cheaper for a large library
-        // than telling a view of each range of rows that comes and goes.
         beginResetModel();
         foldedFilter_ = folded;
+        Refilter();
         endResetModel();
     }
 }
 
-bool LibraryModel::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
+void LibraryModel::Refilter() {
+    rows_.clear();
+    const int tableRows = table_->rowCount();
     if (foldedFilter_.isEmpty()) {
-        return true;
+        rows_.resize(static_cast<std::size_t>(tableRows));
+        std::iota(rows_.begin(), rows_.end(), 0);
+        return;
     }
-    const int bot = table_->BotIndexOfRow(sourceRow);
-    return bot >= 0 && table_->Contents().searchTexts[bot].contains(foldedFilter_);
+    const LibraryContents& contents = table_->Contents();
+    const BotLibrary& library = *contents.library;
+    if (foldedFilter_.contains(u'\n') || !foldedFilter_.isValidUtf16()) {
+        // A text that no held text matches alone: searched in the bots' texts joined.
+        for (std::size_t bot = 0; bot < library.bots.size(); ++bot) {
+            const LibraryBot& held = library.bots[bot];
+            if (SearchText(held.bot, contents.fileTexts.value(static_cast<qsizetype>(held.file)))
+                    .contains(foldedFilter_)) {
+                rows_.push_back(static_cast<int>(bot));
+            }
+        }
+        return;
+    }
+    const std::vector<char> matches = contents.search->Matches(library, foldedFilter_);
+    for (std::size_t bot = 0; bot < matches.size(); ++bot) {
+        if (matches[bot] != 0) {
+            rows_.push_back(static_cast<int>(bot));
+        }
+    }
 }
 
 std::vector<std::size_t> LibraryModel::FilteredBots() const {
     std::vector<std::size_t> bots;
-    for (int row = 0; row < rowCount(); ++row) {
-        if (const int bot = BotIndexOfRow(row); bot >= 0) {
+    bots.reserve(FilteredBotCount());
+    for (const int row : rows_) {
+        if (const int bot = table_->BotIndexOfRow(row); bot >= 0) {
             bots.push_back(static_cast<std::size_t>(bot));
         }
     }
     return bots;
 }
 
+std::size_t LibraryModel::FilteredBotCount() const {
+    // The bots come first in the table, the files that do not load after them.
+    const int bots = static_cast<int>(table_->Contents().library->bots.size());
+    return static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), bots) -
+                                    rows_.begin());
+}
+
 int LibraryModel::BotIndexOfRow(int row) const {
     if (row < 0 || row >= rowCount()) {
         return -1;
     }
-    return table_->BotIndexOfRow(mapToSource(index(row, 0)).row());
+    return table_->BotIndexOfRow(rows_[static_cast<std::size_t>(row)]);
+}
+
+QModelIndex LibraryModel::index(int row, int column, const QModelIndex& parent) const {
+    return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
+}
+
+QModelIndex LibraryModel::parent(const QModelIndex& /*child*/) const {
+    return {};  // a table: every row is the root's
+}
+
+int LibraryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int LibraryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_->columnCount();
+}
+
+bool LibraryModel::hasChildren(const QModelIndex& parent) const {
+    return !parent.isValid() && !rows_.empty();
+}
+
+QModelIndex LibraryModel::mapToSource(const QModelIndex& proxyIndex) const {
+    if (!proxyIndex.isValid() || proxyIndex.model() != this) {
+        return {};
+    }
+    return table_->index(rows_[static_cast<std::size_t>(proxyIndex.row())], proxyIndex.column());
+}
+
+QModelIndex LibraryModel::mapFromSource(const QModelIndex& sourceIndex) const {
+    if (!sourceIndex.isValid() || sourceIndex.model() != table_) {
+        return {};
+    }
+    const auto found = std::lower_bound(rows_.begin(), rows_.end(), sourceIndex.row());
+    if (found == rows_.end() || *found != sourceIndex.row()) {
+        return {};
+    }
+    return createIndex(static_cast<int>(found - rows_.begin()), sourceIndex.column());
+}
+
+Qt::ItemFlags LibraryModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != this) {
+        return Qt::NoItemFlags;
+    }
+    return table_->RowFlags(rows_[static_cast<std::size_t>(index.row())]);
+}
+
+// The table's headers, also while the filter shows no row.
+QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    return table_->headerData(section, orientation, role);
 }
 
 }  // namespace zandor

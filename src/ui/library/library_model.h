@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAbstractProxyModel>
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPixmap>
-#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <memory>
 #include <stop_token>
 #include <vector>
 
 #include "files/bot_library.h"
+#include "ui/library/library_search.h"
 
 namespace zandor {
 
 class Portraits;
 
-// What a read of the library gives the window: the library and, for each bot, the texts the
-// filter searches (name, face, class, skin, voice and weapon, case-folded), made on the
-// reading thread.
+// What a read of the library gives the window: the library and the texts the filter searches
+// (name, face, class, skin, voice, weapon and file, case-folded), made on the reading thread.
 struct LibraryContents {
     std::shared_ptr<const BotLibrary> library = std::make_shared<BotLibrary>();
-    QStringList searchTexts;
+    std::shared_ptr<const LibrarySearch> search = std::make_shared<LibrarySearch>();
     QStringList fileTexts;  // each file as the File column shows it: enough to tell it apart
 };
 
@@ -47,6 +47,8 @@ public:
 
     // The bot a row shows (its index in the library), -1 for a file that does not load.
     int BotIndexOfRow(int row) const;
+    // The flags of every cell of the row.
+    Qt::ItemFlags RowFlags(int row) const;
 
     void SetPortraits(const Portraits* portraits);
 
@@ -70,9 +72,11 @@ private:
     mutable QHash<QString, QPixmap> portraitCache_;
 };
 
-// The library's table as the window shows it: the rows the filter lets through; while the
-// filter is empty, the files that do not load follow the bots.
-class LibraryModel : public QSortFilterProxyModel {
+// The library's table as the window shows it: the rows the filter lets through, in the table's
+// order; while the filter is empty, the files that do not load follow the bots. A new filter
+// or new contents reset it: a view of 100,000 rows lays them out again faster than it takes
+// each range of rows that comes or goes.
+class LibraryModel : public QAbstractProxyModel {
     Q_OBJECT
 
 public:
@@ -92,21 +96,34 @@ public:
     void SetFilter(const QString& text);
     const QString& Filter() const { return filter_; }
 
-    // The indexes into the library of the bots the filter lets through.
+    // The indexes into the library of the bots the filter lets through, and how many they are.
     std::vector<std::size_t> FilteredBots() const;
+    std::size_t FilteredBotCount() const;
 
     // The bot a row shows (its index in the library), -1 for a file that does not load.
     int BotIndexOfRow(int row) const;
 
     void SetPortraits(const Portraits* portraits) { table_->SetPortraits(portraits); }
 
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The table's, asked of every row at each layout: without mapping each row to the table.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // The rows of the table the filter lets through.
+    void Refilter();
+
     LibraryTable* table_;
     QString filter_;
     QString foldedFilter_;
+    std::vector<int> rows_;  // the table's rows shown, ascending
 };
 
 }  // namespace zandor

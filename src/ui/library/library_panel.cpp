@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -203,7 +204,10 @@ void LibraryPanel::StartReading() {
             return;  // the panel is going: nothing to show the result in
         }
         QMetaObject::invokeMethod(
-            this, [this, generation, contents] { Received(generation, contents); },
+            this,
+            [this, generation, contents = std::move(contents)]() mutable {
+                Received(generation, std::move(contents));
+            },
             Qt::QueuedConnection);
     });
     connect(reading_, &QThread::finished, this, [this] {
@@ -229,10 +233,6 @@ void LibraryPanel::Received(int generation, LibraryContents contents) {
 }
 
 void LibraryPanel::WatchFiles() {
-    if (const QStringList watched = watcher_->files() + watcher_->directories();
-        !watched.isEmpty()) {
-        watcher_->removePaths(watched);
-    }
     // The first files and their folders (where a file is added, or replaced by an editor).
     QStringList paths = Folders();
     QStringList files;
@@ -246,6 +246,18 @@ void LibraryPanel::WatchFiles() {
     paths.removeDuplicates();
     paths += files;
     paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+    // Only what changed: a thousand paths watched again would hold up the window for a frame
+    // at every read. A file replaced on disk is no longer watched (the watcher drops it), so
+    // it is watched anew here.
+    const QStringList watched = watcher_->files() + watcher_->directories();
+    const QSet<QString> wanted(paths.begin(), paths.end());
+    const QSet<QString> current(watched.begin(), watched.end());
+    QStringList gone = watched;
+    gone.removeIf([&](const QString& path) { return wanted.contains(path); });
+    paths.removeIf([&](const QString& path) { return current.contains(path); });
+    if (!gone.isEmpty()) {
+        watcher_->removePaths(gone);
+    }
     if (!paths.isEmpty()) {
         watcher_->addPaths(paths);
     }
@@ -289,7 +301,7 @@ void LibraryPanel::ShowSummary() {
     const int bots = static_cast<int>(library.bots.size());
     QString text = model_->Filter().trimmed().isEmpty()
                        ? tr("Bots: %1").arg(bots)
-                       : tr("Bots shown: %1 of %2").arg(model_->FilteredBots().size()).arg(bots);
+                       : tr("Bots shown: %1 of %2").arg(model_->FilteredBotCount()).arg(bots);
     text += tr(" · Files: %1").arg(library.files.size());
     if (broken > 0) {
         text += tr(" · Not loading: %1 (listed below the bots)").arg(broken);

@@ -158,7 +158,7 @@ void LibraryView::Deal() {
     DealOffer offer;
     offer.selectedSlot = view_.SelectedSlot();
     offer.libraryBots = static_cast<int>(library.bots.size());
-    offer.filteredBots = static_cast<int>(model.FilteredBots().size());
+    offer.filteredBots = static_cast<int>(model.FilteredBotCount());
     offer.filter = model.Filter().trimmed();
     offer.seed = FreshSeed();
     const std::optional<DealChoice> choice = questions_->AskHowToDeal(offer);

@@ -93,6 +93,45 @@ private slots:
             QCOMPARE(ShownNames(model), QStringList({QString("Bot%1").arg(slot++)}));
         }
     }
+
+    // The filter finds what the bot's texts and its file's text hold, letter case ignored in
+    // every alphabet, never a match made of the end of one text and the start of the next;
+    // a filter holding a line break itself spans them as they stand one below the other.
+    void theFilterMatchesEachTextAsTheGameHoldsIt() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        WriteFile(folder.filePath("Ångström.kbo").toStdString(),
+                  kHeader +
+                      "BotNames[0]=Zo\xC3\xAB\r\nBotFaces[0]=Commando.Blake\r\n"
+                      "BotNames[1]=\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3\r\n"
+                      "BotNames[2]=Stra\xC3\x9F"
+                      "e\r\nBotFaces[2]=Soldier.Brock\r\n");
+        LibraryModel model;
+        model.SetContents(ContentsOf(folder));
+        const QString zoe = QString::fromUtf8("Zo\xC3\xAB");
+        const QString sisyphus =
+            QString::fromUtf8("\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3");
+        const QString strasse = QString::fromUtf8(
+            "Stra\xC3\x9F"
+            "e");
+        const std::pair<QString, QStringList> filters[] = {
+            {QString::fromUtf8("ZO\xC3\x8B"), {zoe}},
+            {QString::fromUtf8("\xCF\x83\xCE\xAF\xCF\x83"), {sisyphus}},
+            {QString::fromUtf8("STRA\xC3\x9F"), {strasse}},
+            {"STRASSE", {}},  // one letter for one, as the filter always folded
+            {QString::fromUtf8("\xC3\x85NGSTR"), {zoe, sisyphus, strasse}},
+            {"blakeblake", {}},
+            {QString::fromUtf8("blakezo\xC3\xAB"), {}},
+            {QString::fromUtf8("BLAKE\nzo\xC3\xAB"), {zoe}},
+            {"brock\nstra", {strasse}},
+            {"blake\nstra", {}},
+        };
+        for (const auto& [filter, names] : filters) {
+            model.SetFilter(filter);
+            QVERIFY2(ShownNames(model) == names, qPrintable(filter));
+            QCOMPARE(model.FilteredBotCount(), static_cast<std::size_t>(names.size()));
+        }
+    }
 };
 
 int RunLibraryModelTests(int argc, char** argv) {
