@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The bot library at the size players reach: 1,000 bot files of 32 bots each, every entry
-// written. Reading it whole (on the library's thread, with the filter's search texts) and one
-// keystroke of the filter over its 32,000 bots.
+// written. Reading it whole (on the library's thread, with the filter's search texts), one
+// keystroke of the filter over its 32,000 bots, and one of its files read by the library's
+// own reader and by the general INI reader, beside a scan of its lines (the floor).
+// bench/library_scale.py measures 100,000 bots and the window.
 #include <QCoreApplication>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
 
+#include "files/library_file_reading.h"
 #include "ui/library/library_model.h"
 
 namespace {
@@ -74,6 +78,48 @@ void BM_FilterKeystroke(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 8);  // keystrokes
 }
 BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+
+// One file of the library (32 bots, 448 entries) as read from the disk.
+const FileContents& OneFile() {
+    static const FileContents contents = ReadWholeFile((LibraryFolder() / "bots0.kbo").string());
+    return contents;
+}
+
+// The floor: the file's lines counted, as `wc -l` does.
+void BM_BotFileLineScan(benchmark::State& state) {
+    const std::string_view bytes = OneFile().bytes.View();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), '\n'));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_BotFileLineScan);
+
+// Its 32 bots by the library's own reader (what the library's threads run for each file).
+void BM_BotFileOwnReader(benchmark::State& state) {
+    LibraryFileReader reader(GameRoster());
+    std::vector<FileBot> bots;
+    for (auto _ : state) {
+        bots.clear();
+        reader.Read("bots0.kbo", OneFile(), SectionNeed::Required, bots);
+        benchmark::DoNotOptimize(bots.data());
+    }
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * OneFile().bytes.View().size()));
+}
+BENCHMARK(BM_BotFileOwnReader);
+
+// The same bots by the general INI reader (what every file took before).
+void BM_BotFileGeneralReader(benchmark::State& state) {
+    const std::string_view bytes = OneFile().bytes.View();
+    for (auto _ : state) {
+        std::vector<FileBot> bots =
+            ReadBotsOfFile(ProfileFile("bots0.kbo", bytes), GameRoster(), SectionNeed::Required);
+        benchmark::DoNotOptimize(bots.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_BotFileGeneralReader);
 
 }  // namespace
 

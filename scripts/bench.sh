@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds and runs the benchmarks (number conversions; load and save against the file floor;
-# the bot library's reading and filter; a whole-process save against its floor).
+# the bot library's reading and filter; a whole-process save against its floor; a library of
+# 100,000 bots in the companion and the window against a line scan of its files).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh libbenchmark-dev
+scripts/setup.sh libbenchmark-dev xvfb openbox x11-utils
 cmake -S . -B build -DZANDOR_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build --target zandor_bench zandor_library_bench --parallel "$(nproc)"
 build/bench/zandor_bench "$@"
@@ -16,3 +17,12 @@ cmake --build build --target zandor-roster --parallel "$(nproc)"
 cc -O2 -o build/bench/save_floor bench/save_floor.c
 python3 bench/whole_process_save.py build/src/zandor-roster build/bench/save_floor \
   tests/fixtures/User.ini 60
+
+# 100,000 bots (3,125 files) on two cores: the companion's deal and the window (its read, the
+# longest stall, a keystroke of the filter, its memory) next to `wc -l` and the files' size.
+cmake --build build --target zandor_library_window_bench --parallel "$(nproc)"
+if [[ -n "${DISPLAY:-}" ]]; then
+  python3 bench/library_scale.py build
+else
+  tests/ui/run_on_x_server.sh python3 bench/library_scale.py build
+fi

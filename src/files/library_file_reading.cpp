@@ -38,9 +38,16 @@ bool RowAndSlotOf(std::string_view key, std::size_t& row, int& slot) {
     if (slot >= BotCount) {
         return false;
     }
+    // Each field's prefix, measured once.
+    static const std::array<std::string_view, kFields.size()> prefixes = [] {
+        std::array<std::string_view, kFields.size()> views;
+        std::transform(kFields.begin(), kFields.end(), views.begin(),
+                       [](const Field& field) { return std::string_view(field.prefix); });
+        return views;
+    }();
     const std::string_view prefix = key.substr(0, open + 1);
     for (row = 0; row < kFields.size(); ++row) {
-        if (SameIgnoringCase(prefix, kFields[row].prefix)) {
+        if (prefixes[row].size() == prefix.size() && SameIgnoringCase(prefix, prefixes[row])) {
             return true;
         }
     }
