@@ -300,8 +300,10 @@ void LeaveOutFrom(std::vector<LibraryFile>& files, std::size_t cut,
     std::vector<LibraryFile> kept;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i == cut) {
-            kept.push_back({files[i].path, std::make_exception_ptr(ReadError(
-                                               files[i].path, ReadProblem::TooManyBots))});
+            LibraryFile& row = kept.emplace_back(
+                files[i].path,
+                std::make_exception_ptr(ReadError(files[i].path, ReadProblem::TooManyBots)));
+            row.stamp = StampOf(row.path);  // a deal need not read the library again for it
         } else if (i < cut || listedWithError[i]) {
             kept.push_back(std::move(files[i]));
         }

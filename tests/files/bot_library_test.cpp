@@ -239,6 +239,7 @@ TEST(BotLibrary, BeyondItsBoundsTheFilesFromTheFirstThatPassesOneAreLeftOut) {
             EXPECT_EQ(error.Problem(), ReadProblem::TooManyBots);
         }
         EXPECT_NE(ProblemMessage(cut.error).find("left out"), std::string::npos);
+        EXPECT_FALSE(ChangedSinceRead(cut));  // else every deal would read the library again
         if (!linkError) {
             EXPECT_TRUE(library.files.back().path.ends_with("z-dangling.kbo"));
             EXPECT_TRUE(library.files.back().error);
