@@ -38,16 +38,19 @@ bool RowAndSlotOf(std::string_view key, std::size_t& row, int& slot) {
     if (slot >= BotCount) {
         return false;
     }
-    // Each field's prefix, measured once.
-    static const std::array<std::string_view, kFields.size()> prefixes = [] {
-        std::array<std::string_view, kFields.size()> views;
-        std::transform(kFields.begin(), kFields.end(), views.begin(),
-                       [](const Field& field) { return std::string_view(field.prefix); });
-        return views;
+    // Each field's prefix, folded once.
+    static const std::array<std::string, kFields.size()> prefixes = [] {
+        std::array<std::string, kFields.size()> folded;
+        std::transform(kFields.begin(), kFields.end(), folded.begin(),
+                       [](const Field& field) { return Folded(field.prefix); });
+        return folded;
     }();
-    const std::string_view prefix = key.substr(0, open + 1);
+    std::array<char, kMaxPrefix> buffer;
+    std::transform(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(open + 1), buffer.begin(),
+                   FoldLetter);
+    const std::string_view prefix(buffer.data(), open + 1);
     for (row = 0; row < kFields.size(); ++row) {
-        if (prefixes[row].size() == prefix.size() && SameIgnoringCase(prefix, prefixes[row])) {
+        if (prefix == prefixes[row]) {
             return true;
         }
     }
