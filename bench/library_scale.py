@@ -3,7 +3,7 @@
 """A large bot library, measured next to its floor on two cores (taskset -c 0,1).
 
 Writes FILES bot files of 32 bots (bench/make_library.py; 3,125 files are 100,000 bots, about
-37 MB) into a temporary folder, then alternates, ROUNDS times:
+38 MB) into a temporary folder, then alternates, ROUNDS times:
   - `zandor-roster deal` over the library into a copy of tests/fixtures/User.ini, next to
     `wc -l` over the same files (the floor of reading them); its peak memory next to the
     files' size;
