@@ -2,7 +2,6 @@
 #include "files/ini/ini_document.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -164,46 +163,23 @@ void IniDocument::IndexSection(Section& section) const {
     });
 }
 
-namespace {
-
-// 0x80 in every byte of `word` that equals `c`, 0 in every other byte.
-std::uint64_t BytesEqualTo(std::uint64_t word, char c) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
-}  // namespace
-
 // The start of the first line at or after `from` (itself a line start) that opens with "[":
-// only such a line can be a section header. The line ends are found eight bytes at a time, so
-// that finding every header of a large file stays cheap.
+// only such a line can be a section header. A line starts after every CR and LF, so each "["
+// is one where it follows a line end; the brackets are found with memchr, which passes over
+// the lines between them many bytes at a time, and each byte is looked at once.
 std::size_t IniDocument::NextBracketLine(std::size_t from) const {
     const char* const data = text_.data();
     const std::size_t size = text_.size();
-    if (from < size && data[from] == '[') {
-        return from;
-    }
-    std::size_t pos = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; pos + 8 <= size; pos += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, data + pos, sizeof word);
-            // A line starts after every CR and LF; after the CR of a CR LF pair that "line"
-            // is the LF, which never opens with a bracket.
-            for (std::uint64_t ends = BytesEqualTo(word, '\n') | BytesEqualTo(word, '\r');
-                 ends != 0; ends &= ends - 1) {
-                const std::size_t start = pos + std::countr_zero(ends) / 8 + 1;
-                if (start < size && data[start] == '[') {
-                    return start;
-                }
-            }
+    for (std::size_t pos = from; pos < size;) {
+        const void* found = std::memchr(data + pos, '[', size - pos);
+        if (found == nullptr) {
+            break;
         }
-    }
-    for (; pos < size; ++pos) {
-        if ((data[pos] == '\n' || data[pos] == '\r') && pos + 1 < size && data[pos + 1] == '[') {
-            return pos + 1;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        if (at == from || data[at - 1] == '\n' || data[at - 1] == '\r') {
+            return at;
         }
+        pos = at + 1;
     }
     return std::string_view::npos;
 }
@@ -227,8 +203,13 @@ void IniDocument::ScanHeaders() const {
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
+    if (lastSection_ != nullptr && name == lastSectionName_) {
+        return lastSection_;
+    }
     const std::string folded = Folded(name);
     if (auto it = sections_.find(folded); it != sections_.end()) {
+        lastSection_ = &it->second;
+        lastSectionName_ = name;
         return &it->second;
     }
     ScanHeaders();
@@ -240,6 +221,8 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
     section.name = std::string(name);
     section.headers = headers->second;
     IndexSection(section);
+    lastSection_ = &section;
+    lastSectionName_ = name;
     return &section;
 }
 
@@ -254,7 +237,9 @@ std::optional<std::string> IniDocument::Value(std::string_view sectionName,
     if (section == nullptr) {
         return std::nullopt;
     }
-    const std::string folded = Folded(key);
+    foldedKey_.assign(key);
+    std::transform(foldedKey_.begin(), foldedKey_.end(), foldedKey_.begin(), FoldLetter);
+    const std::string& folded = foldedKey_;
     if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
         const Entry& last = entry->second.back();
         if (auto value = newValues_.find(last.valueBegin); value != newValues_.end()) {

@@ -24,10 +24,11 @@ namespace zandor {
 // the values written and inserts new lines where the game reads them, so every other byte of
 // the file comes out as it went in.
 //
-// The section headers are found eight bytes at a time, and the file is written back by
-// splicing the changes into the original bytes: a large file costs little more than a copy.
-// (An index of every line built up front with memchr takes 1.7 times as long to find the last
-// section of a 1.1 MB file: BM_FindLastSection in bench/ini_scan_bench.cpp.)
+// The section headers are found by their "[" (memchr, many bytes at a time), only the
+// sections asked for are indexed, and the file is written back by splicing the changes into
+// the original bytes: a large file costs little more than a copy. (An index of every line
+// built up front takes far longer to find the last section of a 1 MB file:
+// BM_FindLastSection in bench/ini_scan_bench.cpp.)
 class IniDocument {
 public:
     static constexpr std::size_t kMaxValueLength = 1023;
@@ -175,7 +176,12 @@ private:
     mutable std::unordered_map<std::string, std::vector<Line>> headers_;
 
     mutable std::map<std::string, Section> sections_;  // by folded name, indexed on first use
-    std::vector<std::string> appendedSections_;        // folded names, in order of adding
+    // The section last found, by its name as asked for: a roster's entries are read one after
+    // the other from one section.
+    mutable Section* lastSection_ = nullptr;
+    mutable std::string lastSectionName_;
+    mutable std::string foldedKey_;                           // room for a key folded to look it up
+    std::vector<std::string> appendedSections_;               // folded names, in order of adding
     std::unordered_map<std::size_t, std::string> newValues_;  // by the entry's valueBegin
 };
 
