@@ -69,15 +69,15 @@ def run_size(label, size, programs, fixture, kbo, work, rounds, env):
     size = os.path.getsize(big)
     print(f"{label} User.ini ({size / MIB:.2f} MiB), {rounds} alternated rounds, "
           f"load {before} -> {load()}:")
-    print(f"  {'':22} {'min':>7} {'median':>7} {'max':>7}")
+    print(f"  {'':28} {'min':>7} {'median':>7} {'max':>7}")
     floors = times["floor (C program)"]
     for name, values in times.items():
-        print(f"  {name:22} {spread(values, 1e3)} ms")
+        print(f"  {name:28} {spread(values, 1e3)} ms")
     for name, values in times.items():
         if name == "floor (C program)":
             continue
         pairs = [s / f for s, f in zip(values, floors)]
-        print(f"  {name + ' / floor':22} {spread(pairs)} x  "
+        print(f"  {name + ' / floor':28} {spread(pairs)} x  "
               f"(medians: {statistics.median(values) / statistics.median(floors):.2f}x)")
 
 

@@ -2,8 +2,13 @@
 #include "files/ini/ini_document.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "files/ini/ini_lines.h"
 #include "files/ini/ini_syntax.h"
@@ -165,18 +170,36 @@ void IniDocument::IndexSection(Section& section) const {
 
 // The start of the first line at or after `from` (itself a line start) that opens with "[":
 // only such a line can be a section header. A line starts after every CR and LF, so each "["
-// is one where it follows a line end; the brackets are found with memchr, which passes over
-// the lines between them many bytes at a time, and each byte is looked at once.
+// is one where it follows a line end. The brackets are found sixteen bytes at a time where the
+// processor compares that many at once (SSE2, on every x86-64), else with memchr; each byte is
+// looked at once, and a bracket inside a line (a key such as BotNames[0]) costs a test.
 std::size_t IniDocument::NextBracketLine(std::size_t from) const {
     const char* const data = text_.data();
     const std::size_t size = text_.size();
-    for (std::size_t pos = from; pos < size;) {
+    const auto opensLine = [&](std::size_t at) {
+        return at == from || data[at - 1] == '\n' || data[at - 1] == '\r';
+    };
+    std::size_t pos = from;
+#ifdef __SSE2__
+    const __m128i bracket = _mm_set1_epi8('[');
+    for (; pos + 16 <= size; pos += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        for (auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, bracket)));
+             found != 0; found &= found - 1) {
+            const std::size_t at = pos + static_cast<std::size_t>(std::countr_zero(found));
+            if (opensLine(at)) {
+                return at;
+            }
+        }
+    }
+#endif
+    while (pos < size) {
         const void* found = std::memchr(data + pos, '[', size - pos);
         if (found == nullptr) {
             break;
         }
         const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-        if (at == from || data[at - 1] == '\n' || data[at - 1] == '\r') {
+        if (opensLine(at)) {
             return at;
         }
         pos = at + 1;
