@@ -158,7 +158,7 @@ void IniDocument::IndexSection(Section& section) const {
     ForEachSectionLine(section, [&](const Line& line, std::string_view content, std::size_t block) {
         const std::size_t equals = content.find('=');
         if (equals != std::string_view::npos) {
-            section.entries[Folded(content.substr(0, equals))].push_back(
+            section.entries[Folded(content.substr(0, equals))].Add(
                 Entry{line.begin + equals + 1, line.end});
         }
         if (block == 0 && LooksLikeEntry(content)) {

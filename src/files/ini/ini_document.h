@@ -124,6 +124,40 @@ private:
         std::size_t valueBegin;  // just past the first "="
         std::size_t valueEnd;
     };
+    // The lines of one key in a section, in file order: nearly always one, which is held
+    // without an allocation of its own.
+    class EntryLines {
+    public:
+        void Add(const Entry& entry) {
+            if (count_ == 0) {
+                first_ = entry;
+            } else {
+                more_.push_back(entry);
+            }
+            ++count_;
+        }
+        std::size_t size() const { return count_; }
+        const Entry& operator[](std::size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+        const Entry& back() const { return (*this)[count_ - 1]; }
+
+        struct Iterator {
+            const EntryLines* lines;
+            std::size_t index;
+            const Entry& operator*() const { return (*lines)[index]; }
+            Iterator& operator++() {
+                ++index;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return index != other.index; }
+        };
+        Iterator begin() const { return {this, 0}; }
+        Iterator end() const { return {this, count_}; }
+
+    private:
+        Entry first_{};
+        std::vector<Entry> more_;
+        std::size_t count_ = 0;
+    };
     struct AddedEntry {
         std::string key;
         std::string value;
@@ -134,7 +168,7 @@ private:
         std::vector<Line> headers;       // in file order
         std::size_t insertAt = 0;        // the end of the first block's last entry line
         std::string_view insertFollows;  // the line end of that line; empty at the text's end
-        std::unordered_map<std::string, std::vector<Entry>> entries;  // by folded key
+        std::unordered_map<std::string, EntryLines> entries;  // by folded key
         std::unordered_map<std::string, std::size_t> addedIndex;
         std::vector<AddedEntry> added;
         bool keepEmpty = false;  // an appended section written even without entries
