@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// IniDocument finds a section by scanning lazily for lines that open with "[", eight bytes at
-// a time, as far as the section asked for. The standard form beside it: an index of every
-// line built with memchr up front, and a map of the first header of each section. Both find
-// the bot section, last in a User.ini 100 times the game's (1.1 MB), and read one entry.
+// IniDocument finds a section by scanning lazily for lines that open with "[" (each "[" found
+// with memchr, then whether a line end stands before it), as far as the section asked for. The
+// standard form beside it: an index of every line built with memchr up front, and a map of the
+// first header of each section. Both find the bot section, last in a User.ini 100 times the game's
+// (1.1 MB), and read one entry.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

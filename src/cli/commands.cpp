@@ -14,6 +14,7 @@
 #include "cli/console.h"
 #include "cli/deal_command.h"
 #include "cli/field_usage.h"
+#include "cli/game_look.h"
 #include "cli/history_commands.h"
 #include "cli/set_command.h"
 #include "files/game/game_process.h"
@@ -213,18 +214,32 @@ void PrintRows(const std::vector<std::vector<std::string>>& rows, bool tsv) {
 }
 
 // A roster saved into a User.ini while the game runs is lost when the game quits: said after
-// the save, which goes ahead.
-void WarnWhenGameRuns(std::string_view path) {
-    if (SectionNeedOf(std::string(path)) == SectionNeed::Required) {
-        return;
+// the save, which goes ahead. The look for the game begins before the save (GameLook).
+class GameWarning {
+public:
+    explicit GameWarning(std::string_view path) : path_(path) {
+        if (SectionNeedOf(path_) == SectionNeed::Optional) {
+            look_.emplace();
+        }
     }
-    const std::vector<RunningGame> games = RunningGames();
-    if (!games.empty()) {
-        Print(stderr, "zandor-roster: warning: " +
-                          GameRunningMessage(games, Utf8Text(Utf8Path(path).filename())) + " " +
-                          GameRunningAdvice() + "\n");
+
+    void Say() {
+        if (!look_) {
+            return;
+        }
+        const std::vector<RunningGame> games = look_->Games();
+        look_.reset();
+        if (!games.empty()) {
+            Print(stderr, "zandor-roster: warning: " +
+                              GameRunningMessage(games, Utf8Text(Utf8Path(path_).filename())) +
+                              " " + GameRunningAdvice() + "\n");
+        }
     }
-}
+
+private:
+    std::string path_;
+    std::optional<GameLook> look_;
+};
 
 // Whether a save into the path makes a User.ini of the bot section alone (no DefUser.ini to
 // begin from), which is said after the save.
@@ -256,6 +271,7 @@ int Run(const std::vector<std::string_view>& args) {
         if (args.size() != 3) {
             return UsageError("copy takes SOURCE and TARGET");
         }
+        GameWarning warning(args[2]);
         // The source must hold bots: a file without any would reset the target's roster.
         LoadRosterFrom(std::string(args[1]), roster, SectionNeed::Required);
         const bool botsOnly = MakesBotsOnlyUserIni(args[2]);
@@ -263,7 +279,7 @@ int Run(const std::vector<std::string_view>& args) {
         if (botsOnly) {
             SayBotsOnlyUserIni(args[2]);
         }
-        WarnWhenGameRuns(args[2]);
+        warning.Say();
         return 0;
     }
     if (args[0] == "show") {
@@ -303,13 +319,14 @@ int Run(const std::vector<std::string_view>& args) {
                 assignment = *std::move(value);
             }
         }
+        GameWarning warning(args[first]);
         try {
             SetFields(std::string(args[first]), args[first + 1],
                       std::vector<std::string_view>(assignments.begin(), assignments.end()));
         } catch (const UsageProblem& problem) {
             return UsageError(problem.what());
         }
-        WarnWhenGameRuns(args[1]);
+        warning.Say();
         return 0;
     }
     if (args[0] == "deal") {
@@ -322,7 +339,7 @@ int Run(const std::vector<std::string_view>& args) {
         Print(stdout, report.output);
         Print(stderr, report.notes);
         if (report.dealt) {
-            WarnWhenGameRuns(report.file);
+            GameWarning(report.file).Say();
         }
         return report.dealt ? 0 : kFailure;
     }

@@ -17,7 +17,7 @@ namespace {
 
 // Whether the entry's text, converted as a load converts it, gives the bot's value.
 bool HoldsValue(const Field& row, const std::string& text, const BotData& bot) {
-    BotData read = bot;
+    BotData read;  // only the row's field is read and compared
     try {
         StoreFileText(row, text, read);
     } catch (const ValueError&) {

@@ -196,6 +196,14 @@ std::optional<int> NewestHinted(const fs::path& folder) {
     return fs::exists(folder / PointName(number), exists) ? std::optional(number) : std::nullopt;
 }
 
+// Whether the point is still the folder's newest: it is there and no later one is. Points are
+// numbered upward and the newest is never dropped, so a later point would be the next number.
+bool StillNewest(const fs::path& folder, int number) {
+    std::error_code error;
+    return fs::is_regular_file(folder / PointName(number), error) && !error &&
+           !fs::exists(folder / PointName(number + 1), error) && !error;
+}
+
 // The newest point that reads, trying a few below a newest that does not.
 std::optional<RestorePoint> NewestPoint(const std::vector<PointFile>& files) {
     constexpr int kTries = 8;
@@ -368,12 +376,26 @@ std::optional<RestorePoint> RosterHistory::Latest(const std::string& path) const
 }
 
 bool RosterHistory::Keep(const std::string& path, const RosterContents& contents,
-                         PointSource source, std::int64_t time) {
+                         PointSource source, std::int64_t time, std::optional<KnownPoint>* newest) {
     const fs::path folder = Utf8Path(FolderFor(path));
-    std::vector<PointFile> files = PointFiles(folder);
-    const std::optional<RestorePoint> newest = NewestPoint(files);
-    if (newest && newest->contents == contents) {
+    std::optional<KnownPoint> unknown;
+    std::optional<KnownPoint>& known = newest != nullptr ? *newest : unknown;
+    std::vector<PointFile> files;
+    bool listed = false;
+    if (!known || !StillNewest(folder, known->number)) {
+        files = PointFiles(folder);
+        listed = true;
+        known.reset();
+        if (std::optional<RestorePoint> point = NewestPoint(files)) {
+            known = KnownPoint{point->number, std::move(point->contents)};
+        }
+    }
+    if (known && known->contents == contents) {
         return false;
+    }
+    known.reset();
+    if (!listed) {
+        files = PointFiles(folder);
     }
     std::error_code error;
     fs::create_directories(folder, error);
@@ -383,6 +405,7 @@ bool RosterHistory::Keep(const std::string& path, const RosterContents& contents
     const int number = files.empty() ? 1 : files.back().number + 1;
     WritePoint(folder / PointName(number), {number, time, source, FullPath(path), contents});
     HintNewest(folder, number);
+    known = KnownPoint{number, contents};
 
     // The oldest out: of this file beyond its count, then of all files beyond the size.
     const std::size_t keep = static_cast<std::size_t>(std::max(limits_.pointsPerFile, 1));

@@ -30,6 +30,12 @@ struct HistoryLimits {
     std::uint64_t totalBytes = 20u * 1024 * 1024;
 };
 
+// The newest point of a file as a save last saw it: its number and its roster.
+struct KnownPoint {
+    int number = 0;
+    RosterContents contents;
+};
+
 // What differs for the game between two rosters: the slots whose bots differ, and the settings.
 struct RosterChanges {
     std::vector<int> bots;
@@ -63,8 +69,11 @@ public:
     // Keeps the roster as a new point of the file, unless the newest point holds the same
     // roster; then drops the oldest points beyond the limits. Returns whether a point was
     // written. Throws WriteError where the point could not be written.
+    // `newest`, where given, may hold the newest point as the caller last saw it: while the
+    // folder holds that point and none after it, it is compared without reading the folder
+    // again. It receives the newest point the call leaves.
     bool Keep(const std::string& path, const RosterContents& contents, PointSource source,
-              std::int64_t time);
+              std::int64_t time, std::optional<KnownPoint>* newest = nullptr);
 
 private:
     std::string folder_;

@@ -28,14 +28,31 @@ std::optional<WriteError> TakeRestorePointProblem();
 // point before the write, and the roster written, kept after it. Neither ever throws or stops
 // the save; what fails is reported by TakeRestorePointProblem once the save is done (a save
 // that fails says why itself).
+//
+// The roster the file held is read from the save's own copy of the file before that copy
+// first changes, and the newest point stays in memory from the first point to the second:
+// a save reads the file once and the newest point at most once.
 class SavePoints {
 public:
-    // `before`: the file's bytes as the save read them; nothing for a file not there.
-    SavePoints(const std::string& path, std::optional<std::string_view> before);
-    void Written(const ProfileFile& file) noexcept;
+    // `unchanged`: the file as the save read it, before any change to its copy; `history`:
+    // where the points go. Nothing is read without a history or where nothing was at the path.
+    SavePoints(const ProfileFile& unchanged, std::shared_ptr<RosterHistory> history);
+    SavePoints(const SavePoints&) = delete;
+    SavePoints& operator=(const SavePoints&) = delete;
+    ~SavePoints();
+
+    // Just before the write: the point of the roster the file held.
+    void BeforeWrite(const std::string& path) noexcept;
+    // After it: the point of the roster `file` now holds; `changed` false when its copy never
+    // changed, so that it holds the roster read before.
+    void Written(const ProfileFile& file, bool changed) noexcept;
+
+    const std::shared_ptr<RosterHistory>& History() const { return history_; }
 
 private:
+    struct Found;
     std::shared_ptr<RosterHistory> history_;
+    std::unique_ptr<Found> found_;
     std::optional<WriteError> problem_;  // of the point before the write
 };
 

@@ -162,6 +162,16 @@ TEST(RosterCli, SavesWhileTheGameRunsWarn) {
             EXPECT_EQ(set.gameWarnings, "");
         }
     }
+    // A copy warns the same, and set --tsv names the file it saved into, not its option.
+    const ProcessResult copy =
+        RunProgram({ZANDOR_ROSTER_BIN, "copy", Text(dir / "bots.kbo"), Text(dir / "User.ini")});
+    ASSERT_EQ(copy.exitCode, 0) << copy.errorOutput;
+    EXPECT_NE(copy.gameWarnings.find("saved into User.ini."), std::string::npos)
+        << copy.gameWarnings;
+    const ProcessResult tsv =
+        RunProgram({ZANDOR_ROSTER_BIN, "set", "--tsv", Text(dir / "User.ini"), "0", "Name=Yan"});
+    ASSERT_EQ(tsv.exitCode, 0) << tsv.errorOutput;
+    EXPECT_NE(tsv.gameWarnings.find("saved into User.ini."), std::string::npos) << tsv.gameWarnings;
     game.Kill();
 #endif
 }

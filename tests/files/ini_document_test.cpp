@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ini/ini_document.h"
+#include "game_view.h"
 
 namespace zandor {
 namespace {
@@ -64,6 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LongValueCut", "[S]\nk=" + std::string(2000, 'x') + "\n", "S", "k",
                  std::string(1023, 'x')}),
     [](const auto& testCase) { return testCase.param.name; });
+
+// A header is found wherever it stands in the text (the search passes over the bytes in
+// blocks), after each kind of line end, and never where its bracket stands inside a line; the
+// game's own reading is the judge.
+TEST(IniRead, FindsHeadersWhereverTheyStand) {
+    constexpr const char* kBots = "Botpack.ChallengeBotInfo";
+    for (const std::string eol : {"\n", "\r", "\r\n"}) {
+        for (std::size_t filler = 0; filler < 40; ++filler) {
+            SCOPED_TRACE(testing::Message() << "line end " << eol.size() << eol.back() << ", "
+                                            << filler << " bytes before");
+            const std::string text = "[Other]" + eol + std::string(filler + 1, 'x') + "[" + kBots +
+                                     "]" + eol + "BotNames[1]=Inside" + eol + "k[" +
+                                     std::string(filler % 7, 'y') + "]=v" + eol + "[" + kBots +
+                                     "]" + eol + "BotNames[0]=Found" + eol;
+            const IniDocument document(text);
+            const testing_support::GameView game = testing_support::GameReads(text);
+            EXPECT_EQ("'" + document.Value(kBots, "BotNames[0]").value_or("") + "'", game[0][1]);
+            EXPECT_EQ(game[0][1], "'Found'");
+            EXPECT_EQ(document.Value(kBots, "BotNames[1]"), std::nullopt);
+            EXPECT_NE(game[1][1], "'Inside'");
+        }
+    }
+}
 
 struct WriteCase {
     const char* name;

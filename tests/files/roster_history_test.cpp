@@ -92,6 +92,52 @@ TEST_F(Points, ASaveKeepsTheRosterBeforeAndAfterAndNeverOneTwice) {
     EXPECT_TRUE(Text(folder.filename()).starts_with("User.ini ")) << folder;
 }
 
+// A save compares the roster it wrote with the newest point as it saw it before its write;
+// a point kept meanwhile by another program is newer, and that one is compared with.
+TEST_F(Points, APointKeptMeanwhileIsTheNewest) {
+    const fs::path file = dir_ / "User.ini";
+    WriteBytes(file, ReadBytes(FixturePath("User.ini")));
+    const RosterContents original = Loaded(file);
+    std::optional<KnownPoint> newest;
+    EXPECT_TRUE(
+        history_->Keep(Text(file), original, PointSource::Found, HistoryTimeNow(), &newest));
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->number, 1);
+    EXPECT_EQ(newest->contents, original);
+    EXPECT_FALSE(
+        history_->Keep(Text(file), original, PointSource::Saved, HistoryTimeNow(), &newest));
+
+    RosterHistory other(history_->Folder());
+    const RosterContents elsewhere{WithName(0, "Elsewhere").BotRoster, original.Settings};
+    EXPECT_TRUE(other.Keep(Text(file), elsewhere, PointSource::Saved, HistoryTimeNow()));
+    EXPECT_TRUE(
+        history_->Keep(Text(file), original, PointSource::Saved, HistoryTimeNow(), &newest));
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->number, 3);
+    const std::vector<RestorePoint> points = PointsOf(file);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[1].contents, elsewhere);
+    EXPECT_EQ(points[2].contents, original);
+}
+
+// A file changed in memory before a history was named still has the roster it held kept
+// before the write.
+TEST_F(Points, AFileChangedBeforeAHistoryWasNamedKeepsTheRosterItHeld) {
+    const fs::path file = dir_ / "User.ini";
+    WriteBytes(file, kBotSectionHeader + "BotNames[0]=Before\n");
+    KeepRestorePointsIn(nullptr);
+    ProfileFile profile(Text(file));
+    profile.WriteEntry(kBotSectionName, "BotNames[0]", "After");
+    KeepRestorePointsIn(history_);
+    profile.Commit();
+    const std::vector<RestorePoint> points = PointsOf(file);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].source, PointSource::Found);
+    EXPECT_EQ(points[0].contents.Bots[0].Name, "Before");
+    EXPECT_EQ(points[1].source, PointSource::Saved);
+    EXPECT_EQ(points[1].contents.Bots[0].Name, "After");
+}
+
 // Every way the program writes a roster file keeps its points: a save, a setting, a bot
 // added to the library.
 TEST_F(Points, EverySaveOfARosterFileKeepsItsPoints) {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,10 +25,20 @@ constexpr std::array<std::string_view, 2> kWindowsPrograms{"unrealtournament.exe
 // What the kernel keeps of either name under Wine, which names the process after its program.
 constexpr std::string_view kCutWindowsProgram = "UnrealTournamen";
 
-// At most the first `limit` bytes of a small file of /proc; empty when it cannot be read.
-std::string ReadProcFile(const std::filesystem::path& path, std::size_t limit) {
+// A process's folder in /proc, read relative to /proc itself: no path is built or walked from
+// the root for each of the system's processes.
+struct ProcessFolder {
+    int proc;         // /proc, open
+    const char* pid;  // the folder's name
+};
+
+// At most the first `limit` bytes of a small file of the process's folder; empty when it
+// cannot be read.
+std::string ReadProcFile(const ProcessFolder& process, const char* name, std::size_t limit) {
+    char path[64];
+    std::snprintf(path, sizeof path, "%s/%s", process.pid, name);
     std::string text(limit, '\0');
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = ::openat(process.proc, path, O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         return {};
     }
@@ -63,8 +75,8 @@ std::string_view ProgramOf(std::string_view command) {
 
 // Whether the process has ended and waits only for its parent to collect it (its state, after
 // the name in parentheses, Z or X).
-bool HasEnded(const std::filesystem::path& process) {
-    const std::string stat = ReadProcFile(process / "stat", 512);
+bool HasEnded(const ProcessFolder& process) {
+    const std::string stat = ReadProcFile(process, "stat", 512);
     const std::size_t nameEnd = stat.rfind(')');
     return nameEnd == std::string::npos || nameEnd + 2 >= stat.size() || stat[nameEnd + 2] == 'Z' ||
            stat[nameEnd + 2] == 'X';
@@ -73,15 +85,15 @@ bool HasEnded(const std::filesystem::path& process) {
 // The game's program the process runs, or nothing.
 // Only a process whose name may be the game's is read further: a save looks at every process
 // of the system, and most have other names.
-std::string GameProgramOf(const std::filesystem::path& process) {
-    std::string comm = ReadProcFile(process / "comm", 64);
+std::string GameProgramOf(const ProcessFolder& process) {
+    std::string comm = ReadProcFile(process, "comm", 64);
     if (!comm.empty() && comm.back() == '\n') {
         comm.pop_back();
     }
     if (!MayBeTheGame(comm) || HasEnded(process)) {
         return {};
     }
-    const std::string command = ReadProcFile(process / "cmdline", 4096);
+    const std::string command = ReadProcFile(process, "cmdline", 4096);
     const std::string_view program = ProgramOf(command);
     for (const std::string_view name : kLinuxPrograms) {
         if (comm == name || program == name) {
@@ -100,20 +112,23 @@ std::string GameProgramOf(const std::filesystem::path& process) {
 
 std::vector<RunningGame> RunningGames() {
     std::vector<RunningGame> games;
+    DIR* const proc = ::opendir("/proc");
+    if (proc == nullptr) {
+        return games;
+    }
     // Processes come and go while the folder is read: one that is gone is no error.
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    while (const dirent* entry = ::readdir(proc)) {
+        const std::string_view name = entry->d_name;
         if (name.empty() || !std::all_of(name.begin(), name.end(),
-                                         [](unsigned char c) { return std::isdigit(c) != 0; })) {
+                                         [](unsigned char c) { return c >= '0' && c <= '9'; })) {
             continue;
         }
-        std::string program = GameProgramOf(entry->path());
+        std::string program = GameProgramOf({::dirfd(proc), entry->d_name});
         if (!program.empty()) {
-            games.push_back({std::stoll(name), std::move(program)});
+            games.push_back({std::strtoll(entry->d_name, nullptr, 10), std::move(program)});
         }
     }
+    ::closedir(proc);
     return games;
 }
 

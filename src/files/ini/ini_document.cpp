@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "files/ini/ini_lines.h"
 #include "files/ini/ini_syntax.h"
 #include "roster/text/ascii_case.h"
@@ -154,7 +158,7 @@ void IniDocument::IndexSection(Section& section) const {
     ForEachSectionLine(section, [&](const Line& line, std::string_view content, std::size_t block) {
         const std::size_t equals = content.find('=');
         if (equals != std::string_view::npos) {
-            section.entries[Folded(content.substr(0, equals))].push_back(
+            section.entries[Folded(content.substr(0, equals))].Add(
                 Entry{line.begin + equals + 1, line.end});
         }
         if (block == 0 && LooksLikeEntry(content)) {
@@ -164,46 +168,41 @@ void IniDocument::IndexSection(Section& section) const {
     });
 }
 
-namespace {
-
-// 0x80 in every byte of `word` that equals `c`, 0 in every other byte.
-std::uint64_t BytesEqualTo(std::uint64_t word, char c) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
-}  // namespace
-
 // The start of the first line at or after `from` (itself a line start) that opens with "[":
-// only such a line can be a section header. The line ends are found eight bytes at a time, so
-// that finding every header of a large file stays cheap.
+// only such a line can be a section header. A line starts after every CR and LF, so each "["
+// is one where it follows a line end. The brackets are found sixteen bytes at a time where the
+// processor compares that many at once (SSE2, on every x86-64), else with memchr; each byte is
+// looked at once, and a bracket inside a line (a key such as BotNames[0]) costs a test.
 std::size_t IniDocument::NextBracketLine(std::size_t from) const {
     const char* const data = text_.data();
     const std::size_t size = text_.size();
-    if (from < size && data[from] == '[') {
-        return from;
-    }
+    const auto opensLine = [&](std::size_t at) {
+        return at == from || data[at - 1] == '\n' || data[at - 1] == '\r';
+    };
     std::size_t pos = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; pos + 8 <= size; pos += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, data + pos, sizeof word);
-            // A line starts after every CR and LF; after the CR of a CR LF pair that "line"
-            // is the LF, which never opens with a bracket.
-            for (std::uint64_t ends = BytesEqualTo(word, '\n') | BytesEqualTo(word, '\r');
-                 ends != 0; ends &= ends - 1) {
-                const std::size_t start = pos + std::countr_zero(ends) / 8 + 1;
-                if (start < size && data[start] == '[') {
-                    return start;
-                }
+#ifdef __SSE2__
+    const __m128i bracket = _mm_set1_epi8('[');
+    for (; pos + 16 <= size; pos += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        for (auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, bracket)));
+             found != 0; found &= found - 1) {
+            const std::size_t at = pos + static_cast<std::size_t>(std::countr_zero(found));
+            if (opensLine(at)) {
+                return at;
             }
         }
     }
-    for (; pos < size; ++pos) {
-        if ((data[pos] == '\n' || data[pos] == '\r') && pos + 1 < size && data[pos + 1] == '[') {
-            return pos + 1;
+#endif
+    while (pos < size) {
+        const void* found = std::memchr(data + pos, '[', size - pos);
+        if (found == nullptr) {
+            break;
         }
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        if (opensLine(at)) {
+            return at;
+        }
+        pos = at + 1;
     }
     return std::string_view::npos;
 }
@@ -227,8 +226,13 @@ void IniDocument::ScanHeaders() const {
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
+    if (lastSection_ != nullptr && name == lastSectionName_) {
+        return lastSection_;
+    }
     const std::string folded = Folded(name);
     if (auto it = sections_.find(folded); it != sections_.end()) {
+        lastSection_ = &it->second;
+        lastSectionName_ = name;
         return &it->second;
     }
     ScanHeaders();
@@ -240,6 +244,8 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
     section.name = std::string(name);
     section.headers = headers->second;
     IndexSection(section);
+    lastSection_ = &section;
+    lastSectionName_ = name;
     return &section;
 }
 
@@ -254,7 +260,9 @@ std::optional<std::string> IniDocument::Value(std::string_view sectionName,
     if (section == nullptr) {
         return std::nullopt;
     }
-    const std::string folded = Folded(key);
+    foldedKey_.assign(key);
+    std::transform(foldedKey_.begin(), foldedKey_.end(), foldedKey_.begin(), FoldLetter);
+    const std::string& folded = foldedKey_;
     if (auto entry = section->entries.find(folded); entry != section->entries.end()) {
         const Entry& last = entry->second.back();
         if (auto value = newValues_.find(last.valueBegin); value != newValues_.end()) {

@@ -24,10 +24,11 @@ namespace zandor {
 // the values written and inserts new lines where the game reads them, so every other byte of
 // the file comes out as it went in.
 //
-// The section headers are found eight bytes at a time, and the file is written back by
-// splicing the changes into the original bytes: a large file costs little more than a copy.
-// (An index of every line built up front with memchr takes 1.7 times as long to find the last
-// section of a 1.1 MB file: BM_FindLastSection in bench/ini_scan_bench.cpp.)
+// The section headers are found by their "[" (memchr, many bytes at a time), only the
+// sections asked for are indexed, and the file is written back by splicing the changes into
+// the original bytes: a large file costs little more than a copy. (An index of every line
+// built up front takes far longer to find the last section of a 1 MB file:
+// BM_FindLastSection in bench/ini_scan_bench.cpp.)
 class IniDocument {
 public:
     static constexpr std::size_t kMaxValueLength = 1023;
@@ -123,6 +124,40 @@ private:
         std::size_t valueBegin;  // just past the first "="
         std::size_t valueEnd;
     };
+    // The lines of one key in a section, in file order: nearly always one, which is held
+    // without an allocation of its own.
+    class EntryLines {
+    public:
+        void Add(const Entry& entry) {
+            if (count_ == 0) {
+                first_ = entry;
+            } else {
+                more_.push_back(entry);
+            }
+            ++count_;
+        }
+        std::size_t size() const { return count_; }
+        const Entry& operator[](std::size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+        const Entry& back() const { return (*this)[count_ - 1]; }
+
+        struct Iterator {
+            const EntryLines* lines;
+            std::size_t index;
+            const Entry& operator*() const { return (*lines)[index]; }
+            Iterator& operator++() {
+                ++index;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return index != other.index; }
+        };
+        Iterator begin() const { return {this, 0}; }
+        Iterator end() const { return {this, count_}; }
+
+    private:
+        Entry first_{};
+        std::vector<Entry> more_;
+        std::size_t count_ = 0;
+    };
     struct AddedEntry {
         std::string key;
         std::string value;
@@ -133,7 +168,7 @@ private:
         std::vector<Line> headers;       // in file order
         std::size_t insertAt = 0;        // the end of the first block's last entry line
         std::string_view insertFollows;  // the line end of that line; empty at the text's end
-        std::unordered_map<std::string, std::vector<Entry>> entries;  // by folded key
+        std::unordered_map<std::string, EntryLines> entries;  // by folded key
         std::unordered_map<std::string, std::size_t> addedIndex;
         std::vector<AddedEntry> added;
         bool keepEmpty = false;  // an appended section written even without entries
@@ -175,7 +210,12 @@ private:
     mutable std::unordered_map<std::string, std::vector<Line>> headers_;
 
     mutable std::map<std::string, Section> sections_;  // by folded name, indexed on first use
-    std::vector<std::string> appendedSections_;        // folded names, in order of adding
+    // The section last found, by its name as asked for: a roster's entries are read one after
+    // the other from one section.
+    mutable Section* lastSection_ = nullptr;
+    mutable std::string lastSectionName_;
+    mutable std::string foldedKey_;                           // room for a key folded to look it up
+    std::vector<std::string> appendedSections_;               // folded names, in order of adding
     std::unordered_map<std::size_t, std::string> newValues_;  // by the entry's valueBegin
 };
 

@@ -21,6 +21,8 @@ ProfileFile::ProfileFile(std::string path, FileContents contents)
       systemError_(contents.systemError),
       document_(std::move(contents.bytes)) {}
 
+ProfileFile::~ProfileFile() = default;
+
 ProfileFile ProfileFile::StartedFrom(std::string path, const std::string& startPath) {
     FileContents start = ReadWholeFile(startPath);
     FileContents contents;  // not found at `path`
@@ -65,7 +67,27 @@ void ProfileFile::WriteEntry(std::string_view section, std::string_view key,
     if (std::u32string refused = document_.CharactersNotHeld(value); !refused.empty()) {
         throw TextEncodingError(path_, document_.EncodingForNewText(), std::move(refused));
     }
+    BeforeChange();
     document_.SetValue(section, key, value);
+}
+
+void ProfileFile::EnsureSection(std::string_view section) {
+    BeforeChange();
+    document_.EnsureSection(section);
+}
+
+// The roster as read is what the restore point before the write keeps: read now from this
+// copy, which is still the file as read, rather than from a second copy at the commit.
+void ProfileFile::BeforeChange() {
+    if (changed_) {
+        return;
+    }
+    if (problem_ == ReadProblem::None) {
+        if (std::shared_ptr<RosterHistory> history = RestorePointHistory()) {
+            points_ = std::make_unique<SavePoints>(*this, std::move(history));
+        }
+    }
+    changed_ = true;
 }
 
 void ProfileFile::LearnEncodingForNewText() {
@@ -91,15 +113,28 @@ void ProfileFile::Commit(Points points) {
                                 : problem_ == ReadProblem::InUse        ? WriteProblem::InUse
                                                                         : WriteProblem::Unreadable);
     }
-    std::optional<SavePoints> kept;
+    std::unique_ptr<SavePoints> kept;
     if (points == Points::Keep) {
-        kept.emplace(path_, Exists() ? std::optional(document_.Original()) : std::nullopt);
+        std::shared_ptr<RosterHistory> history = RestorePointHistory();
+        if (!changed_ || !Exists()) {
+            // As read, or nothing was read: this copy tells the roster found.
+            kept = std::make_unique<SavePoints>(*this, std::move(history));
+        } else if (points_ && points_->History() == history) {
+            kept = std::move(points_);
+        } else if (history) {
+            // Changed before this history was named: the roster as read from the bytes read.
+            kept = std::make_unique<SavePoints>(ProfileFile(path_, document_.Original()),
+                                                std::move(history));
+        }
+        if (kept) {
+            kept->BeforeWrite(path_);
+        }
     }
     std::deque<std::string> storage;
     ReplaceFileContents(path_, document_.Pieces(storage));
     problem_ = ReadProblem::None;
     if (kept) {
-        kept->Written(*this);
+        kept->Written(*this, changed_);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "files/system/file_io.h"
 
 namespace zandor {
+
+class SavePoints;
 
 // How a file's text is written, as the game reads it.
 struct FileTextForm {
@@ -32,6 +35,7 @@ public:
     static ProfileFile StartedFrom(std::string path, const std::string& startPath);
     // A copy of bytes held in memory, as if read from the path.
     ProfileFile(std::string path, std::string_view bytes);
+    ~ProfileFile();
 
     const std::string& Path() const { return path_; }
 
@@ -73,7 +77,7 @@ public:
     void WriteEntry(std::string_view section, std::string_view key, std::string_view value);
 
     // Makes the copy hold the section, even without an entry.
-    void EnsureSection(std::string_view section) { document_.EnsureSection(section); }
+    void EnsureSection(std::string_view section);
 
     // Whether a commit keeps restore points (files/save_points.h) of the roster the file held
     // and of the roster it now holds: every save does, a restore point itself does not.
@@ -86,12 +90,17 @@ public:
 private:
     ProfileFile(std::string path, FileContents contents);
     void LearnEncodingForNewText();
+    void BeforeChange();
 
     std::string path_;
     bool newTextEncodingKnown_ = false;
     ReadProblem problem_;
     std::error_code systemError_;
     IniDocument document_;
+    bool changed_ = false;  // the copy may differ from the file as read
+    // The restore points of the next commit, with the roster as read, taken before the first
+    // change while a history is named.
+    std::unique_ptr<SavePoints> points_;
 };
 
 }  // namespace zandor

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -31,8 +32,45 @@ bool BeginsWithUtf8Mark(const std::filesystem::path& file) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t WordAt(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether no byte is above 7F, 32 bytes at a time.
+bool IsAscii(std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    for (; left >= 32; data += 32, left -= 32) {
+        if (((WordAt(data) | WordAt(data + 8) | WordAt(data + 16) | WordAt(data + 24)) &
+             kHighBits) != 0) {
+            return false;
+        }
+    }
+    for (; left > 0; ++data, --left) {
+        if (static_cast<unsigned char>(*data) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t pos = 0; pos < bytes.size();) {
+        // ASCII runs eight bytes at a time; each other character decoded.
+        while (pos + 8 <= bytes.size() && (WordAt(bytes.data() + pos) & kHighBits) == 0) {
+            pos += 8;
+        }
+        if (pos == bytes.size()) {
+            break;
+        }
         const auto [character, length] = DecodeUtf8At(bytes, pos);
         if (character == 0xFFFD && length == 1) {
             return false;  // U+FFFD itself takes three bytes
@@ -49,9 +87,7 @@ TextEncoding DetectTextEncoding(std::string_view bytes) {
     if (bytes.starts_with("\xFE\xFF")) {
         return TextEncoding::Utf16Be;
     }
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
+    if (IsAscii(bytes)) {
         return TextEncoding::Ascii;
     }
     return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
