@@ -201,16 +201,12 @@ void MainWindow::BuildClientArea() {
     Bind(botPanel_, &BotPanel::acceptClicked, [this] { view_->AcceptSelected(); });
     Bind(botPanel_, &BotPanel::resetClicked, [this] { view_->ResetSelected(); });
     BuildLibrary(splitter_);
-    splitter_->addWidget(&libraryView_->Panel());
-    // A narrower window narrows the library first, down to its least width: the panel's
-    // controls keep their room as long as they can.
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 0);
-    splitter_->setStretchFactor(2, 1);
     // The keyboard walks as the eye reads: the panel, then the roster's settings above the
-    // list, the list, and the library.
+    // list, the list, and the library (PlaceLibrary).
     QList<QWidget*> chain = botPanel_->FocusChain();
-    chain << settingsBar_->FocusChain() << botList_ << libraryView_->Panel().FocusChain();
+    chain << settingsBar_->FocusChain() << botList_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }

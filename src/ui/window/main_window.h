@@ -23,6 +23,7 @@ namespace zandor {
 
 class BotList;
 class BotPanel;
+class LibraryPanel;
 class LibraryView;
 class RosterSettingsBar;
 class PathDialog;
@@ -89,6 +90,8 @@ private:
     void BuildLibraryMenus(QMenu* botsMenu, QMenu* editMenu);
     // The library beside the list and the roster's settings above it, wired to the document.
     void BuildLibrary(QWidget* client);
+    // The library's panel, once made, third in the splitter and last in the Tab order.
+    void PlaceLibrary(LibraryPanel& panel);
     // File → Earlier rosters (main_window_history.cpp).
     void BuildHistoryMenu(QMenu* fileMenu);
     void ShowEarlierRosters();
