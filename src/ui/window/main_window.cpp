@@ -11,8 +11,10 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "files/new_user_ini.h"
 #include "messages/new_user_ini_message.h"
@@ -99,6 +101,15 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
 // reports becoming clean as it empties) must not reach handlers of a window going away.
 MainWindow::~MainWindow() {
     document_->disconnect(this);
+    recentFiles_.StoreFromNowOn();  // a window closed before it was drawn
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!std::exchange(drawn_, true)) {
+        QTimer::singleShot(
+            0, this, [this] { RunHandler(*errorBox_, [&] { recentFiles_.StoreFromNowOn(); }); });
+    }
 }
 
 QMenu* MainWindow::BuildMenu() {

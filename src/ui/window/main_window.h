@@ -77,6 +77,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // After the first picture: the recent files are written from then on.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The File and Bots menus; returns the Bots menu, which the library's menus join.
@@ -144,6 +146,7 @@ private:
 
     QMenu* recentMenu_;
     RecentFiles recentFiles_;
+    bool drawn_ = false;
     QAction* importUserIniAction_;
     QAction* exportUserIniAction_;
     QAction* openBotFileAction_;
