@@ -70,6 +70,7 @@ signals:
     void libraryRead();
 
 private:
+    void EnableClearButton();
     void StartReading();
     void Received(int generation, LibraryContents contents);
     void ShowSummary();
