@@ -84,7 +84,7 @@ void RosterDocument::Load(const std::string& path, FileKind kind) {
 
 const ChoiceList& RosterDocument::Choices() const {
     if (!choices_) {
-        choices_ = choicesBeside_.empty() ? ChoiceList() : ChoicesForRosterFile(choicesBeside_);
+        choices_ = choicesBeside_.empty() ? StockChoices() : ChoicesForRosterFile(choicesBeside_);
     }
     return *choices_;
 }
