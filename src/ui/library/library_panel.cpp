@@ -71,7 +71,10 @@ LibraryPanel::LibraryPanel(QWidget* parent)
     filter_->setToolTip(
         tr("Shows the bots whose name, face, class, skin, voice, weapon or file "
            "holds the text (Ctrl+F)"));
-    filter_->setClearButtonEnabled(true);
+    // The clear button shows only while the box holds text, and its picture is looked for in
+    // the desktop's icon themes (a search of their folders): it is made when the box is first
+    // focused or given text, not with the panel.
+    connect(filter_, &QLineEdit::textChanged, this, &LibraryPanel::EnableClearButton);
     connect(filter_, &QLineEdit::textChanged, model_, &LibraryModel::SetFilter);
     connect(filter_, &QLineEdit::textChanged, this, &LibraryPanel::ShowSummary);
 
@@ -277,7 +280,16 @@ bool LibraryPanel::ReadAgainIfChanged(std::optional<std::size_t> file) {
     return changed;
 }
 
+void LibraryPanel::EnableClearButton() {
+    if (!filter_->isClearButtonEnabled()) {
+        filter_->setClearButtonEnabled(true);
+    }
+}
+
 bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == filter_ && event->type() == QEvent::FocusIn) {
+        EnableClearButton();
+    }
     if (watched == filter_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && model_->rowCount() > 0) {
         view_->setFocus();

@@ -51,7 +51,7 @@ public:
     bool ReadAgainIfChanged(std::optional<std::size_t> file = std::nullopt);
     // Whether a read is on; `libraryRead` reports each one that ends.
     bool IsReading() const { return receivedGeneration_ != readGeneration_; }
-    // Whether the library was ever asked to be read (the window asks once it is on screen).
+    // Whether the library was ever asked to be read (the window asks when it is first needed).
     bool ReadAsked() const { return readGeneration_ > 0; }
 
     LibraryModel& Model() { return *model_; }
@@ -70,6 +70,7 @@ signals:
     void libraryRead();
 
 private:
+    void EnableClearButton();
     void StartReading();
     void Received(int generation, LibraryContents contents);
     void ShowSummary();

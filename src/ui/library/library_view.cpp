@@ -3,10 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -36,41 +34,38 @@ constexpr int kLibraryMinimumEms = 24;  // the filter's text and a name still re
 
 LibraryView::LibraryView(RosterDocument& document, RosterView& view, BotList& list,
                          QWidget* panelParent, QObject* parent)
-    : QObject(parent),
-      document_(document),
-      view_(view),
-      window_(panelParent->window()),
-      panel_(new LibraryPanel(panelParent)) {
-    panel_->setVisible(false);
-    panel_->Model().SetPortraits(&document_.BotPortraits());
+    : QObject(parent), document_(document), view_(view), panelParent_(panelParent) {
     connect(&document_, &RosterDocument::loaded, this, [this] {
-        RunHandler(*errorBox_, [&] { panel_->Model().SetPortraits(&document_.BotPortraits()); });
+        RunHandler(*errorBox_, [&] {
+            if (panel_ != nullptr) {
+                panel_->Model().SetPortraits(&document_.BotPortraits());
+            }
+        });
     });
-    connect(panel_, &LibraryPanel::botChosen, this, [this](int bot) {
-        RunHandler(*errorBox_, [&] { PutLibraryBot(bot, view_.SelectedSlot()); });
-    });
+    // A drop comes from the panel's own view: none before the panel is made.
     connect(&list, &BotList::libraryBotDropped, this, [this](int bot, int generation, int slot) {
         RunHandler(*errorBox_, [&] {
-            if (generation == panel_->Model().Generation()) {
+            if (panel_ != nullptr && generation == panel_->Model().Generation()) {
                 PutLibraryBot(bot, slot);
             }
         });
     });
-    // Read off the window's thread once the window is drawn (or sooner, shown or needed): a
-    // deal needs it too, the first picture does not.
-    window_->installEventFilter(this);
 }
 
-bool LibraryView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::Paint) {
-        window_->removeEventFilter(this);
-        QTimer::singleShot(0, panel_, [this] {
-            if (!panel_->ReadAsked()) {
-                panel_->Reload();
-            }
-        });
+LibraryPanel& LibraryView::Panel() {
+    if (panel_ != nullptr) {
+        return *panel_;
     }
-    return QObject::eventFilter(watched, event);
+    panel_ = new LibraryPanel(panelParent_);
+    panel_->setVisible(false);
+    panel_->Model().SetPortraits(&document_.BotPortraits());
+    connect(panel_, &LibraryPanel::botChosen, this, [this](int bot) {
+        RunHandler(*errorBox_, [&] { PutLibraryBot(bot, view_.SelectedSlot()); });
+    });
+    if (place_) {
+        place_(*panel_);
+    }
+    return *panel_;
 }
 
 bool LibraryView::WasShown() const {
@@ -78,7 +73,7 @@ bool LibraryView::WasShown() const {
 }
 
 std::optional<int> LibraryView::SetShown(bool shown) {
-    if (panel_->isVisible() == shown) {
+    if ((panel_ == nullptr && !shown) || Panel().isVisible() == shown) {
         return std::nullopt;
     }
     const int em = panel_->fontMetrics().averageCharWidth();
@@ -97,7 +92,7 @@ std::optional<int> LibraryView::SetShown(bool shown) {
 }
 
 void LibraryView::RememberWidth() {
-    if (panel_->isVisible()) {
+    if (panel_ != nullptr && panel_->isVisible()) {
         width_ = panel_->width();
         QSettings settings = UserSettings();
         settings.setValue(kLibraryWidthKey, width_);
@@ -105,7 +100,7 @@ void LibraryView::RememberWidth() {
 }
 
 void LibraryView::FocusFilter() {
-    panel_->FilterBox()->setFocus();
+    Panel().FilterBox()->setFocus();
     panel_->FilterBox()->selectAll();
 }
 
@@ -117,7 +112,7 @@ void LibraryView::SayLibraryChanged() {
 }
 
 void LibraryView::PutLibraryBot(int libraryBot, int slot) {
-    const BotLibrary& library = panel_->Model().Library();
+    const BotLibrary& library = Panel().Model().Library();
     if (slot < 0 || libraryBot < 0 || libraryBot >= static_cast<int>(library.bots.size())) {
         return;
     }
@@ -129,8 +124,13 @@ void LibraryView::PutLibraryBot(int libraryBot, int slot) {
 }
 
 void LibraryView::Deal() {
-    if (!panel_->ReadAsked()) {
+    // The library is read when first needed: the deal goes on once it is read.
+    if (!Panel().ReadAsked()) {
+        connect(
+            panel_, &LibraryPanel::libraryRead, this,
+            [this] { RunHandler(*errorBox_, [&] { Deal(); }); }, Qt::SingleShotConnection);
         panel_->Reload();
+        return;
     }
     if (panel_->IsReading()) {
         errorBox_->ShowNotice(QCoreApplication::translate(
@@ -213,7 +213,7 @@ void LibraryView::AddSelectedBot() {
                                                   "%1 does not load and was left as it is.")
                           .arg(QFileInfo(PathToQString(passedOver)).fileName());
     }
-    panel_->SetNote(note);
+    Panel().SetNote(note);
     panel_->Reload();
 }
 

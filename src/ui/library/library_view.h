@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 namespace zandor {
@@ -13,11 +14,12 @@ class Questions;
 class RosterDocument;
 class RosterView;
 
-// The bot library at work on a document, beside the list: its panel (made here) with its
-// model and the portraits of the document's game, a library bot put into a slot (chosen in
-// the panel or dropped on the list), the deal with its dialog, the selected bot added to the
-// library, and the panel shown or hidden at the width the player left it. The window lays
-// the panel out and gives it its menus.
+// The bot library at work on a document, beside the list: its panel (made here, with the
+// library's read, when first needed: shown, dealt from, added to) with its model and the
+// portraits of the document's game, a library bot put into a slot (chosen in the panel or dropped
+// on the list), the deal with its dialog, the selected bot added to the library, and the panel
+// shown or hidden at the width the player left it. The window lays the panel out and gives it its
+// menus.
 class LibraryView : public QObject {
     Q_OBJECT
 
@@ -27,8 +29,13 @@ public:
 
     void SetErrorBox(ErrorBox* errorBox) { errorBox_ = errorBox; }
     void SetQuestions(Questions* questions) { questions_ = questions; }
+    // How the window lays out the panel, hidden, when it is made.
+    void SetPanelPlace(std::function<void(LibraryPanel&)> place) { place_ = std::move(place); }
 
-    LibraryPanel& Panel() const { return *panel_; }
+    // The panel, made and laid out on the first call.
+    LibraryPanel& Panel();
+    // The panel where it is made already, else null: what only looks at it makes none.
+    LibraryPanel* MadePanel() const { return panel_; }
 
     // Deals bots from the library into the roster as the player answers the deal's question,
     // as one step to undo; says why where nothing can be dealt.
@@ -51,17 +58,14 @@ public:
     // The filter, focused with its text selected.
     void FocusFilter();
 
-protected:
-    // The window's first paint starts the library's read, after the first picture is drawn.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void SayLibraryChanged();
 
     RosterDocument& document_;
     RosterView& view_;
-    QWidget* window_;
-    LibraryPanel* panel_;
+    QWidget* panelParent_;
+    std::function<void(LibraryPanel&)> place_;
+    LibraryPanel* panel_ = nullptr;  // made on first need
     ErrorBox* errorBox_ = nullptr;
     Questions* questions_ = nullptr;
     int width_ = 0;  // as the player last left it; 0 before it is known

@@ -251,7 +251,7 @@ void BotPanel::ScaleToFont() {
     }
 }
 
-void BotPanel::SetChoices(const ChoiceList* choices) {
+void BotPanel::SetChoices(const std::function<const ChoiceList&()>& choices) {
     for (ChoiceCompleter* completer : completers_) {
         completer->SetChoices(choices);
     }

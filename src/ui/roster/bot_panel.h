@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,10 @@ public:
     // slot only.
     void SetButtonsEnabled(bool enabled);
 
-    // The game's choices that the text boxes offer while the player types; the stock choices
-    // until this is called. The list must outlive the panel or the next call.
-    void SetChoices(const ChoiceList* choices);
+    // The game's choices that the text boxes offer while the player types, asked for when a
+    // box first offers them; the stock choices until this is called. The list given must
+    // outlive the panel or the next call.
+    void SetChoices(const std::function<const ChoiceList&()>& choices);
 
     // The game's portraits that the panel shows beside the Face box and in the Face box's
     // list; none until this is called. They must outlive the panel or the next call.

@@ -73,12 +73,20 @@ void RosterDocument::Load(const std::string& path, FileKind kind) {
     filePath_ = AbsolutePath(path);
     history_->clear();  // a new history, clean
     // The text boxes now offer what the game installed beside this file.
-    choices_ = ChoicesForRosterFile(path);
+    choicesBeside_ = path;
+    choices_.reset();
     // And the portraits of that game, read when first shown.
     portraits_ = std::make_unique<Portraits>(FolderOf(path));
     emit loaded();
     emit settingsChanged();
     emit fileStateChanged();
+}
+
+const ChoiceList& RosterDocument::Choices() const {
+    if (!choices_) {
+        choices_ = choicesBeside_.empty() ? StockChoices() : ChoicesForRosterFile(choicesBeside_);
+    }
+    return *choices_;
 }
 
 RosterDocument::SaveOutcome RosterDocument::Save(const std::string& path, FileKind kind) {

@@ -51,7 +51,9 @@ public:
     const RosterSettings& Settings() const { return roster_.Settings; }
     QUndoStack* History() const { return history_; }
     bool IsSaved() const { return history_->isClean(); }
-    const ChoiceList& Choices() const { return choices_; }
+    // What the game installed beside the file last loaded (read when first asked for, so that
+    // a load reads no registry the window does not show), else the stock choices.
+    const ChoiceList& Choices() const;
     const Portraits& BotPortraits() const { return *portraits_; }
 
     // The file the roster was last loaded from or saved to as a User.ini (absolute; empty
@@ -131,7 +133,8 @@ private:
     Questions* questions_;
     std::function<std::vector<RunningGame>()> runningGames_ = RunningGames;
     QUndoStack* history_;
-    ChoiceList choices_;
+    std::string choicesBeside_;  // the file whose game's choices are offered
+    mutable std::optional<ChoiceList> choices_;
     std::unique_ptr<Portraits> portraits_ = std::make_unique<Portraits>();
     QString filePath_;
     std::vector<ReadingNote> readingNotes_;

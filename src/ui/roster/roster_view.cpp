@@ -60,7 +60,7 @@ void RosterView::RefreshList(bool selectFirst) {
 // store a bot from before the load over it.
 void RosterView::ShowLoadedRoster() {
     panel_.SetFileEncoding(document_.TextForm().newText);
-    panel_.SetChoices(&document_.Choices());
+    panel_.SetChoices([this]() -> const ChoiceList& { return document_.Choices(); });
     panel_.SetPortraits(&document_.BotPortraits());
     RefreshList(true);
     ShowSlot(0);

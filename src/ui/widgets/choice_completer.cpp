@@ -67,7 +67,7 @@ bool ChoiceCompleter::Matches(const Choice& choice, const std::string& typed,
 }
 
 void ChoiceCompleter::Offer(const QString& typedText, bool browse) {
-    const ChoiceList& choices = choices_ != nullptr ? *choices_ : StockChoices();
+    const ChoiceList& choices = choices_ ? choices_() : StockChoices();
     const std::string typed = HeldText(typedText);
     // Faces of the skin in the skin box, when the game has that skin; else all faces.
     std::string skin;

@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <functional>
 
 #include "roster/choices.h"
 #include "ui/roster/portraits.h"
@@ -23,8 +24,10 @@ class ChoiceCompleter : public QObject {
 public:
     ChoiceCompleter(QLineEdit* edit, ChoiceKind kind, const QLineEdit* skinEdit = nullptr);
 
-    // The choices to offer; the stock choices until this is called.
-    void SetChoices(const ChoiceList* choices) { choices_ = choices; }
+    // Where the choices to offer come from, asked each time the popup fills (a list read on
+    // first need); the stock choices until this is called.
+    using ChoiceSource = std::function<const ChoiceList&()>;
+    void SetChoices(ChoiceSource choices) { choices_ = std::move(choices); }
 
     // For faces: the portraits shown beside them in the popup; none until this is called.
     void SetPortraits(const Portraits* portraits) { portraits_ = portraits; }
@@ -46,7 +49,7 @@ private:
     QLineEdit* edit_;
     ChoiceKind kind_;
     const QLineEdit* skinEdit_;
-    const ChoiceList* choices_ = nullptr;
+    ChoiceSource choices_;
     const Portraits* portraits_ = nullptr;
     QStandardItemModel* model_;
     QCompleter* completer_;

@@ -11,8 +11,10 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "files/new_user_ini.h"
 #include "messages/new_user_ini_message.h"
@@ -99,6 +101,15 @@ MainWindow::MainWindow(Roster& roster, QWidget* parent)
 // reports becoming clean as it empties) must not reach handlers of a window going away.
 MainWindow::~MainWindow() {
     document_->disconnect(this);
+    recentFiles_.StoreFromNowOn();  // a window closed before it was drawn
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!std::exchange(drawn_, true)) {
+        QTimer::singleShot(
+            0, this, [this] { RunHandler(*errorBox_, [&] { recentFiles_.StoreFromNowOn(); }); });
+    }
 }
 
 QMenu* MainWindow::BuildMenu() {
@@ -201,16 +212,12 @@ void MainWindow::BuildClientArea() {
     Bind(botPanel_, &BotPanel::acceptClicked, [this] { view_->AcceptSelected(); });
     Bind(botPanel_, &BotPanel::resetClicked, [this] { view_->ResetSelected(); });
     BuildLibrary(splitter_);
-    splitter_->addWidget(&libraryView_->Panel());
-    // A narrower window narrows the library first, down to its least width: the panel's
-    // controls keep their room as long as they can.
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 0);
-    splitter_->setStretchFactor(2, 1);
     // The keyboard walks as the eye reads: the panel, then the roster's settings above the
-    // list, the list, and the library.
+    // list, the list, and the library (PlaceLibrary).
     QList<QWidget*> chain = botPanel_->FocusChain();
-    chain << settingsBar_->FocusChain() << botList_ << libraryView_->Panel().FocusChain();
+    chain << settingsBar_->FocusChain() << botList_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }

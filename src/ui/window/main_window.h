@@ -23,6 +23,7 @@ namespace zandor {
 
 class BotList;
 class BotPanel;
+class LibraryPanel;
 class LibraryView;
 class RosterSettingsBar;
 class PathDialog;
@@ -76,6 +77,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // After the first picture: the recent files are written from then on.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The File and Bots menus; returns the Bots menu, which the library's menus join.
@@ -89,6 +92,8 @@ private:
     void BuildLibraryMenus(QMenu* botsMenu, QMenu* editMenu);
     // The library beside the list and the roster's settings above it, wired to the document.
     void BuildLibrary(QWidget* client);
+    // The library's panel, once made, third in the splitter and last in the Tab order.
+    void PlaceLibrary(LibraryPanel& panel);
     // File → Earlier rosters (main_window_history.cpp).
     void BuildHistoryMenu(QMenu* fileMenu);
     void ShowEarlierRosters();
@@ -141,6 +146,7 @@ private:
 
     QMenu* recentMenu_;
     RecentFiles recentFiles_;
+    bool drawn_ = false;
     QAction* importUserIniAction_;
     QAction* exportUserIniAction_;
     QAction* openBotFileAction_;

@@ -21,6 +21,7 @@ void MainWindow::BuildLibrary(QWidget* client) {
     libraryView_ = new LibraryView(*document_, *view_, *botList_, client, this);
     libraryView_->SetErrorBox(errorBox_.get());
     libraryView_->SetQuestions(questions_.get());
+    libraryView_->SetPanelPlace([this](LibraryPanel& panel) { PlaceLibrary(panel); });
 
     connect(settingsBar_, &RosterSettingsBar::settingsEdited, this,
             [this](const RosterSettings& settings) {
@@ -32,6 +33,18 @@ void MainWindow::BuildLibrary(QWidget* client) {
     };
     connect(document_, &RosterDocument::settingsChanged, this, showSettings);
     showSettings();
+}
+
+void MainWindow::PlaceLibrary(LibraryPanel& panel) {
+    splitter_->addWidget(&panel);
+    // A narrower window narrows the library first, down to its least width: the panel's
+    // controls keep their room as long as they can.
+    splitter_->setStretchFactor(2, 1);
+    QWidget* previous = botList_;
+    for (QWidget* next : panel.FocusChain()) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void MainWindow::BuildLibraryMenus(QMenu* botsMenu, QMenu* editMenu) {
@@ -77,10 +90,11 @@ void MainWindow::ShowLibrary(bool shown) {
 }
 
 void MainWindow::FitSplitter() {
-    const LibraryPanel& library = libraryView_->Panel();
-    if (splitter_ == nullptr || !library.isVisible()) {
+    const LibraryPanel* made = libraryView_->MadePanel();
+    if (splitter_ == nullptr || made == nullptr || !made->isVisible()) {
         return;
     }
+    const LibraryPanel& library = *made;
     const QList<int> sizes = splitter_->sizes();
     const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
     const int list = sizes.value(1);

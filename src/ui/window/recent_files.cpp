@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <utility>
 
 #include "ui/system/user_settings.h"
 
@@ -15,6 +16,9 @@ constexpr const char* kKey = "recentFiles";
 }  // namespace
 
 QStringList RecentFiles::Paths() const {
+    if (heldBack_) {
+        return *heldBack_;
+    }
     QStringList paths = UserSettings().value(kKey).toStringList();
     paths.removeAll(QString());
     return paths.mid(0, kMaxFiles);
@@ -34,7 +38,18 @@ void RecentFiles::Remove(const QString& path) {
     Store(paths);
 }
 
+void RecentFiles::StoreFromNowOn() {
+    storing_ = true;
+    if (heldBack_) {
+        Store(*std::exchange(heldBack_, std::nullopt));
+    }
+}
+
 void RecentFiles::Store(const QStringList& paths) {
+    if (!storing_) {
+        heldBack_ = paths;
+        return;
+    }
     QSettings settings = UserSettings();
     settings.setValue(kKey, paths);
 }

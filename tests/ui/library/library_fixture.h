@@ -10,6 +10,7 @@
 
 #include "ui/library/library_model.h"
 #include "ui/library/library_panel.h"
+#include "ui/library/library_view.h"
 #include "ui/system/user_settings.h"
 #include "ui_helpers.h"
 #include "window_fixture.h"
@@ -51,10 +52,11 @@ inline void WriteNamedLibrary(int count) {
     }
 }
 
+// The window's library panel, which it makes when first needed (here, where not before).
 inline LibraryPanel& LibraryOf(WindowFixture& f) {
-    auto* panel = f.window.findChild<LibraryPanel*>("Library1");
-    Q_ASSERT(panel != nullptr);
-    return *panel;
+    auto* library = f.window.findChild<LibraryView*>();
+    Q_ASSERT(library != nullptr);
+    return library->Panel();
 }
 
 // The library as read after everything written so far.

@@ -2,6 +2,7 @@
 // The bot library beside the list: its reading, filter, folders, files and width.
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollArea>
@@ -95,6 +96,23 @@ private slots:
         WindowFixture f;
         QVERIFY(LibraryOf(f).AddedFolders().isEmpty());
         QVERIFY(!LibraryOf(f).isVisible());
+    }
+
+    // The filter box's clear button, which shows only while it holds text, is made when the
+    // box is first focused or given text.
+    void theFilterHasItsClearButtonOnceUsed() {
+        for (const bool byFocus : {true, false}) {
+            WindowFixture f;
+            QLineEdit* filter = LibraryOf(f).FilterBox();
+            QVERIFY(!filter->isClearButtonEnabled());
+            if (byFocus) {
+                QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(filter, &focus);
+            } else {
+                filter->setText("lib");
+            }
+            QVERIFY(filter->isClearButtonEnabled());
+        }
     }
 
     // Showing the library reads it again: bot files put into its folder meanwhile show up.

@@ -93,6 +93,48 @@ private slots:
         QCOMPARE(f.roster.BotRoster[9], StockRoster()[9]);
     }
 
+    // The library's panel and its read are no part of the window's first picture: neither is
+    // made before the library is first needed. A deal asked for then reads the library first
+    // and deals once it is read, from the whole library.
+    void aDealBeforeTheLibraryIsReadDealsOnceItIs() {
+        WriteNamedLibrary(3);
+        WindowFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window.findChild<LibraryPanel*>("Library1"), nullptr);
+        f.questions->dealChoice = DealChoice{{4}, false, 1};
+        f.window.findChild<QAction*>("DealFromLibrary1")->trigger();
+        LibraryPanel& library = LibraryOf(f);
+        QVERIFY(!library.isVisible());
+        QTRY_COMPARE(f.questions->dealAsked, 1);
+        QCOMPARE(f.questions->dealOffer.libraryBots, 3);
+        QVERIFY(QString::fromStdString(f.roster.BotRoster[4].Name).startsWith("Lib"));
+        QCOMPARE(f.errors, QStringList());
+    }
+
+    // Shown for the first time, the panel takes its place: third in the splitter, after the list
+    // in the Tab order, at the library's least width or more.
+    void theLibraryShownFirstTakesItsPlace() {
+        WindowFixture f;
+        QCOMPARE(f.window.findChild<LibraryPanel*>("Library1"), nullptr);
+        auto* show = f.window.findChild<QAction*>("ShowLibrary1");
+        show->setChecked(true);
+        auto* library = f.window.findChild<LibraryPanel*>("Library1");
+        QVERIFY(library != nullptr);
+        QVERIFY(library->isVisible());
+        QCOMPARE(f.window.findChild<QSplitter*>("MainSplitter")->indexOf(library), 2);
+        QWidget* next = f.ui.botList;
+        for (const char* name : {"LibraryFolders", "LibraryFilter", "LibraryView"}) {
+            do {
+                next = next->nextInFocusChain();
+            } while (next->focusPolicy() == Qt::NoFocus);
+            QCOMPARE(next->objectName(), QString(name));
+        }
+        QTRY_VERIFY(library->width() >= library->minimumWidth());
+        show->setChecked(false);
+        QVERIFY(!library->isVisible());
+    }
+
     // Edit → Add bot to library writes the selected bot into the first free slot of
     // "My bots.kbo", every entry, and the library lists it.
     void addsTheSelectedBotToTheLibrary() {

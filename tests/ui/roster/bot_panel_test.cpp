@@ -13,6 +13,7 @@
 #include "roster/numbers/number_text.h"
 #include "roster/stock_roster.h"
 #include "roster/text/charset.h"
+#include "ui/library/library_view.h"
 #include "ui_helpers.h"
 
 namespace zandor {
@@ -68,6 +69,7 @@ private slots:
 
     void focusMovesThroughThePanelThenTheList() {
         WindowFixture f;
+        f.window.findChild<LibraryView*>()->Panel();  // the library, made when first needed
         const PanelWidgets p(*f.ui.botPanel);
         // As the eye reads: the left column top to bottom, the sliders' column, the buttons,
         // then the roster's settings above the list, the list and the library.

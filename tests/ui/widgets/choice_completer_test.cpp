@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui/widgets/choice_completer.h"
@@ -99,6 +100,42 @@ private slots:
         // With text in the box, Down is the box's own key again.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QVERIFY(!popupOf(p.weaponEdit)->isVisible());
+    }
+
+    // The game's choices are read when a box first offers them, for the file loaded last: a
+    // file loaded from a folder without the game offers the stock choices again.
+    void choicesFollowTheFileLoadedLast() {
+        NEEDS_REAL_DISPLAY();
+        WindowFixture f;
+        QVERIFY(
+            QFile::copy(QString(ZANDOR_FIXTURES_DIR) + "/User.ini", f.dir.filePath("User.ini")));
+        WriteFile(
+            f.PathOf("ZedSkins.int"),
+            "[Public]\r\nObject=(Name=ZedSkins.zarq1,Class=Texture,Description=\"Zarquon\")\r\n");
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::copy(QString(ZANDOR_FIXTURES_DIR) + "/User.ini",
+                            elsewhere.filePath("User.ini")));
+        QVERIFY(ActivateWindow(f));
+        const PanelWidgets p(*f.ui.botPanel);
+        const auto offered = [&] {
+            ClickIntoField(p.skinEdit);
+            p.skinEdit->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), "zarq");
+            QAbstractItemView* popup = p.skinEdit->findChild<ChoiceCompleter*>()->Popup();
+            QStringList texts;
+            for (int row = 0; row < popup->model()->rowCount(); ++row) {
+                texts << popup->model()->index(row, 0).data().toString();
+            }
+            p.panel.ClearPendingEdits();
+            return texts;
+        };
+        f.Load(f.PathOf("User.ini"));
+        QCOMPARE(offered(), QStringList{QString::fromUtf8("ZedSkins.zarq  \u2014  Zarquon")});
+        f.Load(elsewhere.filePath("User.ini").toStdString());
+        QCOMPARE(offered(), QStringList());
+        f.Load(f.PathOf("User.ini"));
+        QCOMPARE(offered(), QStringList{QString::fromUtf8("ZedSkins.zarq  \u2014  Zarquon")});
+        QCOMPARE(f.errors, QStringList());
     }
 
     // The Face box's list shows each face's portrait where the game has one.

@@ -24,6 +24,7 @@
 #include "roster/numbers/number_text.h"
 #include "ui/system/installed_files.h"
 #include "ui/system/path_text.h"
+#include "ui/system/user_settings.h"
 #include "ui/window/pictures.h"
 #include "ui_helpers.h"
 
@@ -657,6 +658,32 @@ private slots:
         QCOMPARE(f.roster.BotRoster[0].Name, std::string("FromTheGame"));
         QVERIFY(f.errors.isEmpty());
         QVERIFY(QDir(game.createdRoot).removeRecursively());
+    }
+
+    // A file named at start is loaded for the window's first picture and remembered among the
+    // recent files once the window is drawn, or when it closes before.
+    void aFileNamedAtStartIsRememberedOnceTheWindowIsDrawn() {
+        const auto remembered = [](const std::string& path) {
+            return UserSettings()
+                .value("recentFiles")
+                .toStringList()
+                .contains(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+        };
+        WindowFixture f;
+        const std::string named = f.PathOf("Named.ini");
+        WriteFile(named, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Named\n");
+        f.window.OpenFile(QString::fromStdString(named));
+        QCOMPARE(f.roster.BotRoster[0].Name, std::string("Named"));
+        QVERIFY(!remembered(named));
+        QTRY_VERIFY(remembered(named));
+        const std::string closed = f.PathOf("Closed.ini");
+        WriteFile(closed, "[Botpack.ChallengeBotInfo]\nBotNames[0]=Closed\n");
+        {
+            WindowFixture early;
+            early.window.OpenFile(QString::fromStdString(closed));
+        }
+        QVERIFY(remembered(closed));
+        QVERIFY(f.errors.isEmpty());
     }
 
     // Every install's User.ini is offered, each named by its install; Steam's two folders are

@@ -9,6 +9,7 @@
 
 #include "panel_widgets.h"
 #include "ui/library/library_panel.h"
+#include "ui/library/library_view.h"
 #include "ui/system/user_settings.h"
 #include "ui_helpers.h"
 
@@ -69,8 +70,7 @@ private slots:
         WindowFixture f;
         QVERIFY(ActivateWindow(f));
         LoadNamedBots(f, f.PathOf("User.ini"));
-        auto* library = f.window.findChild<LibraryPanel*>("Library1");
-        QVERIFY(library != nullptr);
+        LibraryPanel* library = &f.window.findChild<LibraryView*>()->Panel();  // made here
         library->Reload();
         QVERIFY(QTest::qWaitFor([&] { return !library->IsReading(); }, 10000));
         f.ClickEntry(3);
