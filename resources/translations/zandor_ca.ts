@@ -1065,7 +1065,7 @@ Copyright 2026 els desenvolupadors del Zandor. El Zandor és programari lliure s
     </message>
     <message>
         <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la biblioteca té més de 250000 bots o 64 MiB dels seus noms i altres textos; aquest fitxer i els que el segueixen s&apos;ometen</translation>
     </message>
 </context>
 <context>

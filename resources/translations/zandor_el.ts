@@ -1065,7 +1065,7 @@ Copyright 2026 οι προγραμματιστές του Zandor. Το Zandor ε
     </message>
     <message>
         <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>η βιβλιοθήκη έχει πάνω από 250000 bot ή 64 MiB από τα ονόματα και τα άλλα κείμενά τους· αυτό το αρχείο και όσα ακολουθούν παραλείπονται</translation>
     </message>
 </context>
 <context>

@@ -1065,7 +1065,7 @@ Copyright 2026 los desarrolladores de Zandor. Zandor es software libre bajo la l
     </message>
     <message>
         <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la biblioteca tiene más de 250000 bots o 64 MiB de sus nombres y otros textos; este archivo y los que le siguen se omiten</translation>
     </message>
 </context>
 <context>

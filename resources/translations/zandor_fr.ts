@@ -1065,7 +1065,7 @@ Copyright 2026 les développeurs de Zandor. Zandor est un logiciel libre sous li
     </message>
     <message>
         <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque contient plus de 250000 bots ou 64 Mio de leurs noms et autres textes&#xa0;; ce fichier et ceux qui le suivent sont laissés de côté</translation>
     </message>
 </context>
 <context>

@@ -1065,7 +1065,7 @@ Copyright 2026 gli sviluppatori di Zandor. Zandor è software libero con licenza
     </message>
     <message>
         <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la libreria contiene più di 250000 bot o 64 MiB dei loro nomi e altri testi; questo file e quelli che lo seguono vengono tralasciati</translation>
     </message>
 </context>
 <context>

@@ -1065,7 +1065,7 @@ Copyright 2026 de ontwikkelaars van Zandor. Zandor is vrije software onder de MI
     </message>
     <message>
         <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>de bibliotheek bevat meer dan 250000 bots of 64 MiB aan hun namen en andere teksten; dit bestand en de bestanden erna worden overgeslagen</translation>
     </message>
 </context>
 <context>

@@ -1065,7 +1065,7 @@ Copyright 2026 os desenvolvedores do Zandor. O Zandor é software livre sob a li
     </message>
     <message>
         <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca tem mais de 250000 bots ou 64 MiB de seus nomes e outros textos; este arquivo e os que vêm depois dele ficam de fora</translation>
     </message>
 </context>
 <context>

@@ -1066,7 +1066,7 @@ Copyright 2026 разработчики Zandor. Zandor — свободная п
     </message>
     <message>
         <source>the library holds more than 250000 bots or 64 MiB of their names and other texts; this file and those after it are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>в библиотеке больше 250000 ботов или 64 МиБ их имён и других текстов; этот файл и следующие за ним пропущены</translation>
     </message>
 </context>
 <context>
