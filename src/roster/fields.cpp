@@ -2,6 +2,7 @@
 #include "roster/fields.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "roster/numbers/int_text.h"
 #include "roster/numbers/number_text.h"
@@ -82,8 +83,15 @@ void CopyField(const Field& row, const BotData& from, BotData& to) {
     }
 }
 
+// Made in one allocation: every load and save asks for each of a roster's 448 keys.
 std::string EntryKey(const Field& row, int slot) {
-    return row.prefix + IntToText(slot) + "]";
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+    const std::string_view prefix = row.prefix;
+    std::string key;
+    key.reserve(prefix.size() + static_cast<std::size_t>(end - digits) + 1);
+    key.append(prefix).append(digits, static_cast<std::size_t>(end - digits)).push_back(']');
+    return key;
 }
 
 std::string FileText(const Field& row, const BotData& bot) {

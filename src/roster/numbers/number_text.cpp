@@ -213,6 +213,10 @@ std::size_t MantissaEnd(std::string_view text, char separator, int& digits) {
 }  // namespace
 
 FileNumber ReadFileNumber(std::string_view text) {
+    // One digit, as most of a roster's numbers are ("0"), is that whole number exactly.
+    if (text.size() == 1 && IsDigit(text[0])) {
+        return {static_cast<WideFloat>(text[0] - '0')};
+    }
     const std::string_view number = WithoutBlanks(text);
     int digits = 0;
     const std::size_t pointEnd = MantissaEnd(number, '.', digits);
