@@ -9,11 +9,11 @@
 #include <fstream>
 #include <system_error>
 
+#include "files/history_names.h"
 #include "files/system/file_errors.h"
 #include "files/system/file_io.h"
 #include "files/system/utf8_path.h"
 #include "roster/numbers/int_text.h"
-#include "roster/text/ascii_case.h"
 
 namespace zandor {
 
@@ -32,8 +32,6 @@ constexpr int kNumberDigits = 8;
 constexpr std::string_view kPointExtension = ".kbo";
 // A point holds 448 short entries; anything much larger is no point and is not read.
 constexpr std::uintmax_t kMaxPointSize = 256 * 1024;
-// A folder's name keeps this much of the file's name, so that the player can tell which.
-constexpr std::size_t kMaxNameInFolder = 48;
 
 // The point's number from its file name ("00000042.kbo"), nothing for any other name: a
 // temporary file of a save killed half-way is never taken for a point.
@@ -54,64 +52,6 @@ std::string PointName(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "%0*d", kNumberDigits, number);
     return name + std::string(kPointExtension);
-}
-
-// The path's text for an entry: printable ASCII kept, every other byte (line breaks, UTF-8,
-// '%') as %XX, so that any path fits one line whatever the file's encoding.
-std::string EscapedPath(std::string_view path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && byte != '%') {
-            text += c;
-        } else {
-            text += '%';
-            text += kHex[byte >> 4];
-            text += kHex[byte & 0xF];
-        }
-    }
-    return text;
-}
-
-std::string UnescapedPath(std::string_view text) {
-    std::string path;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned value = 0;
-        if (text[i] == '%' && i + 2 < text.size() &&
-            std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16).ptr ==
-                text.data() + i + 3) {
-            path += static_cast<char>(value);
-            i += 2;
-        } else {
-            path += text[i];
-        }
-    }
-    return path;
-}
-
-// FNV-1a over the path, letter case folded where the system ignores it.
-std::uint64_t PathHash(std::string_view path) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : path) {
-#ifdef _WIN32
-        c = FoldLetter(c);
-#endif
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    return hash;
-}
-
-// The start of the name, cut at a whole UTF-8 character.
-std::string NameStart(std::string name) {
-    if (name.size() > kMaxNameInFolder) {
-        std::size_t cut = kMaxNameInFolder;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        name.resize(cut);
-    }
-    return name;
 }
 
 struct PointFile {
@@ -333,15 +273,7 @@ RosterHistory::RosterHistory(std::string folder, HistoryLimits limits)
     : folder_(std::move(folder)), limits_(limits) {}
 
 std::string RosterHistory::FolderFor(const std::string& path) const {
-    const std::string full = FullPath(path);
-    char hash[20];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(PathHash(full)));
-    std::string name = NameStart(Utf8Text(Utf8Path(full).filename()));
-    // A name the system would not take as a folder's stays out.
-    if (name.empty() || name == "." || name == "..") {
-        name = "roster";
-    }
-    return Utf8Text(Utf8Path(folder_) / Utf8Path(name + " " + hash));
+    return Utf8Text(Utf8Path(folder_) / Utf8Path(HistoryFolderName(FullPath(path))));
 }
 
 std::vector<RestorePoint> RosterHistory::Points(const std::string& path) const {
