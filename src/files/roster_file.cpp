@@ -89,7 +89,7 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
     std::vector<EntryError::BadEntry> badEntries;
     for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {
-            const std::string key = EntryKey(row, slot);
+            const std::string& key = EntryKey(row, slot);
             if (std::optional<std::string> text = file.Entry(roster.BotSection, key)) {
                 bool readsOtherwise = false;
                 try {
@@ -128,7 +128,7 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
 
 void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const BotData& bot,
                       const Roster& roster) {
-    const std::string key = EntryKey(row, slot);
+    const std::string& key = EntryKey(row, slot);
     const std::optional<std::string> present = file.Entry(roster.BotSection, key);
     const bool unchanged =
         present ? HoldsValue(row, *present, bot) : SameField(row, bot, roster.DefaultBots[slot]);
