@@ -30,17 +30,83 @@ bool ReadBoolean(const std::optional<std::string>& text, bool gameValue) {
     return text ? ReadSettingBoolean(*text).value_or(gameValue) : gameValue;
 }
 
+// The texts of a roster's entries, field by field (kFields' order, 32 slots each), and after
+// them those of its settings, read from its section in one pass.
+constexpr std::size_t kEntryCount = kFields.size() * BotCount;
+constexpr std::array<const char*, 3> kSettingKeys = {kDifficultyKey, kAdjustSkillKey,
+                                                     kRandomOrderKey};
+
+std::string_view RosterKeyAt(std::size_t index) {
+    if (index < kEntryCount) {
+        return EntryKey(kFields[index / BotCount], static_cast<int>(index % BotCount));
+    }
+    return kSettingKeys[index - kEntryCount];
+}
+
+// The index of a key as a line spells it ("botnames[7]" is 39), -1 for none of a roster's.
+int RosterKeyIndex(std::string_view key) {
+    const std::size_t bracket = key.find('[');
+    if (bracket == std::string_view::npos) {
+        for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+            if (SameIgnoringCase(key, kSettingKeys[i])) {
+                return static_cast<int>(kEntryCount + i);
+            }
+        }
+        return -1;
+    }
+    // The slot as EntryKey writes it: "0" to "31", no other digits, then "]" at the end.
+    const std::string_view number = key.substr(bracket + 1);
+    if (number.size() < 2 || number.size() > 3 || number.back() != ']' ||
+        (number.size() == 3 && number[0] == '0')) {
+        return -1;
+    }
+    int slot = 0;
+    for (const char c : number.substr(0, number.size() - 1)) {
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        slot = slot * 10 + (c - '0');
+    }
+    if (slot >= BotCount) {
+        return -1;
+    }
+    const std::string_view prefix = key.substr(0, bracket + 1);
+    for (std::size_t field = 0; field < kFields.size(); ++field) {
+        if (SameIgnoringCase(prefix, kFields[field].prefix)) {
+            return static_cast<int>(field * BotCount) + slot;
+        }
+    }
+    return -1;
+}
+
+using RosterTexts = std::vector<std::optional<std::string>>;
+
+RosterTexts ReadRosterTexts(const ProfileFile& file, const std::string& section) {
+    return file.Entries(section, kEntryCount + kSettingKeys.size(), RosterKeyAt, RosterKeyIndex);
+}
+
+RosterSettings SettingsOfTexts(const std::optional<std::string>& difficulty,
+                               const std::optional<std::string>& adjustSkill,
+                               const std::optional<std::string>& randomOrder) {
+    const RosterSettings game;
+    RosterSettings settings;
+    if (difficulty) {
+        settings.Difficulty = DifficultyAsGameReads(*difficulty);
+    }
+    settings.AdjustSkill = ReadBoolean(adjustSkill, game.AdjustSkill);
+    settings.RandomOrder = ReadBoolean(randomOrder, game.RandomOrder);
+    return settings;
+}
+
+BotTable RosterOfTexts(const ProfileFile& file, const Roster& roster, RosterTexts& texts,
+                       std::vector<ReadingNote>* notes);
+
 }  // namespace
 
 RosterSettings ReadRosterSettings(const ProfileFile& file, const std::string& section) {
-    const RosterSettings game;
-    RosterSettings settings;
-    if (std::optional<std::string> text = file.Entry(section, kDifficultyKey)) {
-        settings.Difficulty = DifficultyAsGameReads(*text);
-    }
-    settings.AdjustSkill = ReadBoolean(file.Entry(section, kAdjustSkillKey), game.AdjustSkill);
-    settings.RandomOrder = ReadBoolean(file.Entry(section, kRandomOrderKey), game.RandomOrder);
-    return settings;
+    return SettingsOfTexts(file.Entry(section, kDifficultyKey),
+                           file.Entry(section, kAdjustSkillKey),
+                           file.Entry(section, kRandomOrderKey));
 }
 
 void WriteRosterSetting(ProfileFile& file, RosterSetting which, const RosterSettings& settings,
@@ -72,8 +138,11 @@ void WriteRosterSetting(ProfileFile& file, RosterSetting which, const RosterSett
 
 RosterContents ReadRosterContents(const ProfileFile& file, const Roster& roster,
                                   std::vector<ReadingNote>* notes) {
-    BotTable bots = ReadRoster(file, roster, notes);
-    RosterSettings settings = ReadRosterSettings(file, roster.BotSection);
+    file.RequireReadable();
+    RosterTexts texts = ReadRosterTexts(file, roster.BotSection);
+    BotTable bots = RosterOfTexts(file, roster, texts, notes);
+    RosterSettings settings =
+        SettingsOfTexts(texts[kEntryCount], texts[kEntryCount + 1], texts[kEntryCount + 2]);
     // A bot file's settings are never used: nothing to say about them.
     if (notes != nullptr && SectionNeedOf(file.Path()) == SectionNeed::Optional) {
         AddSettingsNotes(file, roster.BotSection, *notes);
@@ -84,13 +153,24 @@ RosterContents ReadRosterContents(const ProfileFile& file, const Roster& roster,
 BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
                     std::vector<ReadingNote>* notes) {
     file.RequireReadable();
+    RosterTexts texts = ReadRosterTexts(file, roster.BotSection);
+    return RosterOfTexts(file, roster, texts, notes);
+}
+
+namespace {
+
+BotTable RosterOfTexts(const ProfileFile& file, const Roster& roster, RosterTexts& texts,
+                       std::vector<ReadingNote>* notes) {
     BotTable table = roster.BotRoster;
     std::vector<ReadingNote> numberNotes;
     std::vector<EntryError::BadEntry> badEntries;
-    for (const Field& row : kFields) {
+    for (std::size_t field = 0; field < kFields.size(); ++field) {
+        const Field& row = kFields[field];
         for (int slot = 0; slot < BotCount; ++slot) {
-            const std::string& key = EntryKey(row, slot);
-            if (std::optional<std::string> text = file.Entry(roster.BotSection, key)) {
+            std::optional<std::string>& text =
+                texts[field * BotCount + static_cast<std::size_t>(slot)];
+            if (text) {
+                const std::string& key = EntryKey(row, slot);
                 bool readsOtherwise = false;
                 try {
                     readsOtherwise = StoreFileText(row, *text, table[slot]);
@@ -125,6 +205,8 @@ BotTable ReadRoster(const ProfileFile& file, const Roster& roster,
     }
     return table;
 }
+
+}  // namespace
 
 void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const BotData& bot,
                       const Roster& roster) {

@@ -266,9 +266,17 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
     return &section;
 }
 
+// Without indexing the section: a roster is then read from it in one pass (Values).
 bool IniDocument::HasSection(std::string_view name) const {
-    const Section* section = utf16_ ? nullptr : FindSection(name);
-    return section != nullptr && section->inFile;
+    if (utf16_) {
+        return false;
+    }
+    const std::string folded = Folded(name);
+    if (const auto it = sections_.find(folded); it != sections_.end()) {
+        return it->second.inFile;
+    }
+    ScanHeaders();
+    return headers_.contains(folded);
 }
 
 std::optional<std::string> IniDocument::Value(std::string_view sectionName,

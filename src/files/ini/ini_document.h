@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,6 +67,15 @@ public:
     // that holds the key in any section of the name, or nothing when there is none.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
+    // The values of many keys of one section, each as Value reads it, in one pass over the
+    // section's lines (without the index of its keys that Value builds): `slotOf` gives the slot
+    // (below `count`) of a key as a line spells it, or -1 for a key not asked for; every
+    // spelling that names the key `keyOf` gives for a slot, letter case ignored, must give that
+    // slot. Where the section is indexed or changed, Value answers for each key.
+    std::vector<std::optional<std::string>> Values(
+        std::string_view section, std::size_t count,
+        const std::function<std::string_view(std::size_t)>& keyOf,
+        const std::function<int(std::string_view)>& slotOf) const;
     // The number of the line (from 1) that the value is read from; nothing for an entry that is
     // not in the file.
     std::optional<std::size_t> LineOf(std::string_view section, std::string_view key) const;

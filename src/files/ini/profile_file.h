@@ -63,6 +63,13 @@ public:
     // The entry's value as read (UTF-8, at most 1023 characters), or nothing when the file, the
     // section or the entry is missing or the file cannot be read.
     std::optional<std::string> Entry(std::string_view section, std::string_view key) const;
+    // Many entries of one section at once (IniDocument::Values).
+    std::vector<std::optional<std::string>> Entries(
+        std::string_view section, std::size_t count,
+        const std::function<std::string_view(std::size_t)>& keyOf,
+        const std::function<int(std::string_view)>& slotOf) const {
+        return document_.Values(section, count, keyOf, slotOf);
+    }
 
     // The line (from 1) of the file that holds the entry, nothing when it has none.
     std::optional<std::size_t> EntryLine(std::string_view section, std::string_view key) const {
