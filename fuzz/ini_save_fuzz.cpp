@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a file, in whichever encoding they read as: saving a roster into it and reading
 // it back gives the same roster, and every line that is not a bot entry comes through
-// unchanged and in order (what follows a NUL, which the game does not read, unit for unit).
+// unchanged and in order (what follows a NUL, which the game does not read, unit for unit);
+// a roster written over entries all read at once gives the bytes written key by key.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -9,7 +10,10 @@
 #include <vector>
 
 #include "files/ini/ini_document.h"
+#include "files/ini/profile_file.h"
 #include "files/ini/text_encoding.h"
+#include "files/roster_file.h"
+#include "roster/errors.h"
 #include "roster/fields.h"
 #include "roster/numbers/number_text.h"
 #include "roster/roster.h"
@@ -103,6 +107,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const std::string saved = document.Bytes();
+    const auto written = [&](bool atOnce) -> std::optional<std::string> {
+        ProfileFile file("User.ini", original);
+        try {
+            if (atOnce) {
+                WriteRoster(file, roster, GameRoster());
+            } else {
+                for (const Field& row : kFields) {
+                    for (int slot = 0; slot < BotCount; ++slot) {
+                        WriteRosterEntry(file, row, slot, roster[slot], GameRoster());
+                    }
+                }
+            }
+        } catch (const ZandorError&) {
+            return std::nullopt;
+        }
+        return file.Document().Bytes();
+    };
+    if (written(true) != written(false)) {
+        std::abort();
+    }
     const IniDocument reread(saved);
     for (const Field& row : kFields) {
         for (int slot = 0; slot < BotCount; ++slot) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 #include "files/ini/settings_reading.h"
 #include "files/new_user_ini.h"
@@ -43,19 +44,59 @@ std::string_view RosterKeyAt(std::size_t index) {
     return kSettingKeys[index - kEntryCount];
 }
 
+// Every roster key prefix, folded, tells itself apart from the others by its length and its
+// fourth letter ("botfaces[", "botnames[", ...): the one row a folded prefix may be.
+constexpr std::size_t kLongestPrefix = 16;  // "StrafingAbility["
+
+struct PrefixTable {
+    std::array<std::string, kFields.size()> folded;
+    std::array<std::array<signed char, 128>, kLongestPrefix + 1> rowAt{};  // -1: none
+
+    PrefixTable() {
+        for (auto& byLetter : rowAt) {
+            byLetter.fill(-1);
+        }
+        for (std::size_t field = 0; field < kFields.size(); ++field) {
+            folded[field] = Folded(kFields[field].prefix);
+            signed char& row = rowAt[folded[field].size()][folded[field][3] & 0x7F];
+            if (row != -1) {
+                throw std::logic_error("two roster key prefixes of one length and fourth letter");
+            }
+            row = static_cast<signed char>(field);
+        }
+    }
+};
+
 // The index of a key as a line spells it ("botnames[7]" is 39), -1 for none of a roster's.
+// Folded once into a buffer of its own and compared with the keys folded once: every line of a
+// roster's section asks.
 int RosterKeyIndex(std::string_view key) {
-    const std::size_t bracket = key.find('[');
-    if (bracket == std::string_view::npos) {
+    constexpr std::size_t kLongest = 19;  // "StrafingAbility[31]"
+    static const PrefixTable prefixes;
+    static const auto foldedSettingKeys = [] {
+        std::array<std::string, kSettingKeys.size()> made;
         for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
-            if (SameIgnoringCase(key, kSettingKeys[i])) {
+            made[i] = Folded(kSettingKeys[i]);
+        }
+        return made;
+    }();
+    if (key.size() > kLongest) {
+        return -1;
+    }
+    char buffer[kLongest];
+    std::transform(key.begin(), key.end(), buffer, FoldLetter);
+    const std::string_view folded(buffer, key.size());
+    const std::size_t bracket = folded.find('[');
+    if (bracket == std::string_view::npos) {
+        for (std::size_t i = 0; i < foldedSettingKeys.size(); ++i) {
+            if (folded == foldedSettingKeys[i]) {
                 return static_cast<int>(kEntryCount + i);
             }
         }
         return -1;
     }
     // The slot as EntryKey writes it: "0" to "31", no other digits, then "]" at the end.
-    const std::string_view number = key.substr(bracket + 1);
+    const std::string_view number = folded.substr(bracket + 1);
     if (number.size() < 2 || number.size() > 3 || number.back() != ']' ||
         (number.size() == 3 && number[0] == '0')) {
         return -1;
@@ -67,16 +108,15 @@ int RosterKeyIndex(std::string_view key) {
         }
         slot = slot * 10 + (c - '0');
     }
-    if (slot >= BotCount) {
+    const std::string_view prefix = folded.substr(0, bracket + 1);
+    if (slot >= BotCount || prefix.size() < 4 || prefix.size() > kLongestPrefix) {
         return -1;
     }
-    const std::string_view prefix = key.substr(0, bracket + 1);
-    for (std::size_t field = 0; field < kFields.size(); ++field) {
-        if (SameIgnoringCase(prefix, kFields[field].prefix)) {
-            return static_cast<int>(field * BotCount) + slot;
-        }
+    const int row = prefixes.rowAt[prefix.size()][prefix[3] & 0x7F];
+    if (row < 0 || prefix != prefixes.folded[static_cast<std::size_t>(row)]) {
+        return -1;
     }
-    return -1;
+    return row * BotCount + slot;
 }
 
 using RosterTexts = std::vector<std::optional<std::string>>;
@@ -173,7 +213,9 @@ BotTable RosterOfTexts(const ProfileFile& file, const Roster& roster, RosterText
                 const std::string& key = EntryKey(row, slot);
                 bool readsOtherwise = false;
                 try {
-                    readsOtherwise = StoreFileText(row, *text, table[slot]);
+                    // A text is taken as it is (it never fails, nor reads otherwise): moved.
+                    readsOtherwise = StoreFileText(
+                        row, row.text != nullptr ? std::move(*text) : *text, table[slot]);
                 } catch (const ValueError& error) {
                     // Where it is, so that the player can find the line among hundreds; every
                     // such entry, so that one load tells them all.
@@ -208,27 +250,41 @@ BotTable RosterOfTexts(const ProfileFile& file, const Roster& roster, RosterText
 
 }  // namespace
 
-void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const BotData& bot,
-                      const Roster& roster) {
-    const std::string& key = EntryKey(row, slot);
-    const std::optional<std::string> present = file.Entry(roster.BotSection, key);
+namespace {
+
+// Writes the bot's field where the file, whose entry holds `present`, does not read as it.
+void WriteRosterEntryOver(ProfileFile& file, const Field& row, int slot, const BotData& bot,
+                          const Roster& roster, const std::optional<std::string>& present) {
     const bool unchanged =
         present ? HoldsValue(row, *present, bot) : SameField(row, bot, roster.DefaultBots[slot]);
     if (!unchanged) {
-        file.WriteEntry(roster.BotSection, key, FileText(row, bot));
+        file.WriteEntry(roster.BotSection, EntryKey(row, slot), FileText(row, bot));
     }
+}
+
+}  // namespace
+
+void WriteRosterEntry(ProfileFile& file, const Field& row, int slot, const BotData& bot,
+                      const Roster& roster) {
+    WriteRosterEntryOver(file, row, slot, bot, roster,
+                         file.Entry(roster.BotSection, EntryKey(row, slot)));
 }
 
 void WriteRoster(ProfileFile& file, const BotTable& table, const Roster& roster) {
     // A bot file holds every entry of every bot, also one equal to the game's own value for
     // its slot: it loads the same into any slot, and each of its bots is in the library.
     const bool botFile = SectionNeedOf(file.Path()) == SectionNeed::Required;
-    for (const Field& row : kFields) {
+    // All read before the first is written: a write changes no other key's value.
+    const RosterTexts present = ReadRosterTexts(file, roster.BotSection);
+    for (std::size_t field = 0; field < kFields.size(); ++field) {
+        const Field& row = kFields[field];
         for (int slot = 0; slot < BotCount; ++slot) {
-            if (botFile && !file.Entry(roster.BotSection, EntryKey(row, slot))) {
+            const std::optional<std::string>& text =
+                present[field * BotCount + static_cast<std::size_t>(slot)];
+            if (botFile && !text) {
                 file.WriteEntry(roster.BotSection, EntryKey(row, slot), FileText(row, table[slot]));
             } else {
-                WriteRosterEntry(file, row, slot, table[slot], roster);
+                WriteRosterEntryOver(file, row, slot, table[slot], roster, text);
             }
         }
     }
