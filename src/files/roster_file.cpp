@@ -37,7 +37,7 @@ constexpr std::size_t kEntryCount = kFields.size() * BotCount;
 constexpr std::array<const char*, 3> kSettingKeys = {kDifficultyKey, kAdjustSkillKey,
                                                      kRandomOrderKey};
 
-std::string_view RosterKeyAt(std::size_t index) {
+std::string RosterKeyAt(std::size_t index) {
     if (index < kEntryCount) {
         return EntryKey(kFields[index / BotCount], static_cast<int>(index % BotCount));
     }
@@ -210,7 +210,7 @@ BotTable RosterOfTexts(const ProfileFile& file, const Roster& roster, RosterText
             std::optional<std::string>& text =
                 texts[field * BotCount + static_cast<std::size_t>(slot)];
             if (text) {
-                const std::string& key = EntryKey(row, slot);
+                const std::string key = EntryKey(row, slot);
                 bool readsOtherwise = false;
                 try {
                     // A text is taken as it is (it never fails, nor reads otherwise): moved.

@@ -2,7 +2,7 @@
 #include "roster/fields.h"
 
 #include <algorithm>
-#include <functional>
+#include <charconv>
 
 #include "roster/numbers/int_text.h"
 #include "roster/numbers/number_text.h"
@@ -83,28 +83,15 @@ void CopyField(const Field& row, const BotData& from, BotData& to) {
     }
 }
 
-// Made once, all 448 of them: every load and save asks for each of a roster's keys, some more
-// than once.
-const std::string& EntryKey(const Field& row, int slot) {
-    static const auto keys = [] {
-        std::array<std::array<std::string, BotCount>, kFields.size()> made;
-        for (std::size_t field = 0; field < kFields.size(); ++field) {
-            for (int each = 0; each < BotCount; ++each) {
-                made[field][static_cast<std::size_t>(each)] =
-                    std::string(kFields[field].prefix) + std::to_string(each) + "]";
-            }
-        }
-        return made;
-    }();
-    const std::less<const Field*> before;
-    if (before(&row, kFields.data()) || !before(&row, kFields.data() + kFields.size()) ||
-        slot < 0 || slot >= BotCount) {
-        // A row of its own: its key made for this call alone.
-        thread_local std::string other;
-        other = std::string(row.prefix) + std::to_string(slot) + "]";
-        return other;
-    }
-    return keys[static_cast<std::size_t>(&row - kFields.data())][static_cast<std::size_t>(slot)];
+// Made in one allocation: every load and save asks for each of a roster's 448 keys.
+std::string EntryKey(const Field& row, int slot) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+    const std::string_view prefix = row.prefix;
+    std::string key;
+    key.reserve(prefix.size() + static_cast<std::size_t>(end - digits) + 1);
+    key.append(prefix).append(digits, static_cast<std::size_t>(end - digits)).push_back(']');
+    return key;
 }
 
 std::string FileText(const Field& row, const BotData& bot) {

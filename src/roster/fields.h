@@ -118,9 +118,8 @@ bool SameField(const Field& row, const BotData& a, const BotData& b);
 // Gives `to` the value of `from` in the row's field.
 void CopyField(const Field& row, const BotData& from, BotData& to);
 
-// "BotTeams[7]" for the row's prefix and slot 7; the row is one of kFields and the slot
-// 0 to 31.
-const std::string& EntryKey(const Field& row, int slot);
+// "BotTeams[7]" for the row's prefix and slot 7.
+std::string EntryKey(const Field& row, int slot);
 
 // The text a save writes for the row's field of a bot.
 std::string FileText(const Field& row, const BotData& bot);

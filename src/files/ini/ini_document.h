@@ -74,7 +74,7 @@ public:
     // slot. Where the section is indexed or changed, Value answers for each key.
     std::vector<std::optional<std::string>> Values(
         std::string_view section, std::size_t count,
-        const std::function<std::string_view(std::size_t)>& keyOf,
+        const std::function<std::string(std::size_t)>& keyOf,
         const std::function<int(std::string_view)>& slotOf) const;
     // The number of the line (from 1) that the value is read from; nothing for an entry that is
     // not in the file.

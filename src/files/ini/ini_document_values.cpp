@@ -7,7 +7,7 @@ namespace zandor {
 
 std::vector<std::optional<std::string>> IniDocument::Values(
     std::string_view sectionName, std::size_t count,
-    const std::function<std::string_view(std::size_t)>& keyOf,
+    const std::function<std::string(std::size_t)>& keyOf,
     const std::function<int(std::string_view)>& slotOf) const {
     std::vector<std::optional<std::string>> values(count);
     if (utf16_) {

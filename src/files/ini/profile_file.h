@@ -66,7 +66,7 @@ public:
     // Many entries of one section at once (IniDocument::Values).
     std::vector<std::optional<std::string>> Entries(
         std::string_view section, std::size_t count,
-        const std::function<std::string_view(std::size_t)>& keyOf,
+        const std::function<std::string(std::size_t)>& keyOf,
         const std::function<int(std::string_view)>& slotOf) const {
         return document_.Values(section, count, keyOf, slotOf);
     }
