@@ -2,13 +2,8 @@
 #include "files/ini/ini_document.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "files/ini/ini_lines.h"
 #include "files/ini/ini_syntax.h"
@@ -166,80 +161,6 @@ void IniDocument::IndexSection(Section& section) const {
             section.insertFollows = text_.substr(line.end, line.next - line.end);
         }
     });
-}
-
-#ifdef __SSE2__
-namespace {
-
-// Bit i set where at[i] is "[" and at[i - 1] a line end (CR or LF): where a line opens with a
-// bracket. Reads the byte before `at`.
-unsigned BracketLineStarts(const char* at) {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
-    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(before, _mm_set1_epi8('\n')),
-                                      _mm_cmpeq_epi8(before, _mm_set1_epi8('\r')));
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, _mm_set1_epi8('[')), ends)));
-}
-
-}  // namespace
-#endif
-
-// The start of the first line at or after `from` (itself a line start) that opens with "[":
-// only such a line can be a section header. A line starts after every CR and LF, so such a
-// "[" is one that follows a line end. Where the processor compares sixteen bytes at once
-// (SSE2, on every x86-64), each "[" and the byte before it are tested together, thirty-two
-// bytes a step: a bracket inside a line (a key such as BotNames[0], on most lines of a bot
-// section) costs nothing of its own. Elsewhere, and for the last few bytes, with memchr.
-std::size_t IniDocument::NextBracketLine(std::size_t from) const {
-    const char* const data = text_.data();
-    const std::size_t size = text_.size();
-    if (from >= size) {
-        return std::string_view::npos;
-    }
-    if (data[from] == '[') {
-        return from;
-    }
-    std::size_t pos = from + 1;  // from here on the byte before each position is in the text
-#ifdef __SSE2__
-    for (; pos + 32 <= size; pos += 32) {
-        const unsigned found =
-            BracketLineStarts(data + pos) | (BracketLineStarts(data + pos + 16) << 16);
-        if (found != 0) {
-            return pos + static_cast<std::size_t>(std::countr_zero(found));
-        }
-    }
-#endif
-    while (pos < size) {
-        const void* found = std::memchr(data + pos, '[', size - pos);
-        if (found == nullptr) {
-            break;
-        }
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-        if (data[at - 1] == '\n' || data[at - 1] == '\r') {
-            return at;
-        }
-        pos = at + 1;
-    }
-    return std::string_view::npos;
-}
-
-void IniDocument::ScanHeaders() const {
-    if (scanned_) {
-        return;
-    }
-    scanned_ = true;
-    for (std::size_t pos = 0; pos < text_.size();) {
-        const std::size_t start = NextBracketLine(pos);
-        if (start == std::string_view::npos) {
-            break;
-        }
-        const Line line = LineAt(start);
-        if (const auto name = HeaderName(text_.substr(line.begin, line.end - line.begin))) {
-            headers_[Folded(*name)].push_back(line);
-        }
-        pos = line.next;
-    }
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
