@@ -16,6 +16,7 @@ import argparse
 import os
 import statistics
 import subprocess
+import shutil
 import tempfile
 import time
 
@@ -91,6 +92,13 @@ def main():
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(dir=os.environ.get("ZANDOR_BENCH_DIR")) as work:
         env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data"))
+        # Every program runs from a copy in the work folder: where a binary lies (its path, its
+        # folder's place on disk) was seen to shift its start by a quarter of a millisecond.
+        for name in ("roster_bin", "floor_bin", "against"):
+            if getattr(args, name):
+                copy = os.path.join(work, name)
+                shutil.copy2(getattr(args, name), copy)
+                setattr(args, name, copy)
         kbo = os.path.join(work, "roster.kbo")
         with open(args.fixture, "rb") as f:
             fixture = f.read()
