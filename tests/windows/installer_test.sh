@@ -11,7 +11,9 @@
 # file. Runs on an X server (the editor is started once).
 # Usage: installer_test.sh PACKAGES_FOLDER HOLD_FILE_EXE
 #   (exit 77 when scripts/windows.sh made no installer)
-set -euo pipefail
+set -Eeuo pipefail
+# A command that fails outside a check names itself, so that no failure is silent.
+trap 'echo "FAIL: line $LINENO: \`$BASH_COMMAND\` exited with $?" >&2' ERR
 
 setup=$(ls "$1"/zandor-*-setup.exe 2>/dev/null | head -n 1 || true)
 if [[ -z $setup ]]; then
@@ -25,6 +27,12 @@ rm -rf "$WINEPREFIX"
 wine() { "$here/run_in_wine.sh" "$@"; }
 wait_for_wine() { /usr/lib/wine/wineserver -w; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
+wait_for_uninstaller() {  # the uninstaller runs as a copy of itself in the temporary folder
+  for _ in $(seq 100); do
+    pgrep -f 'Au_\.exe|Un_?\.exe|Uninstall\.exe' >/dev/null || return 0
+    sleep 0.2
+  done
+}
 
 drive=$WINEPREFIX/drive_c
 installed=$drive/Program\ Files/Zandor
@@ -67,12 +75,6 @@ for _ in $(seq 150); do
 done
 xdotool search --onlyvisible --name '^No file — Zandor$' >/dev/null 2>&1 || fail "the installed editor did not start"
 wine "$installed/Uninstall.exe" /S || true
-wait_for_uninstaller() {  # the uninstaller runs as a copy of itself in the temporary folder
-  for _ in $(seq 100); do
-    pgrep -f 'Au_\.exe|Un_?\.exe|Uninstall\.exe' >/dev/null || return 0
-    sleep 0.2
-  done
-}
 wait_for_uninstaller
 [[ -f $installed/zandor.exe && -f $installed/Qt6Core.dll ]] || fail "files removed while Zandor runs"
 wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "uninstall entry removed while Zandor runs"
@@ -89,8 +91,7 @@ echo "uninstall while running: refused, nothing removed"
 # A file of the player's own in the program's folder stays, and with it the folder.
 echo "mine" >"$installed/notes.txt"
 wine "$installed/Uninstall.exe" /S
-wait_for_wine
-sleep 1
+wait_for_uninstaller
 wait_for_wine
 [[ $(ls -A "$installed") == notes.txt ]] || fail "left behind: $(ls -A "$installed" | tr '\n' ' ')"
 rm "$installed/notes.txt"
@@ -130,8 +131,7 @@ wine "$setup" /S /PATH
 wait_for_wine
 path_is "$path_with_zandor" "reinstalled with /PATH"
 wine "$installed/Uninstall.exe" /S
-wait_for_wine
-sleep 1
+wait_for_uninstaller
 wait_for_wine
 path_is "$path_before" "uninstalled"
 echo "PATH: Zandor's folder added once and taken out, the rest as it was (${#path_before} characters)"
@@ -141,8 +141,7 @@ wine "$setup" /S /PATH '/D=C:\Games'
 wait_for_wine
 path_is "$path_before;C:\Games" "installed into C:\Games"
 wine 'C:\Games\Uninstall.exe' /S
-wait_for_wine
-sleep 1
+wait_for_uninstaller
 wait_for_wine
 path_is "$path_before" "uninstalled from C:\Games"
 echo "PATH: C:\Games taken out, C:\Games\Tools and C:\Games2 kept"
@@ -195,8 +194,7 @@ done)
 [[ -z $missing ]] || fail "gone after the restart: $missing"
 echo "reinstall before a restart: every file kept"
 wine "$installed/Uninstall.exe" /S
-wait_for_wine
-sleep 1
+wait_for_uninstaller
 wait_for_wine
 [[ ! -e $installed ]] || fail "left behind: $(ls -A "$installed" | tr '\n' ' ')"
 path_is "$path_before" "uninstalled at the end"
@@ -209,8 +207,7 @@ wine "$setup" /S /PATH
 wait_for_wine
 path_is "$own_path" "installed with the folder on the PATH already"
 wine "$installed/Uninstall.exe" /S
-wait_for_wine
-sleep 1
+wait_for_uninstaller
 wait_for_wine
 path_is "$own_path" "uninstalled with the player's own entry"
 echo "PATH: the player's own entry of the folder neither doubled nor taken out"
@@ -233,8 +230,7 @@ wait_for_wine
 path_is "$full_path" "installed with a full PATH"
 if wine reg query "$uninstall_key" /v OnPath >/dev/null 2>&1; then fail "a full PATH taken for Zandor's"; fi
 wine "$installed/Uninstall.exe" /S
-wait_for_wine
-sleep 1
+wait_for_uninstaller
 wait_for_wine
 path_is "$full_path" "uninstalled beside a full PATH"
 echo "a full PATH (${#full_path} characters): left as it was"
