@@ -10,9 +10,9 @@ namespace zandor {
 
 // A look for the game's running processes (RunningGames) begun before a command's save and
 // taken after it, so that the look does not wait behind the save's flushes nor they behind it.
-// On Linux it runs in a process of its own, forked while the companion is single-threaded: a
-// thread beside the save slows the save's own system calls as much as the look takes; on
-// Windows a process snapshot is one call, taken when asked for.
+// On Linux it runs on a thread of its own, begun on another CPU than the save's (a process of
+// its own held the save up several times as long); on Windows a process snapshot is one call,
+// taken when asked for.
 class GameLook {
 public:
     GameLook();

@@ -51,6 +51,35 @@ std::string ReadProcFile(const ProcessFolder& process, const char* name, std::si
     return text;
 }
 
+// The process's program name (comm) without its line end, read into `buffer`; empty when it
+// cannot be read. The name is one line: read whole, no second read looks for the file's end
+// (a save reads it for every process of the system).
+std::string_view ProgramName(const ProcessFolder& process, std::array<char, 64>& buffer) {
+    char path[64];
+    std::snprintf(path, sizeof path, "%s/comm", process.pid);
+    const int file = ::openat(process.proc, path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return {};
+    }
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::read(file, buffer.data() + got, buffer.size() - got);
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+        if (buffer[got - 1] == '\n') {
+            break;
+        }
+    }
+    ::close(file);
+    std::string_view name(buffer.data(), got);
+    if (name.ends_with('\n')) {
+        name.remove_suffix(1);
+    }
+    return name;
+}
+
 // Whether a process of that name can be the game: one of its names, what the kernel keeps
 // of its Windows names, or a program loader whose command line names the program.
 bool MayBeTheGame(std::string_view comm) {
@@ -86,10 +115,8 @@ bool HasEnded(const ProcessFolder& process) {
 // Only a process whose name may be the game's is read further: a save looks at every process
 // of the system, and most have other names.
 std::string GameProgramOf(const ProcessFolder& process) {
-    std::string comm = ReadProcFile(process, "comm", 64);
-    if (!comm.empty() && comm.back() == '\n') {
-        comm.pop_back();
-    }
+    std::array<char, 64> buffer;
+    const std::string_view comm = ProgramName(process, buffer);
     if (!MayBeTheGame(comm) || HasEnded(process)) {
         return {};
     }
