@@ -210,7 +210,6 @@ BotTable RosterOfTexts(const ProfileFile& file, const Roster& roster, RosterText
             std::optional<std::string>& text =
                 texts[field * BotCount + static_cast<std::size_t>(slot)];
             if (text) {
-                const std::string key = EntryKey(row, slot);
                 bool readsOtherwise = false;
                 try {
                     // A text is taken as it is (it never fails, nor reads otherwise): moved.
@@ -219,11 +218,13 @@ BotTable RosterOfTexts(const ProfileFile& file, const Roster& roster, RosterText
                 } catch (const ValueError& error) {
                     // Where it is, so that the player can find the line among hundreds; every
                     // such entry, so that one load tells them all.
+                    const std::string key = EntryKey(row, slot);
                     badEntries.push_back({file.EntryLine(roster.BotSection, key).value_or(0), key,
                                           *std::move(text), error.Problem()});
                     continue;
                 }
                 if (readsOtherwise && notes != nullptr) {
+                    const std::string key = EntryKey(row, slot);
                     numberNotes.emplace_back(row.number != nullptr ? ReadingNote::Shape::EndsAtComma
                                                                    : ReadingNote::Shape::HexNotRead,
                                              file.EntryLine(roster.BotSection, key).value_or(0),

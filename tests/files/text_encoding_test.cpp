@@ -57,6 +57,25 @@ TEST(TextEncoding, FoundAsTheGameReadsTheFile) {
     }
 }
 
+// Found wherever it lies: at the start, the end, and either side of each block that is tested
+// at once.
+TEST(TextEncoding, AsciiWithoutNulFindsEveryOtherByte) {
+    const std::string ascii(200, 'a');
+    EXPECT_TRUE(IsAsciiWithoutNul(""));
+    EXPECT_TRUE(IsAsciiWithoutNul(ascii));
+    EXPECT_TRUE(IsAsciiWithoutNul(std::string(130, '\x7F') + "\x01"));
+    for (const char other : {'\0', '\x80', '\xC3', '\xFF'}) {
+        for (const std::size_t at : {0, 1, 7, 8, 15, 16, 31, 32, 47, 63, 64, 65, 127, 128, 199}) {
+            std::string bytes = ascii;
+            bytes[at] = other;
+            EXPECT_FALSE(IsAsciiWithoutNul(bytes))
+                << "byte " << static_cast<int>(static_cast<unsigned char>(other)) << " at " << at;
+            EXPECT_FALSE(IsAsciiWithoutNul(std::string_view(bytes).substr(0, at + 1))) << at;
+            EXPECT_TRUE(IsAsciiWithoutNul(std::string_view(bytes).substr(0, at))) << at;
+        }
+    }
+}
+
 TEST(TextEncoding, Utf16UnitsComeBackExactly) {
     // A pair, a lone high and a lone low surrogate, a NUL and the largest unit.
     const std::string units("A\0\x3D\xD8\x00\xDE\x3D\xD8x\0\x00\xDEz\0\0\0\xFF\xFF"s);

@@ -35,9 +35,14 @@ constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 
 IniDocument::IniDocument(std::string_view bytes) : IniDocument(FileBytes::CopyOf(bytes)) {}
 
-IniDocument::IniDocument(FileBytes bytes)
-    : buffer_(std::move(bytes)), encoding_(DetectTextEncoding(buffer_.View())) {
+IniDocument::IniDocument(FileBytes bytes) : buffer_(std::move(bytes)) {
     const std::string_view all = buffer_.View();
+    if (IsAsciiWithoutNul(all)) {
+        // No byte-order mark either: the text is every byte, as every encoding reads it.
+        bytes_ = text_ = all;
+        return;
+    }
+    encoding_ = DetectTextEncoding(all);
     switch (encoding_) {
         case TextEncoding::Utf16Be:
             utf16_ = true;
@@ -84,6 +89,10 @@ std::string IniDocument::ValueAsRead(std::string_view value) const {
     }
     if (encoding_ == TextEncoding::Windows1252) {
         return Cp1252ToUtf8(value.substr(0, kMaxValueLength));
+    }
+    // No more bytes than the characters kept: none to count.
+    if (value.size() <= kMaxValueLength) {
+        return std::string(value);
     }
     return std::string(FirstCharacters(value, kMaxValueLength));
 }

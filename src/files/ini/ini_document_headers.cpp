@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Finding a document's section headers: the lines that open with "[" and name a section.
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -77,6 +78,9 @@ void IniDocument::ScanHeaders() const {
         return;
     }
     scanned_ = true;
+    // A large file repeats a few names hundreds of times: each is folded into one buffer, and
+    // only a name not seen before makes a key of its own.
+    std::string folded;
     for (std::size_t pos = 0; pos < text_.size();) {
         const std::size_t start = NextBracketLine(pos);
         if (start == std::string_view::npos) {
@@ -84,7 +88,13 @@ void IniDocument::ScanHeaders() const {
         }
         const Line line = LineAt(start);
         if (const auto name = HeaderName(text_.substr(line.begin, line.end - line.begin))) {
-            headers_[Folded(*name)].push_back(line);
+            folded.resize(name->size());
+            std::transform(name->begin(), name->end(), folded.begin(), FoldLetter);
+            auto found = headers_.find(folded);
+            if (found == headers_.end()) {
+                found = headers_.emplace(folded, std::vector<Line>()).first;
+            }
+            found->second.push_back(line);
         }
         pos = line.next;
     }

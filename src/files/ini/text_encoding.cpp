@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "files/system/utf8_path.h"
 #include "roster/text/ascii_case.h"
 #include "roster/text/charset.h"
@@ -61,6 +65,40 @@ bool IsAscii(std::string_view bytes) {
 }
 
 }  // namespace
+
+bool IsAsciiWithoutNul(std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+#ifdef __SSE2__
+    // A byte below 1 as a signed number is NUL or above 7F.
+    const __m128i one = _mm_set1_epi8(1);
+    const auto refused = [&](const char* at) {
+        return _mm_cmplt_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), one);
+    };
+    for (; left >= 64; data += 64, left -= 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(refused(data), refused(data + 16)),
+                                         _mm_or_si128(refused(data + 32), refused(data + 48)));
+        if (_mm_movemask_epi8(any) != 0) {
+            return false;
+        }
+    }
+#else
+    // A byte's high bit is set where it is above 7F, or where it is NUL and 1 is taken from it.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    for (; left >= 8; data += 8, left -= 8) {
+        const std::uint64_t word = WordAt(data);
+        if (((word - kOnes) | word) & kHighBits) {
+            return false;
+        }
+    }
+#endif
+    for (; left > 0; ++data, --left) {
+        if (static_cast<signed char>(*data) < 1) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t pos = 0; pos < bytes.size();) {

@@ -19,6 +19,10 @@ enum class TextEncoding {
 
 TextEncoding DetectTextEncoding(std::string_view bytes);
 
+// Whether every byte is ASCII and none is NUL, as most files are: such a file reads the same in
+// every encoding and the game reads it to its end. One pass over the bytes tells both.
+bool IsAsciiWithoutNul(std::string_view bytes);
+
 bool IsValidUtf8(std::string_view bytes);
 
 // UTF-16LE units (an even number of bytes) as UTF-8 and back, exactly: a unit of a surrogate
