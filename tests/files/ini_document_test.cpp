@@ -67,12 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return testCase.param.name; });
 
 // A header is found wherever it stands in the text (the search passes over the bytes in
-// blocks), after each kind of line end, and never where its bracket stands inside a line; the
-// game's own reading is the judge.
+// blocks of up to sixty-four), after each kind of line end, and never where its bracket stands
+// inside a line; the game's own reading is the judge.
 TEST(IniRead, FindsHeadersWhereverTheyStand) {
     constexpr const char* kBots = "Botpack.ChallengeBotInfo";
     for (const std::string eol : {"\n", "\r", "\r\n"}) {
-        for (std::size_t filler = 0; filler < 40; ++filler) {
+        for (std::size_t filler = 0; filler < 140; ++filler) {
             SCOPED_TRACE(testing::Message() << "line end " << eol.size() << eol.back() << ", "
                                             << filler << " bytes before");
             const std::string text = "[Other]" + eol + std::string(filler + 1, 'x') + "[" + kBots +

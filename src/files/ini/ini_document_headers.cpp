@@ -2,10 +2,19 @@
 // Finding a document's section headers: the lines that open with "[" and name a section.
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+// Where the C library tells which of the processor's features it may use, a processor that
+// compares thirty-two bytes at once (AVX2) does so.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && \
+    __has_include(<sys/platform/x86.h>)
+#include <immintrin.h>
+#include <sys/platform/x86.h>
+#define ZANDOR_HEADER_SCAN_AVX2 1
 #endif
 
 #include "files/ini/ini_document.h"
@@ -34,12 +43,44 @@ unsigned BracketLineStarts(const char* at) {
 }  // namespace
 #endif
 
+#ifdef ZANDOR_HEADER_SCAN_AVX2
+namespace {
+
+// As BracketLineStarts, thirty-two bytes at once.
+[[gnu::target("avx2")]] unsigned BracketLineStarts32(const char* at) {
+    const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - 1));
+    const __m256i ends = _mm256_or_si256(_mm256_cmpeq_epi8(before, _mm256_set1_epi8('\n')),
+                                         _mm256_cmpeq_epi8(before, _mm256_set1_epi8('\r')));
+    return static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpeq_epi8(here, _mm256_set1_epi8('[')), ends)));
+}
+
+// The first bracket that opens a line in whole steps of sixty-four bytes from `pos` (the byte
+// before it in the text), or npos with `pos` moved to where the steps end.
+[[gnu::target("avx2")]] std::size_t BracketLineAvx2(const char* data, std::size_t size,
+                                                    std::size_t& pos) {
+    for (; pos + 64 <= size; pos += 64) {
+        const std::uint64_t found =
+            BracketLineStarts32(data + pos) |
+            (static_cast<std::uint64_t>(BracketLineStarts32(data + pos + 32)) << 32);
+        if (found != 0) {
+            return pos + static_cast<std::size_t>(std::countr_zero(found));
+        }
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+#endif
+
 // The start of the first line at or after `from` (itself a line start) that opens with "[":
 // only such a line can be a section header. A line starts after every CR and LF, so such a
 // "[" is one that follows a line end. Where the processor compares sixteen bytes at once
 // (SSE2, on every x86-64), each "[" and the byte before it are tested together, thirty-two
 // bytes a step: a bracket inside a line (a key such as BotNames[0], on most lines of a bot
-// section) costs nothing of its own. Elsewhere, and for the last few bytes, with memchr.
+// section) costs nothing of its own; where it compares thirty-two (AVX2), sixty-four a step.
+// Elsewhere, and for the last few bytes, with memchr.
 std::size_t IniDocument::NextBracketLine(std::size_t from) const {
     const char* const data = text_.data();
     const std::size_t size = text_.size();
@@ -50,6 +91,14 @@ std::size_t IniDocument::NextBracketLine(std::size_t from) const {
         return from;
     }
     std::size_t pos = from + 1;  // from here on the byte before each position is in the text
+#ifdef ZANDOR_HEADER_SCAN_AVX2
+    if (CPU_FEATURE_ACTIVE(AVX2)) {
+        if (const std::size_t found = BracketLineAvx2(data, size, pos);
+            found != std::string_view::npos) {
+            return found;
+        }
+    }
+#endif
 #ifdef __SSE2__
     for (; pos + 32 <= size; pos += 32) {
         const unsigned found =
