@@ -11,6 +11,14 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+// Where the C library tells which of the processor's features it may use, a processor that
+// compares thirty-two bytes at once (AVX2) does so.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && \
+    __has_include(<sys/platform/x86.h>)
+#include <immintrin.h>
+#include <sys/platform/x86.h>
+#define ZANDOR_TEXT_SCAN_AVX2 1
+#endif
 
 #include "files/system/utf8_path.h"
 #include "roster/text/ascii_case.h"
@@ -64,11 +72,34 @@ bool IsAscii(std::string_view bytes) {
     return true;
 }
 
+#ifdef ZANDOR_TEXT_SCAN_AVX2
+// Whether the whole steps of sixty-four bytes from `data` are ASCII without NUL; `data` and
+// `left` move to where the steps end.
+[[gnu::target("avx2")]] bool AsciiWithoutNulAvx2(const char*& data, std::size_t& left) {
+    const __m256i one = _mm256_set1_epi8(1);
+    for (; left >= 64; data += 64, left -= 64) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data));
+        const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + 32));
+        const __m256i any =
+            _mm256_or_si256(_mm256_cmpgt_epi8(one, first), _mm256_cmpgt_epi8(one, second));
+        if (_mm256_movemask_epi8(any) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+#endif
+
 }  // namespace
 
 bool IsAsciiWithoutNul(std::string_view bytes) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
+#ifdef ZANDOR_TEXT_SCAN_AVX2
+    if (CPU_FEATURE_ACTIVE(AVX2) && !AsciiWithoutNulAvx2(data, left)) {
+        return false;
+    }
+#endif
 #ifdef __SSE2__
     // A byte below 1 as a signed number is NUL or above 7F.
     const __m128i one = _mm_set1_epi8(1);
