@@ -8,18 +8,11 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-// Where the C library tells which of the processor's features it may use, a processor that
-// compares thirty-two bytes at once (AVX2) does so.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && \
-    __has_include(<sys/platform/x86.h>)
-#include <immintrin.h>
-#include <sys/platform/x86.h>
-#define ZANDOR_HEADER_SCAN_AVX2 1
-#endif
 
 #include "files/ini/ini_document.h"
 #include "files/ini/ini_lines.h"
 #include "files/ini/ini_syntax.h"
+#include "files/ini/wide_compare.h"
 #include "roster/text/ascii_case.h"
 
 namespace zandor {
@@ -43,7 +36,7 @@ unsigned BracketLineStarts(const char* at) {
 }  // namespace
 #endif
 
-#ifdef ZANDOR_HEADER_SCAN_AVX2
+#ifdef ZANDOR_WIDE_COMPARE
 namespace {
 
 // As BracketLineStarts, thirty-two bytes at once.
@@ -91,8 +84,8 @@ std::size_t IniDocument::NextBracketLine(std::size_t from) const {
         return from;
     }
     std::size_t pos = from + 1;  // from here on the byte before each position is in the text
-#ifdef ZANDOR_HEADER_SCAN_AVX2
-    if (CPU_FEATURE_ACTIVE(AVX2)) {
+#ifdef ZANDOR_WIDE_COMPARE
+    if (ComparesThirtyTwoBytes()) {
         if (const std::size_t found = BracketLineAvx2(data, size, pos);
             found != std::string_view::npos) {
             return found;

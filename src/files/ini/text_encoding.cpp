@@ -11,15 +11,8 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-// Where the C library tells which of the processor's features it may use, a processor that
-// compares thirty-two bytes at once (AVX2) does so.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && \
-    __has_include(<sys/platform/x86.h>)
-#include <immintrin.h>
-#include <sys/platform/x86.h>
-#define ZANDOR_TEXT_SCAN_AVX2 1
-#endif
 
+#include "files/ini/wide_compare.h"
 #include "files/system/utf8_path.h"
 #include "roster/text/ascii_case.h"
 #include "roster/text/charset.h"
@@ -72,7 +65,7 @@ bool IsAscii(std::string_view bytes) {
     return true;
 }
 
-#ifdef ZANDOR_TEXT_SCAN_AVX2
+#ifdef ZANDOR_WIDE_COMPARE
 // Whether the whole steps of sixty-four bytes from `data` are ASCII without NUL; `data` and
 // `left` move to where the steps end.
 [[gnu::target("avx2")]] bool AsciiWithoutNulAvx2(const char*& data, std::size_t& left) {
@@ -95,8 +88,8 @@ bool IsAscii(std::string_view bytes) {
 bool IsAsciiWithoutNul(std::string_view bytes) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
-#ifdef ZANDOR_TEXT_SCAN_AVX2
-    if (CPU_FEATURE_ACTIVE(AVX2) && !AsciiWithoutNulAvx2(data, left)) {
+#ifdef ZANDOR_WIDE_COMPARE
+    if (ComparesThirtyTwoBytes() && !AsciiWithoutNulAvx2(data, left)) {
         return false;
     }
 #endif
