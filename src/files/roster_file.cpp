@@ -44,6 +44,24 @@ std::string RosterKeyAt(std::size_t index) {
     return kSettingKeys[index - kEntryCount];
 }
 
+bool IsLowerLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// Whether `text` spells `letters` (lower-case letters only) in any case: a capital differs from
+// its small letter in the bit 0x20 alone, and no character but a letter becomes one with it.
+bool SameLetters(std::string_view text, std::string_view letters) {
+    if (text.size() != letters.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((text[i] | 0x20) != letters[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Every roster key prefix, folded, tells itself apart from the others by its length and its
 // fourth letter ("botfaces[", "botnames[", ...): the one row a folded prefix may be.
 constexpr std::size_t kLongestPrefix = 16;  // "StrafingAbility["
@@ -58,6 +76,10 @@ struct PrefixTable {
         }
         for (std::size_t field = 0; field < kFields.size(); ++field) {
             folded[field] = Folded(kFields[field].prefix);
+            if (!std::all_of(folded[field].begin(), folded[field].end() - 1, IsLowerLetter) ||
+                folded[field].back() != '[') {
+                throw std::logic_error("a roster key prefix of other than letters and '['");
+            }
             signed char& row = rowAt[folded[field].size()][folded[field][3] & 0x7F];
             if (row != -1) {
                 throw std::logic_error("two roster key prefixes of one length and fourth letter");
@@ -68,52 +90,48 @@ struct PrefixTable {
 };
 
 // The index of a key as a line spells it ("botnames[7]" is 39), -1 for none of a roster's.
-// Folded once into a buffer of its own and compared with the keys folded once: every line of a
-// roster's section asks.
+// Compared in place with the keys folded once, each letter folded as it is compared: every
+// line of a roster's section asks, and brackets and digits read the same in any case.
 int RosterKeyIndex(std::string_view key) {
-    constexpr std::size_t kLongest = 19;  // "StrafingAbility[31]"
     static const PrefixTable prefixes;
-    static const auto foldedSettingKeys = [] {
-        std::array<std::string, kSettingKeys.size()> made;
-        for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
-            made[i] = Folded(kSettingKeys[i]);
-        }
-        return made;
-    }();
-    if (key.size() > kLongest) {
-        return -1;
-    }
-    char buffer[kLongest];
-    std::transform(key.begin(), key.end(), buffer, FoldLetter);
-    const std::string_view folded(buffer, key.size());
-    const std::size_t bracket = folded.find('[');
+    // The slot as EntryKey writes it: "0" to "31", no other digits, then "]" at the end; so
+    // the "[" is the third or the fourth character from the end, and a key without one there
+    // may only be a setting's.
+    const std::size_t size = key.size();
+    const std::size_t bracket = size >= 3 && key[size - 3] == '['   ? size - 3
+                                : size >= 4 && key[size - 4] == '[' ? size - 4
+                                                                    : std::string_view::npos;
     if (bracket == std::string_view::npos) {
-        for (std::size_t i = 0; i < foldedSettingKeys.size(); ++i) {
-            if (folded == foldedSettingKeys[i]) {
+        for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+            if (SameIgnoringCase(key, kSettingKeys[i])) {
                 return static_cast<int>(kEntryCount + i);
             }
         }
         return -1;
     }
-    // The slot as EntryKey writes it: "0" to "31", no other digits, then "]" at the end.
-    const std::string_view number = folded.substr(bracket + 1);
-    if (number.size() < 2 || number.size() > 3 || number.back() != ']' ||
-        (number.size() == 3 && number[0] == '0')) {
+    const std::string_view digits = key.substr(bracket + 1, size - bracket - 2);
+    if (key.back() != ']' || (digits.size() == 2 && digits[0] == '0')) {
         return -1;
     }
     int slot = 0;
-    for (const char c : number.substr(0, number.size() - 1)) {
+    for (const char c : digits) {
         if (c < '0' || c > '9') {
             return -1;
         }
         slot = slot * 10 + (c - '0');
     }
-    const std::string_view prefix = folded.substr(0, bracket + 1);
-    if (slot >= BotCount || prefix.size() < 4 || prefix.size() > kLongestPrefix) {
+    // The name before the "[" is one of the rows' letter for letter, told by its length and
+    // its fourth letter.
+    const std::size_t length = bracket + 1;
+    if (slot >= BotCount || length < 4 || length > kLongestPrefix) {
         return -1;
     }
-    const int row = prefixes.rowAt[prefix.size()][prefix[3] & 0x7F];
-    if (row < 0 || prefix != prefixes.folded[static_cast<std::size_t>(row)]) {
+    const int row = prefixes.rowAt[length][FoldLetter(key[3]) & 0x7F];
+    if (row < 0) {
+        return -1;
+    }
+    const std::string_view letters = prefixes.folded[static_cast<std::size_t>(row)];
+    if (!SameLetters(key.substr(0, bracket), letters.substr(0, letters.size() - 1))) {
         return -1;
     }
     return row * BotCount + slot;
