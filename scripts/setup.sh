@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/on_error.sh
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
-          qt6-l10n-tools qt6-translations-l10n "$@")
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev libx11-dev
+          fonts-dejavu-core fonts-liberation2 qt6-l10n-tools qt6-translations-l10n "$@")
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-15}
 editor_build=${ZANDOR_BUILD:-build}
 scripts/setup.sh xvfb xdotool time openbox x11-utils >/dev/null
-cmake --build build --target bare_window zandor --parallel "$(nproc)" >/dev/null
+cmake --build build --target bare_window visible_window zandor --parallel "$(nproc)" >/dev/null
 if [[ $editor_build != build ]]; then
   cmake --build "$editor_build" --target zandor --parallel "$(nproc)" >/dev/null
 fi
@@ -84,19 +84,17 @@ measure() {
     XDG_DATA_HOME="${library_of[$files]}" \
     /usr/bin/time -f %M -o "$log" "$program" "$@" >/dev/null 2>&1 &
   local timer=$!
-  local window
-  until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
-    if ! kill -0 "$timer" 2>/dev/null; then
-      echo "startup_bench.sh: $program ended before a window \"$title\" showed" >&2
-      exit 1
-    fi
-    sleep 0.002
-  done
-  local visible=$(date +%s%N)
+  # The window counts as shown once the X server has it viewable: build/bench/visible_window
+  # asks every millisecond over one connection of its own, alike for every program.
+  local visible window
+  if ! read -r visible window < <(build/bench/visible_window "$title" "$timer"); then
+    echo "startup_bench.sh: $program ended before a window \"$title\" showed" >&2
+    exit 1
+  fi
   sleep "$settle"  # 0.3 s: the peak includes the first paint and what follows it
   local quit_ms=0
   if [[ -n $quit_keys ]]; then
-    xdotool windowactivate --sync "$(head -n 1 <<<"$window")" >/dev/null 2>&1 || true
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     local asked=$(date +%s%N)
     xdotool key --clearmodifiers "$quit_keys"
     wait "$timer" 2>/dev/null || true

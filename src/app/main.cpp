@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <optional>
 
+#include "app/font_configuration.h"
 #include "app/running_mark.h"
 #include "app/start_failure.h"
 #include "app/usage_error.h"
@@ -54,6 +55,7 @@ std::optional<QString> FileToOpen(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     const std::optional<QString> file = FileToOpen(argc, argv);
+    FontConfigurationReading fonts;  // while the display opens
     MarkRunning();
 
     // The roster lives longer than the window: it is released after the window is gone.
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     NameTheProgram();
     QTranslator own, qt;
     zandor::InstallTranslations(own, qt);
+    fonts.Wait();
     zandor::MainWindow window(roster);
     window.showMaximized();
     // "zandor FILE", as the desktop's "Open with" starts it: FILE is opened like an import.

@@ -19,24 +19,28 @@ constexpr int kListPortraitSide = 32;
 }  // namespace
 
 ChoiceCompleter::ChoiceCompleter(QLineEdit* edit, ChoiceKind kind, const QLineEdit* skinEdit)
-    : QObject(edit),
-      edit_(edit),
-      kind_(kind),
-      skinEdit_(skinEdit),
-      model_(new QStandardItemModel(this)),
-      completer_(new QCompleter(this)) {
-    // Not QLineEdit::setCompleter: the box would then take the text of every suggestion the
-    // arrow keys pass over. Here the completer only shows the popup and reports a choice.
-    completer_->setModel(model_);
-    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer_->setCompletionRole(kValueRole);
-    completer_->setMaxVisibleItems(12);
-    completer_->setWidget(edit_);
+    : QObject(edit), edit_(edit), kind_(kind), skinEdit_(skinEdit) {
     connect(edit_, &QLineEdit::textEdited, this,
             [this](const QString& typed) { Offer(typed, false); });
     edit_->installEventFilter(this);
-    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
-            &ChoiceCompleter::Choose);
+}
+
+QCompleter& ChoiceCompleter::Completer() {
+    if (completer_ == nullptr) {
+        model_ = new QStandardItemModel(this);
+        completer_ = new QCompleter(this);
+        // Not QLineEdit::setCompleter: the box would then take the text of every suggestion
+        // the arrow keys pass over. Here the completer only shows the popup and reports a
+        // choice.
+        completer_->setModel(model_);
+        completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        completer_->setCompletionRole(kValueRole);
+        completer_->setMaxVisibleItems(12);
+        completer_->setWidget(edit_);
+        connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+                &ChoiceCompleter::Choose);
+    }
+    return *completer_;
 }
 
 // The face's portrait for the list, or an empty square where the game has none, so that
@@ -77,6 +81,7 @@ void ChoiceCompleter::Offer(const QString& typedText, bool browse) {
             skin = skinText;
         }
     }
+    QAbstractItemView* popup = Popup();  // makes the model too
     model_->clear();
     if (!typed.empty() || browse) {
         for (const Choice& choice : choices.All()) {
@@ -93,7 +98,6 @@ void ChoiceCompleter::Offer(const QString& typedText, bool browse) {
             }
         }
     }
-    QAbstractItemView* popup = Popup();
     if (model_->rowCount() == 0) {
         popup->hide();
         return;
@@ -108,7 +112,7 @@ void ChoiceCompleter::Offer(const QString& typedText, bool browse) {
 }
 
 QAbstractItemView* ChoiceCompleter::Popup() {
-    QAbstractItemView* popup = completer_->popup();
+    QAbstractItemView* popup = Completer().popup();
     if (!popupReady_) {
         popupReady_ = true;
         popup->setObjectName(edit_->objectName() + "Choices");
@@ -139,7 +143,8 @@ bool ChoiceCompleter::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (event->type() == QEvent::KeyPress && watched == completer_->popup()) {
+    if (event->type() == QEvent::KeyPress && completer_ != nullptr &&
+        watched == completer_->popup()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             completer_->popup()->hide();

@@ -45,14 +45,16 @@ private:
     void Choose(const QModelIndex& index);
     bool Matches(const Choice& choice, const std::string& typed, const std::string& skin) const;
     QIcon ListPortrait(const Portraits& portraits, const Choice& face) const;
+    // The completer and its model, made when the box first offers its choices.
+    QCompleter& Completer();
 
     QLineEdit* edit_;
     ChoiceKind kind_;
     const QLineEdit* skinEdit_;
     ChoiceSource choices_;
     const Portraits* portraits_ = nullptr;
-    QStandardItemModel* model_;
-    QCompleter* completer_;
+    QStandardItemModel* model_ = nullptr;
+    QCompleter* completer_ = nullptr;
     bool popupReady_ = false;
 };
 
