@@ -51,17 +51,20 @@ private:
 };
 
 // The program the process runs as RunningGames sees it, empty when it is not seen. The
-// process has started when its command line begins with `firstWord`.
+// process has started when its command line begins with `firstWord`: that is asked before the
+// look, since a process that starts between the look and the question was looked at while it
+// still had its parent's name.
 std::string SeenAs(pid_t pid, const std::string& firstWord) {
     for (int attempt = 0; attempt < 500; ++attempt) {
+        const std::string command = ReadBytes("/proc/" + std::to_string(pid) + "/cmdline");
+        const bool started = command.starts_with(firstWord + '\0');
         for (const RunningGame& game : RunningGames()) {
             if (game.processId == pid) {
                 return game.program;
             }
         }
-        const std::string command = ReadBytes("/proc/" + std::to_string(pid) + "/cmdline");
-        if (command.starts_with(firstWord + '\0')) {
-            return {};  // started, and not seen as the game
+        if (started) {
+            return {};  // not seen as the game
         }
         ::usleep(10'000);
     }
