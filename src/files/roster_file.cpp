@@ -44,24 +44,6 @@ std::string RosterKeyAt(std::size_t index) {
     return kSettingKeys[index - kEntryCount];
 }
 
-bool IsLowerLetter(char c) {
-    return c >= 'a' && c <= 'z';
-}
-
-// Whether `text` spells `letters` (lower-case letters only) in any case: a capital differs from
-// its small letter in the bit 0x20 alone, and no character but a letter becomes one with it.
-bool SameLetters(std::string_view text, std::string_view letters) {
-    if (text.size() != letters.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((text[i] | 0x20) != letters[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Every roster key prefix, folded, tells itself apart from the others by its length and its
 // fourth letter ("botfaces[", "botnames[", ...): the one row a folded prefix may be.
 constexpr std::size_t kLongestPrefix = 16;  // "StrafingAbility["
@@ -76,10 +58,6 @@ struct PrefixTable {
         }
         for (std::size_t field = 0; field < kFields.size(); ++field) {
             folded[field] = Folded(kFields[field].prefix);
-            if (!std::all_of(folded[field].begin(), folded[field].end() - 1, IsLowerLetter) ||
-                folded[field].back() != '[') {
-                throw std::logic_error("a roster key prefix of other than letters and '['");
-            }
             signed char& row = rowAt[folded[field].size()][folded[field][3] & 0x7F];
             if (row != -1) {
                 throw std::logic_error("two roster key prefixes of one length and fourth letter");
@@ -131,7 +109,7 @@ int RosterKeyIndex(std::string_view key) {
         return -1;
     }
     const std::string_view letters = prefixes.folded[static_cast<std::size_t>(row)];
-    if (!SameLetters(key.substr(0, bracket), letters.substr(0, letters.size() - 1))) {
+    if (!SameIgnoringCase(key.substr(0, length), letters)) {
         return -1;
     }
     return row * BotCount + slot;

@@ -38,7 +38,8 @@ IniDocument::IniDocument(std::string_view bytes) : IniDocument(FileBytes::CopyOf
 IniDocument::IniDocument(FileBytes bytes) : buffer_(std::move(bytes)) {
     const std::string_view all = buffer_.View();
     if (IsAsciiWithoutNul(all)) {
-        // No byte-order mark either: the text is every byte, as every encoding reads it.
+        // No byte-order mark either: the text is every byte, as every encoding reads it, and
+        // the encoding stays Ascii.
         bytes_ = text_ = all;
         return;
     }
