@@ -29,7 +29,7 @@ wait_for_wine() { /usr/lib/wine/wineserver -w; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 wait_for_uninstaller() {  # the uninstaller runs as a copy of itself in the temporary folder
   for _ in $(seq 100); do
-    pgrep -f 'Au_\.exe|Un_?\.exe|Uninstall\.exe' >/dev/null || return 0
+    pgrep -f 'Au_\.exe|Un_?[A-Z]?\.exe|Uninstall\.exe' >/dev/null || return 0
     sleep 0.2
   done
 }
@@ -48,7 +48,20 @@ before=$(snapshot)
 environment_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 system_path() { wine reg query "$environment_key" /v PATH | tr -d '\r' | sed -n 's/^ *PATH *REG_[A-Z_]* *//p'; }
 path_before=$(system_path)
-path_is() { [[ $(system_path) == "$1" ]] || fail "$2: the PATH is $(system_path | tail -c 200)"; }
+# The PATH as expected, once the registry shows it: an uninstaller's copy or Wine's registry
+# writes may still be settling after the programs' processes have ended. On failure it names
+# where the PATH it read first differs from the one expected.
+path_is() {
+  local now
+  for _ in $(seq 50); do
+    now=$(system_path)
+    [[ $now == "$1" ]] && return 0
+    sleep 0.2
+  done
+  local at=0
+  while [[ ${now:at:1} == "${1:at:1}" ]]; do at=$((at + 1)); done
+  fail "$2: the PATH differs from character $at: it is …${now:at:120}, not …${1:at:120}"
+}
 
 wine "$setup" /S /PATH
 wait_for_wine
